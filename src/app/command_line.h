@@ -1,0 +1,29 @@
+#pragma once
+// The fuelrun command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    bool dev = false;          // developer keys (Delete wipes settings, V adds money)
+    bool stats = false;        // print frame-time percentiles at exit
+    std::string dataDir;       // empty: the user's data and config folders
+    std::string script;        // a scripted session to play
+    std::optional<long> frames;  // headless: stop after this many frames
+    std::uint32_t seed = 1;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options;
+    std::string error;  // set when options is empty
+    bool helpAsked = false;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app
