@@ -1,0 +1,138 @@
+#include "engine/game_object.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+Vec3 Transform::position() const {
+    const GameObject* p = owner_->parent();
+    return p ? p->transform().TransformPoint(localPosition) : localPosition;
+}
+
+Quat Transform::rotation() const {
+    const GameObject* p = owner_->parent();
+    return p ? (p->transform().rotation() * localRotation).Normalized() : localRotation;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    const GameObject* p = owner_->parent();
+    localPosition = p ? p->transform().InverseTransformPoint(world) : world;
+}
+
+void Transform::SetRotation(Quat world) {
+    const GameObject* p = owner_->parent();
+    localRotation = p ? (p->transform().rotation().Conjugate() * world).Normalized() : world;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return position() + rotation().Rotate(Scale(local, localScale));
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 v = rotation().Conjugate().Rotate(world - position());
+    auto safe = [](float s) { return std::abs(s) > 1e-8f ? s : 1.0f; };
+    return {v.x / safe(localScale.x), v.y / safe(localScale.y), v.z / safe(localScale.z)};
+}
+
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+bool GameObject::persistent() const {
+    const GameObject* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->persistent_;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    bool now = activeInHierarchy();
+    if (was != now) PropagateActivation(now);
+}
+
+void GameObject::PropagateActivation(bool nowActive) {
+    // Components of this object first, then the children that follow it.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.destroyed_) continue;
+        if (nowActive) ActivateComponent(c);
+        else DeactivateComponent(c);
+    }
+    if (!nowActive) engine_->StopRoutinesOf(this);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        GameObject* ch = children_[i];
+        if (ch->activeSelf_ && !ch->destroyed_) ch->PropagateActivation(nowActive);
+    }
+}
+
+void GameObject::ActivateComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.live_ && !c.destroyed_ && activeInHierarchy()) {
+        c.live_ = true;
+        c.OnEnable();
+    }
+}
+
+void GameObject::DeactivateComponent(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        c.OnDisable();
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    engine_->Register(raw);
+    if (activeInHierarchy()) ActivateComponent(*raw);
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this) return;
+    for (GameObject* p = parent; p; p = p->parent_)
+        if (p == this) return;  // would make a loop
+    Vec3 wp = transform_.position();
+    Quat wr = transform_.rotation();
+    bool was = activeInHierarchy();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+        sceneHandle_ = parent_->sceneHandle_;
+    }
+    if (keepWorld) {
+        transform_.SetPosition(wp);
+        transform_.SetRotation(wr);
+    }
+    bool now = activeInHierarchy();
+    if (was != now) PropagateActivation(now);
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const {
+    for (auto* ch : children_) {
+        if (ch->destroyed_) continue;
+        if (ch->name_ == name) return ch;
+        if (auto* f = ch->FindChild(name)) return f;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+// The settings store's file: round trip, damage and atomic writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log.h"
+#include "engine/settings_store.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        dir = fs::temp_directory_path() / ("fuelrun-settings-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "settings.cfg").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void WriteRaw(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    fs::path dir;
+    std::string path;
+};
+}  // namespace
+
+TEST_F(SettingsStoreTest, ValuesSurviveSaveAndLoad) {
+    {
+        SettingsStore s(path);
+        s.SetInt("firstOpen", 1);
+        s.SetFloat("volume", -12.5f);
+        s.SetString("odd key\twith tab", "line\nbreak \\ done");
+        ASSERT_TRUE(s.Save());
+    }
+    SettingsStore s(path);
+    EXPECT_EQ(s.GetInt("firstOpen"), 1);
+    EXPECT_EQ(s.GetFloat("volume"), -12.5f);
+    EXPECT_EQ(s.GetString("odd key\twith tab"), "line\nbreak \\ done");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    s.DeleteAll();
+    EXPECT_FALSE(s.HasKey("firstOpen"));
+}
+
+TEST_F(SettingsStoreTest, DamagedFileGivesEmptyStoreAndOneLogLine) {
+    const char* damaged[] = {"", "garbage", "fuelrun-settings 1\ni\tkey\tnot-a-number\n",
+                             "fuelrun-settings 1\nz\tkey\t1\n", "fuelrun-settings 1\ns\tkey\tbad\\q\n",
+                             "fuelrun-settings 1\ni key 1\n"};
+    for (const char* text : damaged) {
+        WriteRaw(text);
+        Log::ClearMemory();
+        SettingsStore s(path);
+        EXPECT_EQ(s.size(), 0u) << text;
+        EXPECT_EQ(Log::Lines().size(), 1u) << text;
+    }
+}
+
+TEST_F(SettingsStoreTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
+    Log::ClearMemory();
+    SettingsStore s(path);
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(SettingsStoreTest, FailedWriteLeavesOldFileAndSaysWhy) {
+    SettingsStore s(path);
+    s.SetInt("a", 1);
+    ASSERT_TRUE(s.Save());
+    fs::create_directory(path + ".tmp");  // the temporary file cannot be created
+    s.SetInt("a", 2);
+    Log::ClearMemory();
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(Log::Contains("cannot write the settings file"));
+    EXPECT_EQ(SettingsStore(path).GetInt("a"), 1);
+}
