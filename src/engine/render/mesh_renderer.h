@@ -1,6 +1,8 @@
 #pragma once
 // Something drawn in the 3D view: a shape built from primitives, sized by the
 // object's scale, with one material.
+#include <array>
+
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/material.h"
@@ -18,6 +20,9 @@ enum class MeshShape {
 struct Mesh {
     MeshShape shape = MeshShape::Box;
     int variant = 0;
+    // Shape parameters, each 0..1. CarBody: cabin length share, cabin height share,
+    // bonnet length share, rear spoiler height. Others ignore them.
+    std::array<float, 4> params{};
 };
 
 class MeshRenderer : public Component {
