@@ -185,19 +185,19 @@ private:
     bool String(std::string_view* v, const char* what) {
         const std::size_t at = pos_;
         std::uint32_t length = 0;
-        for (int i = 0;; ++i) {
-            if (i == nrbf::kMaxLengthPrefixBytes)
-                return Fail(at, std::string("the length of ") + what + " takes more than 5 bytes");
+        for (int i = 0; i < nrbf::kMaxLengthPrefixBytes; ++i) {
             std::uint8_t b;
             if (!Byte(&b, what)) return false;
+            if (i == nrbf::kMaxLengthPrefixBytes - 1 && (b & 0x80))
+                return Fail(at, std::string("the length of ") + what + " takes more than 5 bytes");
             if (i == nrbf::kMaxLengthPrefixBytes - 1 && b > 0x07)
                 return Fail(at, std::string("the length of ") + what + " is past 2^31");
             length |= std::uint32_t(b & 0x7F) << (7 * i);
             if (!(b & 0x80)) break;
         }
         if (length > Left())
-            return Fail(at, std::string(what) + " of " + std::to_string(length) +
-                                " bytes runs past the end of the file");
+            return Fail(at, std::string("the file ends inside ") + what + " (" + std::to_string(length) +
+                                " bytes long, " + std::to_string(Left()) + " left)");
         *v = std::string_view(reinterpret_cast<const char*>(data_ + pos_), length);
         pos_ += length;
         return true;
