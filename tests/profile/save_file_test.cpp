@@ -117,6 +117,17 @@ TEST(SaveFileRoundTrip, VariedRecordsReadBackExactly) {
         ASSERT_TRUE(back.record) << back.error;
         EXPECT_EQ(Describe(*back.record), Describe(record));
         EXPECT_EQ(EncodeSaveFile(*back.record), bytes);
+
+        // The same file with the class name's length as two bytes (0x8A 0x00), which
+        // .NET reads too: the reader then parses the member list in full instead of
+        // recognising the game's own.
+        Bytes longer = bytes;
+        ASSERT_EQ(longer[kClassNameAt], 10);
+        longer[kClassNameAt] = 0x8A;
+        longer.insert(longer.begin() + kClassNameAt + 1, 0x00);
+        const auto parsed = Decode(longer);
+        ASSERT_TRUE(parsed.record) << parsed.error;
+        EXPECT_EQ(Describe(*parsed.record), Describe(record));
     }
 }
 
