@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include "backends/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "scenes/scene_options.h"
@@ -19,6 +20,8 @@ GameSession::GameSession(const CommandLine& options) : options_(options) {
     engine::EngineConfig config;
     config.settingsPath = engine::Paths::ConfigPath() + "/settings.cfg";
     engine_ = std::make_unique<engine::Engine>(config);
+    // Every run starts with the recording audio backend; the window replaces it.
+    backends::InstallHeadlessAudio(*engine_);
     fuelrun::RegisterGameScenes(*engine_);
     engine_->BuildScene(fuelrun::kStartupScene);
 }
