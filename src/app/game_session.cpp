@@ -3,6 +3,7 @@
 #include "backends/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "platform/ad_service.h"
 #include "scenes/scene_options.h"
 #include "scenes/scenes.h"
 
@@ -22,6 +23,8 @@ GameSession::GameSession(const CommandLine& options) : options_(options) {
     engine_ = std::make_unique<engine::Engine>(config);
     // Every run starts with the recording audio backend; the window replaces it.
     backends::InstallHeadlessAudio(*engine_);
+    // Headless runs have nobody to press an advert's close button.
+    platform::AdService::Get().SetAutomaticViewer(options.headless);
     fuelrun::RegisterGameScenes(*engine_);
     engine_->BuildScene(fuelrun::kStartupScene);
 }
