@@ -61,6 +61,7 @@ void BuildUpgradePanel(GarageContext& g) {
             std::string name = single ? row.starPrefix : std::string(row.starPrefix) + "_" + std::to_string(m + 1);
             engine::Image* star =
                 ui::MakeImage(e, name, panel, {760.0f + m * 52, y + 12, 48, 48}, pal::Gold, "star");
+            star->gameObject().SetActive(false);  // shown by the shop for the levels bought
             shop->*row.stars[m] = &star->gameObject();
             if (single) break;
         }
