@@ -94,6 +94,21 @@ private:
     bool destroyed_ = false;  // waiting for the end of the frame to go
 };
 
+// Run-time state of a Cloneable component that a copy must not share: a copy starts
+// from a value-initialised T.
+template <typename T>
+struct NotCopied {
+    T value{};
+    NotCopied() = default;
+    NotCopied(const NotCopied&) {}
+    NotCopied& operator=(const NotCopied&) {
+        value = T{};
+        return *this;
+    }
+    T* operator->() { return &value; }
+    const T* operator->() const { return &value; }
+};
+
 // Gives a component type its Clone(): a member-wise copy of its settings.
 template <typename T, typename Base = Component>
 class Cloneable : public Base {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backends/bullet/bullet_convert.h"
+#include "backends/bullet/bullet_raycast.h"
 #include "backends/bullet/bullet_world.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -18,28 +19,19 @@ public:
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         int wheelId = wheelIds_.empty() ? 0 : wheelIds_[next_ % wheelIds_.size()];
         ++next_;
-        Callback cb(world_, wheelId, from, to);
-        world_.world().rayTest(from, to, cb);
-        if (!cb.hasHit()) return nullptr;
-        result.m_hitPointInWorld = cb.m_hitPointWorld;
-        result.m_hitNormalInWorld = cb.m_hitNormalWorld.normalized();
-        result.m_distFraction = cb.m_closestHitFraction;
-        return const_cast<btCollisionObject*>(cb.m_collisionObject);
+        ExactRayHit hit;
+        auto accept = [&](const btCollisionObject* o) {
+            auto* info = static_cast<ObjectInfo*>(o->getUserPointer());
+            return info && info->kind == ObjectInfo::Kind::Static && !world_.IgnoredPair(wheelId, info->collider->id);
+        };
+        if (!ExactRayTest(world_.world(), from, to, accept, hit)) return nullptr;
+        result.m_hitPointInWorld = from.lerp(to, hit.fraction);
+        result.m_hitNormalInWorld = hit.normal.normalized();
+        result.m_distFraction = hit.fraction;
+        return const_cast<btCollisionObject*>(hit.object);
     }
 
 private:
-    struct Callback : btCollisionWorld::ClosestRayResultCallback {
-        BulletPhysicsWorld& world;
-        int wheelId;
-        Callback(BulletPhysicsWorld& w, int id, const btVector3& f, const btVector3& t)
-            : ClosestRayResultCallback(f, t), world(w), wheelId(id) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            auto* info = static_cast<ObjectInfo*>(o->getUserPointer());
-            if (!info || info->kind != ObjectInfo::Kind::Static) return false;
-            return !world.IgnoredPair(wheelId, info->collider->id);
-        }
-    };
     BulletPhysicsWorld& world_;
     const std::vector<int>& wheelIds_;
     size_t next_ = 0;
@@ -95,7 +87,7 @@ void BulletVehicle::SetEngineForce(int i, float f) {
 
 void BulletVehicle::SetBrake(int i, float f) {
     // Bullet takes the braking as the largest impulse the tyre may give in one step.
-    if (Valid(i)) vehicle_->setBrake(std::max(0.0f, f) * (1.0f / 60.0f), i);
+    if (Valid(i)) vehicle_->setBrake(std::max(0.0f, f) * world_->stepLength(), i);
 }
 
 void BulletVehicle::SetSteering(int i, float degrees) {

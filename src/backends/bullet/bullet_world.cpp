@@ -4,6 +4,7 @@
 
 #include "backends/bullet/bullet_convert.h"
 #include "backends/bullet/bullet_physics.h"
+#include "backends/bullet/bullet_raycast.h"
 #include "backends/bullet/bullet_vehicle.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -641,6 +642,7 @@ void BulletPhysicsWorld::DetectTriggers() {
 void BulletPhysicsWorld::FixedStep(float dt) {
     ProcessDirty();
     SyncFromTransforms();
+    stepLength_ = dt;
     world_->stepSimulation(dt, 0);
     WriteBack();
     DetectTriggers();
@@ -649,57 +651,32 @@ void BulletPhysicsWorld::FixedStep(float dt) {
 
 // ---- rays ----
 
-namespace {
-struct ClosestRay : btCollisionWorld::RayResultCallback {
-    const BulletPhysicsWorld* world;
-    int layerMask;
-    bool hitTriggers;
-    btVector3 from, to;
-    btVector3 normal;
-    const btCollisionObject* object = nullptr;
-    int child = -1;
-    ClosestRay(const BulletPhysicsWorld* w, int mask, bool triggers, btVector3 f, btVector3 t)
-        : world(w), layerMask(mask), hitTriggers(triggers), from(f), to(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        ObjectInfo* info = InfoOf(o);
-        if (!info) return false;
-        if (info->kind == ObjectInfo::Kind::Trigger && !hitTriggers) return false;
-        if (info->kind == ObjectInfo::Kind::Body && info->body->solids.empty()) return false;
-        return (layerMask >> info->layer) & 1;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        object = r.m_collisionObject;
-        normal = normalInWorld ? r.m_hitNormalLocal
-                               : object->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return r.m_hitFraction;
-    }
-};
-}  // namespace
-
 bool BulletPhysicsWorld::Raycast(engine::Vec3 origin, engine::Vec3 direction, float maxDistance,
                                  engine::RaycastHit* hit, int layerMask, bool hitTriggers) {
     ProcessDirty();
     engine::Vec3 d = direction.Normalized();
     if (d.LengthSquared() == 0 || maxDistance <= 0) return false;
     btVector3 from = ToBt(origin), to = ToBt(origin + d * maxDistance);
-    ClosestRay cb(this, layerMask, hitTriggers, from, to);
-    world_->rayTest(from, to, cb);
-    if (!cb.object) return false;
+    auto accept = [&](const btCollisionObject* o) {
+        ObjectInfo* info = InfoOf(o);
+        if (!info) return false;
+        if (info->kind == ObjectInfo::Kind::Trigger && !hitTriggers) return false;
+        if (info->kind == ObjectInfo::Kind::Body && info->body->solids.empty()) return false;
+        return ((layerMask >> info->layer) & 1) != 0;
+    };
+    ExactRayHit rh;
+    if (!ExactRayTest(*world_, from, to, accept, rh)) return false;
     if (hit) {
-        ObjectInfo* info = InfoOf(cb.object);
+        ObjectInfo* info = InfoOf(rh.object);
         ColliderRec* c = info->collider;
         if (info->kind == ObjectInfo::Kind::Body) {
             auto& solids = info->body->solids;
-            c = solids[(cb.child >= 0 && cb.child < int(solids.size())) ? cb.child : 0];
+            c = solids[(rh.child >= 0 && rh.child < int(solids.size())) ? rh.child : 0];
         }
         hit->collider = c ? c->collider : nullptr;
-        hit->distance = cb.m_closestHitFraction * maxDistance;
+        hit->distance = float(rh.fraction) * maxDistance;
         hit->point = origin + d * hit->distance;
-        hit->normal = FromBt(cb.normal).Normalized();
+        hit->normal = FromBt(rh.normal).Normalized();
     }
     return true;
 }

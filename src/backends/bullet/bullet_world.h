@@ -98,6 +98,7 @@ public:
 
     // For the vehicles.
     btDiscreteDynamicsWorld& world() { return *world_; }
+    float stepLength() const { return stepLength_; }
     bool IgnoredPair(int colliderA, int colliderB) const;
     void ForgetVehicle(BulletVehicle* v);
     ColliderRec* RecordOf(const engine::Collider& c) const;
@@ -135,6 +136,7 @@ private:
     std::unordered_set<uint64_t> ignored_;
     uint32_t layerMatrix_[engine::kMaxLayers];
     int nextId_ = 1;
+    float stepLength_ = 0.02f;
     bool anyDirty_ = false;
 
     // Trigger contacts, as sorted (trigger id << 32 | other id) keys.
