@@ -70,8 +70,11 @@ void GameObject::PropagateActivation(bool nowActive) {
         else DeactivateComponent(c);
     }
     if (!nowActive) engine_->StopRoutinesOf(this);
-    for (size_t i = 0; i < children_.size(); ++i) {
-        GameObject* ch = children_[i];
+    // A child's hook may move a child elsewhere (a zone that rides on the car): walk a
+    // copy, and only children still here.
+    std::vector<GameObject*> kids = children_;
+    for (GameObject* ch : kids) {
+        if (ch->parent_ != this) continue;
         if (ch->activeSelf_ && !ch->destroyed_) ch->PropagateActivation(nowActive);
     }
 }

@@ -93,4 +93,24 @@ inline Quat LookRotation(Vec3 forward) {
     return Quat::Euler(pitch, yaw, 0);
 }
 
+// Spherical interpolation along the shorter arc; t is clamped to 0..1.
+inline Quat Slerp(Quat a, Quat b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    float d = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+    if (d < 0) {
+        b = {-b.w, -b.x, -b.y, -b.z};
+        d = -d;
+    }
+    if (d > 0.9995f)
+        return Quat{a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}
+            .Normalized();
+    float theta = std::acos(d);
+    float s = std::sin(theta);
+    float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+    return {a.w * wa + b.w * wb, a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb};
+}
+
+// Linear interpolation with t clamped to 0..1, as the game's glides use it.
+constexpr Vec3 LerpClamped(Vec3 a, Vec3 b, float t) { return Lerp(a, b, t < 0 ? 0 : (t > 1 ? 1 : t)); }
+
 }  // namespace engine
