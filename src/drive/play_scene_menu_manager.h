@@ -78,6 +78,7 @@ private:
     // Pays the revenue, saves, and goes back to the garage.
     void LeaveChase(long long revenue);
     int chaseScore_ = 0;  // the score of the chase whose screen is open
+    bool leavingChase_ = false;
 };
 
 }  // namespace fuelrun
