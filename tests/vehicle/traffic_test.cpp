@@ -81,9 +81,11 @@ TEST_F(CityTest, TrafficStaysAroundTheSpawnerAndKeepsItsDistance) {
         for (TrafficCar* a : spawner->cars()) {
             if (!a->gameObject().activeSelf()) continue;
             ++active;
-            for (TrafficCar* b : spawner->cars())
-                if (a != b && b->gameObject().activeSelf() && a->lane == b->lane)
+            for (TrafficCar* b : spawner->cars()) {
+                if (a != b && b->gameObject().activeSelf() && a->lane == b->lane) {
                     EXPECT_GT(std::abs(a->s - b->s), a->length + 1) << "cars touch in lane " << a->lane;
+                }
+            }
         }
         return active;
     };
