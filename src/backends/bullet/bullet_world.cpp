@@ -554,7 +554,10 @@ void BulletPhysicsWorld::SyncFromTransforms() {
         btTransform pose = ToBt(t.position(), t.rotation());
         btTransform bodyPose = pose * btTransform(btQuaternion::getIdentity(), b.com);
         if (b.info.kinematic) {
-            b.body->setWorldTransform(bodyPose);  // Bullet works out its velocity from the move
+            // Bullet works out its velocity from the move; a jump is a teleport.
+            bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;
+            b.body->setWorldTransform(bodyPose);
+            if (jump) b.body->setInterpolationWorldTransform(bodyPose);
             b.written = pose;
         } else if (!SamePose(pose, b.written)) {
             // Moved by game code: a teleport.
