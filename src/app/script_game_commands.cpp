@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/script_driver.h"
-#include "drive/player_car.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "engine/time.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle_input.h"
@@ -75,17 +75,17 @@ void AddHoldCommand(ScriptDriver& driver) {
 void AddDriveExpectations(ScriptDriver& driver) {
     driver.AddExpectation("fuel", [](const Words& w, const std::string&) {
         if (w.size() < 2) return std::string("usage: expect fuel <|>|= NUMBER");
-        platform::VehicleController* car = fuelrun::PlayerCar();
+        platform::VehicleController* car = platform::PlayerVehicle();
         return car ? CompareTo("the fuel level", car->fuelLevel, w[0], w[1]) : NoCar();
     });
     driver.AddExpectation("speed", [](const Words& w, const std::string&) {
         if (w.size() < 2) return std::string("usage: expect speed <|>|= NUMBER");
-        platform::VehicleController* car = fuelrun::PlayerCar();
+        platform::VehicleController* car = platform::PlayerVehicle();
         return car ? CompareTo("the speed (km/h)", car->speedKmh(), w[0], w[1]) : NoCar();
     });
     driver.AddExpectation("engine", [](const Words& w, const std::string&) {
         if (w.empty() || (w[0] != "running" && w[0] != "stopped")) return std::string("usage: expect engine running|stopped");
-        platform::VehicleController* car = fuelrun::PlayerCar();
+        platform::VehicleController* car = platform::PlayerVehicle();
         if (!car) return NoCar();
         bool want = w[0] == "running";
         return car->engineRunning() == want ? std::string()

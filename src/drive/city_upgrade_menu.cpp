@@ -1,7 +1,7 @@
 #include "drive/city_upgrade_menu.h"
 
 #include "drive/play_scene_menu_manager.h"
-#include "drive/player_car.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "engine/ui/widget.h"
 #include "garage/screen_objects.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -15,14 +15,14 @@ void Preset(engine::Slider* slider, float value) {
     if (slider) slider->SetValueWithoutNotify(value);
 }
 void Apply(void (Controller::*set)(float), const engine::Slider& slider) {
-    if (Controller* car = PlayerCar()) (car->*set)(slider.value());
+    if (Controller* car = platform::PlayerVehicle()) (car->*set)(slider.value());
 }
 }  // namespace
 
 void CityUpgradeMenu::OpenSuspensionMenu() {
     if (auto* menu = PlaySceneMenuManager::Instance()) menu->Close_Everything();
     ShowObject(suspensionMenu, true);
-    Controller* car = PlayerCar();
+    Controller* car = platform::PlayerVehicle();
     if (!car) return;
     Preset(slider_frontCamber, car->Camber(Controller::kFrontLeft));
     Preset(slider_frontSuspension, car->SuspensionDistance(Controller::kFrontLeft));

@@ -1,7 +1,7 @@
 #include "drive/drive_controls_layout.h"
 
 #include "garage/screen_objects.h"
-#include "platform/vehicle_settings.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace fuelrun {
 
@@ -9,7 +9,7 @@ void DriveControlsLayout::OnEnable() { Apply(); }
 void DriveControlsLayout::Update() { Apply(); }
 
 void DriveControlsLayout::Apply() {
-    auto type = platform::VehicleSettings::Get().controller;
+    auto type = platform::VehicleSettings::Get().controllerType;
     bool wheel = type == platform::ControllerType::SteeringWheel;
     bool arrowsShown = type == platform::ControllerType::Arrows;
     if (steeringWheel && steeringWheel->activeSelf() != wheel) ShowObject(steeringWheel, wheel);

@@ -4,24 +4,20 @@
 #include <cmath>
 #include <string>
 
-#include "drive/player_car.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "engine/ui/widget.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "platform/vehicle_settings.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace fuelrun {
 
-int DisplayedSpeed(float kmh, bool mph) {
-    float units = mph ? kmh * 0.621371f : kmh;
-    return static_cast<int>(std::lround(std::fabs(units)));
-}
-
 void DriveDisplay::LateUpdate() {
-    platform::VehicleController* car = PlayerCar();
+    platform::VehicleController* car = platform::PlayerVehicle();
     if (!car) return;
-    bool mph = platform::VehicleSettings::Get().units == platform::SpeedUnit::Mph;
-    if (speedText) speedText->text = std::to_string(DisplayedSpeed(car->speedKmh(), mph));
-    if (unitText) unitText->text = mph ? "mph" : "km/h";
+    const auto& settings = platform::VehicleSettings::Get();
+    // Whole units without a sign: reversing shows the speed too.
+    if (speedText) speedText->text = std::to_string(std::lround(std::fabs(settings.SpeedInUnits(car->speedKmh()))));
+    if (unitText) unitText->text = settings.UnitLabel();
     if (gearText) {
         gearText->text = car->reversing()                     ? "R"
                          : std::fabs(car->speedKmh()) < 0.5f && car->throttle() <= 0 ? "N"

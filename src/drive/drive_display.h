@@ -21,8 +21,4 @@ public:
     void LateUpdate() override;
 };
 
-// The speed read-out for a speed in km/h: whole units of the chosen unit, rounded,
-// without a sign.
-int DisplayedSpeed(float kmh, bool mph);
-
 }  // namespace fuelrun

@@ -1,23 +1,23 @@
 #include "drive/driving_preferences.h"
 
-#include "platform/vehicle_settings.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace fuelrun {
 
 void ApplyControlTypePreference(int controlType) {
     auto& vehicle = platform::VehicleSettings::Get();
     switch (controlType) {
-        case 0: vehicle.controller = platform::ControllerType::SteeringWheel; break;
-        case 1: vehicle.controller = platform::ControllerType::Arrows; break;
-        case 2: vehicle.controller = platform::ControllerType::Tilt; break;
+        case 0: vehicle.controllerType = platform::ControllerType::SteeringWheel; break;
+        case 1: vehicle.controllerType = platform::ControllerType::Arrows; break;
+        case 2: vehicle.controllerType = platform::ControllerType::Tilt; break;
         default: break;
     }
 }
 
 void ApplyUnitPreference(int unit) {
     auto& vehicle = platform::VehicleSettings::Get();
-    if (unit == 0) vehicle.units = platform::SpeedUnit::Kmh;
-    else if (unit == 1) vehicle.units = platform::SpeedUnit::Mph;
+    if (unit == 0) vehicle.speedUnit = platform::SpeedUnit::Kmh;
+    else if (unit == 1) vehicle.speedUnit = platform::SpeedUnit::Mph;
 }
 
 void ApplyGearTypePreference(int gearType) {

@@ -12,8 +12,7 @@ namespace fuelrun {
 namespace {
 // The material fields in the order of PaintColors(): black, white, blue, green, red,
 // yellow, purple, chrome.
-using PaintMember = engine::MaterialRef PlaySceneCarRegister::*;
-constexpr std::array<PaintMember, kPaintColorCount> kPaints = {
+constexpr std::array<PlaySceneCarRegister::PaintField, kPaintColorCount> kPaints = {
     &PlaySceneCarRegister::blackMat, &PlaySceneCarRegister::whiteMat,  &PlaySceneCarRegister::blueMat,
     &PlaySceneCarRegister::greenMat, &PlaySceneCarRegister::redMat,    &PlaySceneCarRegister::yellowMat,
     &PlaySceneCarRegister::purpleMat, &PlaySceneCarRegister::chromeMat,
@@ -23,6 +22,10 @@ float Value(const Player& player, const CarRecord& car, Stat stat) {
     return static_cast<float>(player.*car.stats[static_cast<int>(stat)]);
 }
 }  // namespace
+
+PlaySceneCarRegister::PaintField PlaySceneCarRegister::PaintFieldOf(int colorIndex) {
+    return kPaints.at(static_cast<size_t>(colorIndex));
+}
 
 void PlaySceneCarRegister::Start() { GetCarChanges(); }
 
@@ -36,7 +39,7 @@ void PlaySceneCarRegister::GetCarChanges() {
     }
     int paint = PaintColorIndex(player->*record->color);
     if (paint >= 0 && body) {
-        if (const engine::MaterialRef& material = this->*kPaints[static_cast<size_t>(paint)]) body->material = material;
+        if (const engine::MaterialRef& material = this->*PaintFieldOf(paint)) body->material = material;
     }
     if (!car) return;
     car->engineTorque = Value(*player, *record, Stat::Acceleration);

@@ -22,6 +22,10 @@ public:
     platform::VehicleController* car = nullptr; // this car's own controller
     engine::MaterialRef blackMat, blueMat, chromeMat, greenMat, purpleMat, redMat, whiteMat, yellowMat;
 
+    // The material field of a paint colour (its position in PaintColors()).
+    using PaintField = engine::MaterialRef PlaySceneCarRegister::*;
+    static PaintField PaintFieldOf(int colorIndex);
+
     void Start() override;
     void GetCarChanges();
     void RemapReferences(const engine::CloneMap& map) override;

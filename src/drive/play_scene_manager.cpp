@@ -1,7 +1,7 @@
 #include "drive/play_scene_manager.h"
 
 #include "drive/driving_preferences.h"
-#include "drive/player_car.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "garage/car_table.h"
@@ -57,7 +57,7 @@ void PlaySceneManager::PlaySceneGetCarValues() {
     t.nitro = player->*car->nos;
     if (carStartPosition) {
         const engine::Transform& marker = carStartPosition->transform();
-        SpawnPlayerCar(t, marker.position(), marker.rotation());
+        platform::SpawnPlayerVehicle(t, marker.position(), marker.rotation());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "drive/play_scene_menu_manager.h"
 
 #include "drive/play_scene_manager.h"
-#include "drive/player_car.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -63,7 +63,7 @@ void PlaySceneMenuManager::OpenMainMenu() {
 // sees it half placed.
 void PlaySceneMenuManager::ResetCar() {
     engine::Time::SetTimeScale(0);
-    platform::VehicleController* car = PlayerCar();
+    platform::VehicleController* car = platform::PlayerVehicle();
     PlaySceneManager* setup = PlaySceneManager::Instance();
     if (car) {
         car->canControl = false;

@@ -11,6 +11,7 @@
 namespace platform {
 
 void DrivingCamera::Orbit(float yawDegrees, float pitchDegrees) {
+    if (!orbitInThirdPerson) return;
     orbitYaw_ = std::fmod(orbitYaw_ + yawDegrees, 360.0f);
     orbitPitch_ = std::clamp(orbitPitch_ + pitchDegrees, -10.0f, 60.0f);
     sinceDrag_ = 0;

@@ -22,6 +22,7 @@ public:
     float followSharpness = 8;    // how quickly the camera catches up, per second
     float orbitReturnDelay = 1.5f;  // seconds after the last drag before it swings back
     VehicleController* target = nullptr;  // null follows the player vehicle
+    bool orbitInThirdPerson = true;  // drags swing the third-person view round the car
 
     // Swings the third-person view round the car, from a drag (degrees).
     void Orbit(float yawDegrees, float pitchDegrees);

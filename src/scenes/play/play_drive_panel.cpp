@@ -4,7 +4,7 @@
 #include "drive/drive_controls_layout.h"
 #include "drive/drive_display.h"
 #include "drive/play_scene_menu_manager.h"
-#include "drive/player_car.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "engine/ui/touch_controls.h"
 #include "garage/screen_objects.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -68,7 +68,7 @@ void BuildDrivePanel(PlayContext& p) {
              22);
     p.Button(kEngineKeyButton, panel, {940, 20, 110, 64}, "KEY",
              [] {
-                 if (platform::VehicleController* car = PlayerCar()) car->KillOrStartEngine();
+                 if (platform::VehicleController* car = platform::PlayerVehicle()) car->KillOrStartEngine();
              },
              ui::palette::Button, 22);
     PlaySceneMenuManager* menu = p.menu;
