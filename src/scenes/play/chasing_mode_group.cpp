@@ -23,10 +23,11 @@ namespace {
 using namespace play_world;
 
 constexpr int kPickupCount = 8;
-// Fuel use per second at full revs. Collecting pickups keeps a car going for minutes
-// at the normal rate; with the police alongside a typical tank is dry within a minute.
-constexpr float kNormalRate = 1.2f;
-constexpr float kChasingRate = 5.0f;
+// Fuel use per second at full revs. Flat out, the first car's tank lasts about three
+// minutes at the normal rate before any pickup (each gives 20 more); with the police
+// alongside it is dry in under a minute.
+constexpr float kNormalRate = 0.6f;
+constexpr float kChasingRate = 2.0f;
 
 engine::Animation* Animate(engine::Text* label, const char* clip, float length, bool hiddenWhenIdle) {
     auto* anim = label->gameObject().AddComponent<engine::Animation>();
