@@ -554,7 +554,10 @@ void BulletPhysicsWorld::SyncFromTransforms() {
         btTransform pose = ToBt(t.position(), t.rotation());
         btTransform bodyPose = pose * btTransform(btQuaternion::getIdentity(), b.com);
         if (b.info.kinematic) {
-            b.body->setWorldTransform(bodyPose);  // Bullet works out its velocity from the move
+            // Bullet works out its velocity from the move; a jump is a teleport.
+            bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;
+            b.body->setWorldTransform(bodyPose);
+            if (jump) b.body->setInterpolationWorldTransform(bodyPose);
             b.written = pose;
         } else if (!SamePose(pose, b.written)) {
             // Moved by game code: a teleport.
@@ -657,15 +660,20 @@ bool BulletPhysicsWorld::Raycast(engine::Vec3 origin, engine::Vec3 direction, fl
     engine::Vec3 d = direction.Normalized();
     if (d.LengthSquared() == 0 || maxDistance <= 0) return false;
     btVector3 from = ToBt(origin), to = ToBt(origin + d * maxDistance);
-    auto accept = [&](const btCollisionObject* o) {
+    struct Context {
+        int layerMask;
+        bool hitTriggers;
+    } ctx{layerMask, hitTriggers};
+    auto accept = [](const btCollisionObject* o, const void* c) {
+        auto* cx = static_cast<const Context*>(c);
         ObjectInfo* info = InfoOf(o);
         if (!info) return false;
-        if (info->kind == ObjectInfo::Kind::Trigger && !hitTriggers) return false;
+        if (info->kind == ObjectInfo::Kind::Trigger && !cx->hitTriggers) return false;
         if (info->kind == ObjectInfo::Kind::Body && info->body->solids.empty()) return false;
-        return ((layerMask >> info->layer) & 1) != 0;
+        return ((cx->layerMask >> info->layer) & 1) != 0;
     };
     ExactRayHit rh;
-    if (!ExactRayTest(*world_, from, to, accept, rh)) return false;
+    if (!ExactRayTest(*world_, from, to, accept, &ctx, rh)) return false;
     if (hit) {
         ObjectInfo* info = InfoOf(rh.object);
         ColliderRec* c = info->collider;

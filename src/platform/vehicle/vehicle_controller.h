@@ -40,6 +40,7 @@ public:
     bool repairNow = false;         // set to ask for a repair; the controller clears it
     float damage = 0;               // 0 whole .. 1 wrecked; takes power away
     bool runEngineAtStart = true;
+    int handlingOverride = -1;      // a HandlingPreset for this car only (AI cars); -1 follows the settings
     DriveWheels driveWheels = DriveWheels::Rear;
     std::vector<float> gearRatios{3.2f, 2.1f, 1.55f, 1.2f, 0.97f, 0.8f};
     float idleRpm = 800;
@@ -110,6 +111,7 @@ private:
     void BurnFuel(float dt);
     void TrackDamage(float dt);
     void SetAxle(int leftWheel, const float* travel, const float* camber);
+    HandlingPreset Preset() const;
     bool Driven(int wheel) const;
 
     struct RunState {
