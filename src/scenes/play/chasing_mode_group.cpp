@@ -1,0 +1,145 @@
+// The police chase: the chase manager with its labels and score, eight glowing fuel
+// pickups spread over the city, the pursuit zone that rides on the player's car, the
+// police car with its contact rules, and traffic for it to weave through.
+#include "chase/chasing_fuel_manage.h"
+#include "chase/chasing_mode_manager.h"
+#include "chase/gas_loot.h"
+#include "chase/police_collide_manager.h"
+#include "drive/mm_icon.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/mesh_renderer.h"
+#include "scenes/play/play_world.h"
+#include "scenes/play/police_car.h"
+#include "scenes/play/traffic_builder.h"
+#include "scenes/play/world_layout.h"
+#include "scenes/ui_builder.h"
+#include "shell/game_sounds.h"
+
+namespace fuelrun {
+namespace {
+using namespace play_world;
+
+constexpr int kPickupCount = 8;
+// Fuel use per second at full revs. Collecting pickups keeps a car going for minutes
+// at the normal rate; with the police alongside a typical tank is dry within a minute.
+constexpr float kNormalRate = 1.2f;
+constexpr float kChasingRate = 5.0f;
+
+engine::Animation* Animate(engine::Text* label, const char* clip, float length, bool hiddenWhenIdle) {
+    auto* anim = label->gameObject().AddComponent<engine::Animation>();
+    anim->clipName = clip;
+    anim->length = length;
+    anim->hiddenWhenIdle = hiddenWhenIdle;
+    return anim;
+}
+
+void BuildChaseHud(engine::Engine& e, engine::GameObject* hud, ChasingModeManager* chase) {
+    chase->readyText = ui::MakeText(e, "ReadyText", hud, {340, 230, 600, 130}, "READY", 96, engine::TextAlign::Center,
+                                    ui::palette::Gold);
+    chase->goText = ui::MakeText(e, "GoText", hud, {340, 230, 600, 130}, "GO!", 110, engine::TextAlign::Center,
+                                 ui::palette::Go);
+    chase->hurryUpText = ui::MakeText(e, "HurryUpText", hud, {290, 360, 700, 90}, "HURRY UP! LOW FUEL", 60,
+                                      engine::TextAlign::Center, ui::palette::Accent);
+    chase->readyAnim = Animate(chase->readyText, "ready", 1.0f, true);
+    chase->goAnim = Animate(chase->goText, "go", 1.2f, true);
+    chase->hurryUpAnim = Animate(chase->hurryUpText, "hurry_up", 1.6f, true);
+
+    ui::MakeImage(e, "ChaseScoreBack", hud, {1020, 96, 240, 56}, ui::palette::Dim);
+    chase->moneyText = ui::MakeText(e, "ChaseScore", hud, {1030, 100, 220, 48}, "0", 40, engine::TextAlign::Right,
+                                    ui::palette::Gold);
+    chase->moneyText->gameObject().SetActive(false);  // shown when the chase starts
+    chase->moneyAddText = ui::MakeText(e, "ChaseScoreAdd", hud, {1030, 156, 220, 40}, "", 32,
+                                       engine::TextAlign::Right, ui::palette::Go);
+    chase->moneyScoreTrigger = hud->AddComponent<engine::Animator>();
+    chase->moneyScoreTrigger->Bind("AddPoint", Animate(chase->moneyAddText, "add_point", 0.9f, true));
+}
+
+engine::GameObject* BuildPickup(engine::Engine& e, engine::GameObject* group, int id, engine::Vec3 at,
+                                const engine::MaterialRef& glow, const engine::MaterialRef& iconGlow) {
+    engine::GameObject* loot = MakeTriggerZone(e, "GasLoot_" + std::to_string(id), group, at, {4, 3, 4});
+    auto* pickup = loot->AddComponent<GasLoot>();
+    pickup->id = id;
+    pickup->objectTag = kPlayerTag;
+    pickup->parent = loot;
+
+    engine::GameObject* can = e.CreateObject("FuelCan", loot);
+    can->transform().localPosition = {0, 1.2f, 0};
+    can->transform().localScale = {1.0f, 1.4f, 0.6f};
+    can->AddComponent<engine::MeshRenderer>()->material = glow;
+    engine::GameObject* beacon = e.CreateObject("Beacon", loot);
+    beacon->transform().localPosition = {0, 6, 0};
+    beacon->transform().localRotation = engine::Quat::Euler(0, 0, 90);  // the cylinder's axis upright
+    beacon->transform().localScale = {12, 0.25f, 0.25f};
+    beacon->AddComponent<engine::MeshRenderer>()->material = glow;
+
+    engine::GameObject* icon = e.CreateObject("GasLootIcon", loot);
+    icon->SetLayer(kMinimapLayer);
+    icon->transform().localPosition = {0, 40, 0};
+    icon->transform().localScale = {7, 1, 7};
+    auto* mesh = icon->AddComponent<engine::MeshRenderer>();
+    mesh->mesh.shape = engine::MeshShape::Sphere;
+    mesh->material = iconGlow;
+    icon->AddComponent<MMIcon>()->MinimapSize = kMinimapSize;  // the minimap camera is linked later
+
+    loot->SetActive(false);  // the chase shows one pickup at a time
+    return loot;
+}
+
+void BuildPursuitZone(engine::Engine& e, engine::GameObject* group, engine::GameObject* warning) {
+    engine::GameObject* zone = e.CreateObject("PursuitZone", group);
+    zone->SetLayer(kPursuitZoneLayer);
+    auto* box = zone->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {9, 3, 14};
+    box->center = {0, 1.5f, 0};
+    auto* fuel = zone->AddComponent<ChasingFuelManage>();
+    fuel->normalRate = kNormalRate;
+    fuel->chasingRate = kChasingRate;
+    fuel->chasingDamageUi = warning;
+    // Only the police reach the zone: traffic and the world pass it by.
+    if (auto* physics = engine::PhysicsWorld::Of(e))
+        for (int layer = 0; layer < engine::kMaxLayers; ++layer)
+            physics->SetLayerCollision(kPursuitZoneLayer, layer, layer == kPoliceLayer);
+}
+}  // namespace
+
+void BuildChasingModeGroup(engine::Engine& engine, engine::GameObject* group) {
+    Pose start = StartPose();
+    engine::GameObject* managerObject = engine.CreateObject("ChasingModeManager", group);
+    auto* voice = managerObject->AddComponent<engine::AudioSource>();
+    voice->outputAudioMixerGroup = &engine.audio().mixer().sfx();
+    auto* chase = managerObject->AddComponent<ChasingModeManager>();
+    chase->asource = voice;
+    chase->scoreAudio = sounds::Pickup;
+    chase->readyAudio = sounds::Ready;
+    chase->goAudio = sounds::Go;
+    chase->hurrUpAudio = sounds::HurryUp;
+    engine.CreateObject("PoliceCollideManager", group)->AddComponent<PoliceCollideManager>();
+
+    engine::GameObject* hud = ui::MakePanel(engine, "ChaseHud", group);
+    BuildChaseHud(engine, hud, chase);
+    engine::GameObject* warning = ui::MakePanel(engine, "ChasingDamageUi", hud, false);
+    ui::MakeImage(engine, "ChasingDamageBack", warning, {390, 150, 500, 56}, engine::Color::Rgb(150, 20, 20, 0.8f));
+    ui::MakeText(engine, "ChasingDamageText", warning, {390, 154, 500, 48}, "POLICE ON YOUR TAIL - FUEL DRAINS FAST",
+                 26);
+
+    auto glow = engine::MakeMaterial("GasLootGlow", engine::Color::Rgb(60, 230, 90), 0, 0.7f,
+                                     engine::Color::Rgb(40, 200, 70));
+    auto iconGlow = engine::MakeMaterial("GasLootIcon", engine::Color::Rgb(255, 220, 40), 0, 0.5f,
+                                         engine::Color::Rgb(255, 200, 30));
+    auto places = SpreadOverCity(engine, kPickupCount);
+    for (int i = 0; i < static_cast<int>(places.size()); ++i)
+        chase->gasLoots.push_back(BuildPickup(engine, group, i, places[i], glow, iconGlow));
+
+    engine::GameObject* follow = engine.CreateObject("PoliceFollow", group);
+    chase->policeFollowCol = follow;
+    BuildPoliceCar(engine, group, follow, start.At(0, 0, -45), start.rotation);
+    play_world::BuildTraffic(engine, group, 16);
+    // Last: it moves itself onto the player's car as the group switches on.
+    BuildPursuitZone(engine, group, warning);
+}
+
+}  // namespace fuelrun

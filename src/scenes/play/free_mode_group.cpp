@@ -1,0 +1,87 @@
+// Free driving: a refuelling station on the start road, a repair area further on,
+// and a tuning-shop zone behind the start that offers the in-drive upgrade panel.
+#include "drive/car_repair_area.h"
+#include "drive/disable_when_click.h"
+#include "drive/gas_station_activator.h"
+#include "drive/open_menu_collider.h"
+#include "drive/play_scene_menu_manager.h"
+#include "drive/refuel_zone.h"
+#include "scenes/play/play_world.h"
+#include "scenes/play/world_layout.h"
+#include "scenes/ui_builder.h"
+
+namespace fuelrun {
+namespace {
+using namespace play_world;
+
+void BuildGasStation(engine::Engine& e, engine::GameObject* group, const Pose& start) {
+    engine::GameObject* station = MakeTriggerZone(e, "GasStation", group, start.At(0, 0, 35), {12, 4, 14});
+    station->transform().SetRotation(start.rotation);
+    MakeProp(e, "GasStationRoof", station, {0, 5.2f, 0}, {12, 0.4f, 10}, engine::Color::Rgb(220, 40, 40));
+    MakeProp(e, "GasPump", station, {7.5f, 0.9f, 0}, {0.8f, 1.8f, 1.2f}, engine::Color::Rgb(240, 240, 240),
+             engine::Color::Rgb(40, 200, 60));
+
+    engine::GameObject* zone = MakeTriggerZone(e, "RefuelZone", station, station->transform().position(), {12, 4, 14});
+    zone->AddComponent<RefuelZone>()->objectTag = kPlayerTag;
+    zone->SetActive(false);
+
+    auto* activator = station->AddComponent<GasStationActivator>();
+    activator->tagObject = kPlayerTag;
+    activator->gasStationCol = zone;
+    engine::GameObject* button = ui::MakePanel(e, "Button_GasStation", group, false);
+    activator->gasStationButton = button;
+    activator->gasStationImage = button->AddComponent<engine::Image>();
+    activator->gasStationImage->rect = {450, 590, 180, 100};
+    activator->gasStationImage->sprite = "fuel";
+    auto* press = button->AddComponent<engine::Button>();
+    press->rect = {450, 590, 180, 100};
+    press->label = "REFUEL";
+    press->color = engine::Color::Clear();
+    // One press per visit: the zone stays on until the car drives out.
+    auto* once = button->AddComponent<DisableWhenClick>();
+    press->onClick = [activator, once] {
+        activator->GasStationActiveButton();
+        once->DisableClick();
+    };
+}
+
+void BuildRepairArea(engine::Engine& e, engine::GameObject* group, const Pose& start) {
+    engine::GameObject* area = MakeTriggerZone(e, "RepairArea", group, start.At(0, 0, 90), {12, 4, 12});
+    area->transform().SetRotation(start.rotation);
+    MakeProp(e, "RepairSign", area, {7.5f, 2.5f, 0}, {0.3f, 2, 3}, engine::Color::Rgb(40, 90, 220),
+             engine::Color::Rgb(30, 60, 160));
+    auto* repair = area->AddComponent<CarRepairArea>();
+    repair->objectTag = kPlayerTag;
+    engine::Button* button = ui::MakeButton(e, "Button_RepairCar", group, {650, 590, 180, 100}, "REPAIR",
+                                            [repair] { repair->RepairCar(); });
+    repair->repairButton = &button->gameObject();
+}
+
+void BuildTuningZone(engine::Engine& e, engine::GameObject* group, const Pose& start) {
+    engine::GameObject* zone = MakeTriggerZone(e, "TuningShopZone", group, start.At(0, 0, -30), {12, 4, 12});
+    zone->transform().SetRotation(start.rotation);
+    MakeProp(e, "TuningShopSign", zone, {-7.5f, 2.5f, 0}, {0.3f, 2, 3}, engine::Color::Rgb(255, 176, 32),
+             engine::Color::Rgb(160, 100, 10));
+    engine::GameObject* offer = ui::MakePanel(e, "TuningShopOffer", group, false);
+    ui::MakeImage(e, "TuningShopBack", offer, {440, 470, 400, 110}, ui::palette::Backdrop);
+    ui::MakeText(e, "TuningShopTitle", offer, {450, 476, 380, 40}, "TUNING SHOP", 30);
+    ui::MakeButton(e, "Button_TuningShop", offer, {540, 520, 200, 52}, "UPGRADE", [] {
+        auto* menu = PlaySceneMenuManager::Instance();
+        if (!menu || !menu->canvasPlayUpgradeMenu) return;
+        menu->Close_Everything();
+        menu->canvasPlayUpgradeMenu->SetActive(true);
+    });
+    auto* opener = zone->AddComponent<OpenMenuCollider>();
+    opener->hitObjectTag = kPlayerTag;
+    opener->openObject = offer;
+}
+}  // namespace
+
+void BuildFreeModeGroup(engine::Engine& engine, engine::GameObject* group) {
+    Pose start = StartPose();
+    BuildGasStation(engine, group, start);
+    BuildRepairArea(engine, group, start);
+    BuildTuningZone(engine, group, start);
+}
+
+}  // namespace fuelrun
