@@ -53,6 +53,10 @@ public:
 
     // Objects.
     GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+    // Copies an object with its children and every component that can be copied
+    // (Cloneable), placed at a world pose; the copy is active when the original is.
+    // References between the copied components are pointed at the copies.
+    GameObject* Instantiate(GameObject* original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
     void Destroy(GameObject* object);        // at the end of this frame
     void Destroy(Component* component);      // at the end of this frame
     void DontDestroyOnLoad(GameObject* object);
