@@ -46,11 +46,10 @@ void MainMenuManager::UpdateTextMoney() {
 }
 
 void MainMenuManager::UpdateCarInfos() {
-    CarColorManager* selection = CarColorManager::Instance();
-    Player* player = Player::Instance();
-    if (!selection || !player) return;
-    const CarRecord* car = FindCar(selection->selectedCarNumber);
-    if (!car) return;
+    auto selected = CarColorManager::SelectedCar();
+    if (!selected) return;
+    const CarRecord* car = selected->car;
+    Player* player = selected->player;
     if (player->*car->owned) {
         CarOwned();
         return;
@@ -90,9 +89,8 @@ void MainMenuManager::Button_PanelMain_BuyCar() {
     player->Money -= carCost;
     player->SavePlayer();
     // Car 1, or a number outside the sold cars, has no flag to set.
-    CarColorManager* selection = CarColorManager::Instance();
-    const CarRecord* car = selection ? FindCar(selection->selectedCarNumber) : nullptr;
-    if (car && car->price) player->*car->owned = true;
+    auto selected = CarColorManager::SelectedCar();
+    if (selected && selected->car->price) player->*selected->car->owned = true;
     UpdateTextMoney();
     UpdateCarInfos();
     player->SavePlayer();

@@ -14,10 +14,9 @@ namespace pal = ui::palette;
 void BuildSettingsPanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     M* menu = g.menu;
-    engine::GameObject* panel = ui::MakePanel(e, "panelSettings", g.canvas, false);
+    engine::GameObject* panel =
+        g.Panel("panelSettings", {240, 60, 800, 600}, "SETTINGS", {240, 72, 800, 60}, TextAlign::Center, 40);
     panel->AddComponent<PanelSettingsCheckValues>();
-    ui::MakeImage(e, "panelSettings_Background", panel, {240, 60, 800, 600}, pal::Backdrop);
-    ui::MakeText(e, "panelSettings_Title", panel, {240, 72, 800, 60}, "SETTINGS", 40, TextAlign::Center, pal::Accent);
 
     ui::MakeText(e, "graphicsQuality_Label", panel, {280, 150, 210, 64}, "GRAPHICS", 26, TextAlign::Left);
     auto* group = e.CreateObject("graphicsQuality", panel)->AddComponent<engine::ToggleGroup>();

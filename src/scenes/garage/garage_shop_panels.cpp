@@ -43,10 +43,9 @@ const UpgradeRow kRows[] = {
 void BuildUpgradePanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     U* shop = g.shop;
-    engine::GameObject* panel = ui::MakePanel(e, "panelUpgradeCar", g.canvas, false);
+    engine::GameObject* panel =
+        g.Panel("panelUpgradeCar", {520, 112, 736, 596}, "UPGRADES", {544, 124, 400, 56}, TextAlign::Left, 38);
     panel->AddComponent<UpgradeMenuPanel>();
-    ui::MakeImage(e, "panelUpgradeCar_Background", panel, {520, 112, 736, 596}, pal::Backdrop);
-    ui::MakeText(e, "panelUpgradeCar_Title", panel, {544, 124, 400, 56}, "UPGRADES", 38, TextAlign::Left, pal::Accent);
     g.Button("Button_PanelUpgrage_Back", panel, {1080, 122, 160, 64}, "BACK", &M::Button_PanelUpgrage_Back);
 
     float y = 196;
