@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "backends/headless/headless_audio.h"
 #include "engine/audio/audio.h"
 #include "engine/time.h"
 #include "garage_session.h"
@@ -49,6 +50,18 @@ TEST_F(MainMenuTest, TheGarageStartsWithTimeRunningMenuMusicAtFullAndEffectsMute
     EXPECT_EQ(player().preferred_effectVolume, -5.0f);
     EXPECT_TRUE(platform::AdService::Get().bannerVisible());
     EXPECT_PLAYS("expect text text_Money 5000\nexpect active Button_PanelMain_Drive\n");
+    auto* heard = engine().audio().backendAs<backends::HeadlessAudio>();
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->playingIn("Music"), "music_garage");
+}
+
+TEST_F(MainMenuTest, GarageButtonsAndQualityChoicesPlayTheClickOnce) {
+    StartGarage();
+    auto* heard = engine().audio().backendAs<backends::HeadlessAudio>();
+    ASSERT_NE(heard, nullptr);
+    EXPECT_PLAYS("press NextCar\npress PrevCar\npress ButtonClick_PanelMain_Settings\n"
+                 "toggle toggle_panelSettings_graphicsQuality_high\n");
+    EXPECT_EQ(heard->timesPlayed("click"), 4);
 }
 
 TEST_F(MainMenuTest, PanelButtonsSwitchWholePanelsAndTheOrbitCamera) {

@@ -35,8 +35,8 @@ void BuildSettingsPanel(GarageContext& g) {
         engine::Toggle* t = ui::MakeToggle(e, q.name, panel, {x, 150, 160, 64}, q.label, group);
         // Both the toggle turned on and the one turned off report; the handler reads
         // the group as it stands, so the last report decides.
-        t->onValueChanged = [menu](bool) {
-            menu->Button_Sound_Click();
+        t->onValueChanged = [menu](bool on) {
+            if (on) menu->Button_Sound_Click();
             menu->Button_PanelSettings_SetGraphicsQuality();
         };
         menu->*q.field = t;
