@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "profile/nrbf_format.h"
+#include "profile/nrbf_writer.h"
 
 namespace fuelrun {
 
@@ -102,13 +103,13 @@ public:
             auto it = map_.find(id);
             return it == map_.end() ? nullptr : &it->second;
         }
-        for (const auto& e : small_)
-            if (e.first == id) return &e.second;
+        for (std::size_t i = 0; i < count_; ++i)
+            if (small_[i].first == id) return &small_[i].second;
         return nullptr;
     }
     void Add(std::int32_t id, std::string_view text) {
-        if (map_.empty() && small_.size() < kSmall) {
-            small_.emplace_back(id, text);
+        if (map_.empty() && count_ < small_.size()) {
+            small_[count_++] = {id, text};
             return;
         }
         if (map_.empty()) map_.insert(small_.begin(), small_.end());
@@ -116,8 +117,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kSmall = 32;
-    std::vector<std::pair<std::int32_t, std::string_view>> small_;
+    std::array<std::pair<std::int32_t, std::string_view>, 16> small_{};
+    std::size_t count_ = 0;
     std::unordered_map<std::int32_t, std::string_view> map_;
 };
 
@@ -128,13 +129,32 @@ struct Member {
     int field = -1;  // index in kPlayerDataFields, or -1 for a member the record lacks
 };
 
+// The members of a file the game wrote, which is nearly every file.
+const std::vector<Member>& GameMembers() {
+    static const std::vector<Member> members = [] {
+        std::vector<Member> out;
+        for (std::size_t i = 0; i < kPlayerDataFields.size(); ++i) {
+            const PlayerDataField& f = kPlayerDataFields[i];
+            Member m{f.name, f.kind == FieldKind::String ? BinaryType::String : BinaryType::Primitive, 0,
+                     static_cast<int>(i)};
+            if (f.kind == FieldKind::Int) m.primitive = static_cast<std::uint8_t>(PrimitiveType::Int32);
+            if (f.kind == FieldKind::Bool) m.primitive = static_cast<std::uint8_t>(PrimitiveType::Boolean);
+            if (f.kind == FieldKind::Float) m.primitive = static_cast<std::uint8_t>(PrimitiveType::Single);
+            out.push_back(m);
+        }
+        return out;
+    }();
+    return members;
+}
+
 class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes) : data_(bytes.data()), size_(bytes.size()) {}
 
     PlayerDataResult Run() {
+        static const PlayerData firstStart = PlayerData::FirstStart();  // for members the file lacks
         PlayerDataResult result;
-        PlayerData record = PlayerData::FirstStart();
+        PlayerData record = firstStart;
         if (Header() && Library() && Class() && Values(record) && End()) {
             result.record = std::move(record);
         } else {
@@ -151,17 +171,22 @@ private:
 
     std::int32_t rootId_ = 0;
     std::int32_t libraryId_ = 0;
-    std::vector<Member> members_;
+    std::span<const Member> members_;
+    std::vector<Member> fileMembers_;  // members_ when the file lists other members
     StringTable strings_;
 
-    bool Fail(std::size_t at, const std::string& why) {
+    [[gnu::cold, gnu::noinline]] bool Fail(std::size_t at, const std::string& why) {
         error_ = why + " (at byte " + std::to_string(at) + ")";
         return false;
     }
+    [[gnu::cold, gnu::noinline]] bool FailEnds(const char* what) {
+        return Fail(pos_, std::string("the file ends inside ") + what);
+    }
     std::size_t Left() const { return size_ - pos_; }
     bool Need(std::size_t n, const char* what) {
-        if (Left() >= n) return true;
-        return Fail(pos_, std::string("the file ends inside ") + what);
+        if (Left() >= n) [[likely]]
+            return true;
+        return FailEnds(what);
     }
     bool Byte(std::uint8_t* v, const char* what) {
         if (!Need(1, what)) return false;
@@ -185,19 +210,19 @@ private:
     bool String(std::string_view* v, const char* what) {
         const std::size_t at = pos_;
         std::uint32_t length = 0;
-        for (int i = 0;; ++i) {
-            if (i == nrbf::kMaxLengthPrefixBytes)
-                return Fail(at, std::string("the length of ") + what + " takes more than 5 bytes");
+        for (int i = 0; i < nrbf::kMaxLengthPrefixBytes; ++i) {
             std::uint8_t b;
             if (!Byte(&b, what)) return false;
+            if (i == nrbf::kMaxLengthPrefixBytes - 1 && (b & 0x80))
+                return Fail(at, std::string("the length of ") + what + " takes more than 5 bytes");
             if (i == nrbf::kMaxLengthPrefixBytes - 1 && b > 0x07)
                 return Fail(at, std::string("the length of ") + what + " is past 2^31");
             length |= std::uint32_t(b & 0x7F) << (7 * i);
             if (!(b & 0x80)) break;
         }
         if (length > Left())
-            return Fail(at, std::string(what) + " of " + std::to_string(length) +
-                                " bytes runs past the end of the file");
+            return Fail(at, std::string("the file ends inside ") + what + " (" + std::to_string(length) +
+                                " bytes long, " + std::to_string(Left()) + " left)");
         *v = std::string_view(reinterpret_cast<const char*>(data_ + pos_), length);
         pos_ += length;
         return true;
@@ -246,13 +271,32 @@ private:
     bool Class() {
         if (!Record(RecordType::ClassWithMembersAndTypes, "the class record")) return false;
         std::size_t at = pos_;
-        std::int32_t id, count;
-        std::string_view name;
+        std::int32_t id;
         if (!Int32(&id, "the class record")) return false;
         if (id != rootId_)
             return Fail(at, "the class record has id " + std::to_string(id) + ", but the root object is " +
                                 std::to_string(rootId_));
+        if (!MemberList()) return false;
         at = pos_;
+        std::int32_t library;
+        if (!Int32(&library, "the class record")) return false;
+        if (library != libraryId_)
+            return Fail(at, "the class names library " + std::to_string(library) + ", but the library record is " +
+                                std::to_string(libraryId_));
+        return true;
+    }
+
+    // Class name, members, member types and primitive types of the class record.
+    bool MemberList() {
+        const std::span<const std::uint8_t> game = SaveFileClassLayout();
+        if (Left() >= game.size() && std::memcmp(data_ + pos_, game.data(), game.size()) == 0) {
+            pos_ += game.size();
+            members_ = GameMembers();
+            return true;
+        }
+        std::size_t at = pos_;
+        std::int32_t count;
+        std::string_view name;
         if (!String(&name, "the class name")) return false;
         if (name != nrbf::kClassName) return Fail(at, "the file holds a " + Quoted(name) + ", not a PlayerData");
         at = pos_;
@@ -261,11 +305,11 @@ private:
         if (count < 0 || static_cast<std::size_t>(count) > Left() / 2)
             return Fail(at, "a member count of " + std::to_string(count) + " does not fit in the file");
 
-        members_.resize(static_cast<std::size_t>(count));
+        fileMembers_.resize(static_cast<std::size_t>(count));
         bool seen[kProfileFieldCount] = {};
-        for (std::size_t i = 0; i < members_.size(); ++i) {
+        for (std::size_t i = 0; i < fileMembers_.size(); ++i) {
             at = pos_;
-            Member& m = members_[i];
+            Member& m = fileMembers_[i];
             if (!String(&m.name, "a member name")) return false;
             m.field = i < kPlayerDataFields.size() && kPlayerDataFields[i].name == m.name
                           ? static_cast<int>(i)
@@ -275,9 +319,9 @@ private:
                 seen[m.field] = true;
             }
         }
-        if (!Need(members_.size(), "the member types")) return false;
+        if (!Need(fileMembers_.size(), "the member types")) return false;
         const std::size_t typesAt = pos_;
-        for (auto& m : members_) {
+        for (auto& m : fileMembers_) {
             at = pos_;
             const std::uint8_t type = data_[pos_++];
             if (type != static_cast<std::uint8_t>(BinaryType::Primitive) &&
@@ -286,7 +330,7 @@ private:
                                     "; a save holds only primitives and strings");
             m.type = static_cast<BinaryType>(type);
         }
-        for (auto& m : members_) {
+        for (auto& m : fileMembers_) {
             if (m.type != BinaryType::Primitive) continue;
             at = pos_;
             if (!Byte(&m.primitive, "the primitive types")) return false;
@@ -294,8 +338,8 @@ private:
                 return Fail(at, "member " + Quoted(m.name) + " has primitive type code " +
                                     std::to_string(m.primitive) + ", which no primitive member has");
         }
-        for (std::size_t i = 0; i < members_.size(); ++i) {
-            const Member& m = members_[i];
+        for (std::size_t i = 0; i < fileMembers_.size(); ++i) {
+            const Member& m = fileMembers_[i];
             if (m.field < 0) continue;
             const FieldKind kind = kPlayerDataFields[m.field].kind;
             if (!Matches(kind, m.type, m.primitive))
@@ -303,12 +347,7 @@ private:
                                     (m.type == BinaryType::String ? "String" : PrimitiveName(m.primitive)) +
                                     ", but a PlayerData keeps it as " + KindName(kind));
         }
-        at = pos_;
-        std::int32_t library;
-        if (!Int32(&library, "the class record")) return false;
-        if (library != libraryId_)
-            return Fail(at, "the class names library " + std::to_string(library) + ", but the library record is " +
-                                std::to_string(libraryId_));
+        members_ = fileMembers_;
         return true;
     }
 

@@ -50,10 +50,17 @@ PrimitiveType PrimitiveOf(FieldKind kind) {
     return PrimitiveType::String;
 }
 
+struct FixedBytes {
+    std::vector<std::uint8_t> bytes;  // header, library and class record
+    std::size_t layoutBegin = 0, layoutEnd = 0;  // SaveFileClassLayout within bytes
+};
+
 // Header, library and class record never change, so they are built once.
-const std::vector<std::uint8_t>& FixedPart() {
-    static const std::vector<std::uint8_t> bytes = [] {
-        std::vector<std::uint8_t> out;
+const FixedBytes& Fixed() {
+    static const FixedBytes fixed = [] {
+        FixedBytes f;
+        std::vector<std::uint8_t>& out = f.bytes;
+        out.reserve(4096);
         PutRecord(out, RecordType::StreamHeader);
         PutInt32(out, nrbf::kRootId);
         PutInt32(out, nrbf::kHeaderId);
@@ -66,18 +73,20 @@ const std::vector<std::uint8_t>& FixedPart() {
 
         PutRecord(out, RecordType::ClassWithMembersAndTypes);
         PutInt32(out, nrbf::kRootId);
+        f.layoutBegin = out.size();
         PutString(out, nrbf::kClassName);
         PutInt32(out, kProfileFieldCount);
-        for (const auto& f : kPlayerDataFields) PutString(out, f.name);
-        for (const auto& f : kPlayerDataFields)
-            PutByte(out, static_cast<std::uint8_t>(f.kind == FieldKind::String ? BinaryType::String
-                                                                              : BinaryType::Primitive));
-        for (const auto& f : kPlayerDataFields)
-            if (f.kind != FieldKind::String) PutByte(out, static_cast<std::uint8_t>(PrimitiveOf(f.kind)));
+        for (const auto& field : kPlayerDataFields) PutString(out, field.name);
+        for (const auto& field : kPlayerDataFields)
+            PutByte(out, static_cast<std::uint8_t>(field.kind == FieldKind::String ? BinaryType::String
+                                                                                  : BinaryType::Primitive));
+        for (const auto& field : kPlayerDataFields)
+            if (field.kind != FieldKind::String) PutByte(out, static_cast<std::uint8_t>(PrimitiveOf(field.kind)));
+        f.layoutEnd = out.size();
         PutInt32(out, nrbf::kLibraryId);
-        return out;
+        return f;
     }();
-    return bytes;
+    return fixed;
 }
 
 constexpr int CountStringFields() {
@@ -122,8 +131,13 @@ private:
 
 }  // namespace
 
+std::span<const std::uint8_t> SaveFileClassLayout() {
+    const FixedBytes& f = Fixed();
+    return std::span<const std::uint8_t>(f.bytes).subspan(f.layoutBegin, f.layoutEnd - f.layoutBegin);
+}
+
 void EncodeSaveFile(const PlayerData& data, std::vector<std::uint8_t>& out) {
-    const auto& fixed = FixedPart();
+    const auto& fixed = Fixed().bytes;
     std::size_t size = fixed.size() + 16 * kPlayerDataFields.size();
     for (const auto& f : kPlayerDataFields)
         if (f.kind == FieldKind::String && (data.*f.asString)) size += (data.*f.asString)->size();

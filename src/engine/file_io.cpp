@@ -1,4 +1,4 @@
-#include "profile/save_file_io.h"
+#include "engine/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace fuelrun {
+namespace engine {
 
 namespace {
 
@@ -75,7 +75,9 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
                          std::string* error) {
     bytes->clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a pipe or device in the file's place must not stall the game; it
+    // is refused below as not a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int err = errno;
         *error = Why("cannot open " + path, err);
@@ -119,4 +121,4 @@ ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vec
     return status;
 }
 
-}  // namespace fuelrun
+}  // namespace engine
