@@ -159,7 +159,7 @@ TEST_F(SdlAudioTest, PlaysThroughADeviceWhileTheGameChangesLevelsAndSources) {
     if (!backends::InstallSdlAudio(engine)) GTEST_SKIP() << "this SDL has no silent driver";
     EXPECT_EQ(engine.audio().backendAs<backends::HeadlessAudio>(), nullptr);
     for (int i = 0; i < 30; ++i) {
-        speaker->pitch = 1.0f + i * 0.05f;
+        if (i <= 20) speaker->pitch = 1.0f + i * 0.05f;  // revving up until the car goes
         engine.audio().mixer().SetFloat("sfxVolume", i % 2 ? -80.0f : 0.0f);
         if (i == 10) speaker->PlayOneShot(fuelrun::sounds::Click);
         if (i == 20) engine.Destroy(&speaker->gameObject());
