@@ -1,13 +1,15 @@
 #pragma once
 // The one table that maps a car number to everything the game keeps per car: its
-// catalogue entries, its profile fields and how its model looks. Code that works on
+// catalogue entries, its profile fields, its paint-shop fields and how its model looks. Code that works on
 // "the selected car" looks the car up here instead of switching over the eleven.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "garage/car_color_manager.h"
 #include "garage/car_upgrade_manager.h"
+#include "garage/paint_colors.h"
 
 namespace fuelrun {
 
@@ -37,6 +39,10 @@ struct CarRecord {
     std::array<std::int32_t Player::*, kStatCount> stats;
     bool Player::*turbo;
     bool Player::*nos;
+    // Paint shop (CarColorManager) fields: the showcase body and the eight paints in
+    // the order of PaintColors().
+    engine::MeshRenderer* CarColorManager::*body;
+    std::array<engine::MaterialRef CarColorManager::*, kPaintColorCount> paints;
     CarLook look;
 };
 
