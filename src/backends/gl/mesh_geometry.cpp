@@ -69,10 +69,14 @@ void Sphere(MeshGeometry& g, int rings, int segments) {
         for (int s = 0; s < segments; ++s) {
             float lo0 = 2 * kPi * s / segments, lo1 = 2 * kPi * (s + 1) / segments;
             Vec3 n[4] = {at(la0, lo0), at(la0, lo1), at(la1, lo1), at(la1, lo0)};
-            int order[6] = {0, 2, 1, 0, 3, 2};
-            for (int k : order) {
-                Vec3 p = n[k] * 0.5f;
-                g.vertices.push_back({p.x, p.y, p.z, n[k].x, n[k].y, n[k].z, 1});
+            // At the poles one triangle of the quad has no area; leave it out.
+            const int tris[2][3] = {{0, 2, 1}, {0, 3, 2}};
+            for (int t = 0; t < 2; ++t) {
+                if ((t == 0 && r == 0) || (t == 1 && r == rings - 1)) continue;
+                for (int k : tris[t]) {
+                    Vec3 p = n[k] * 0.5f;
+                    g.vertices.push_back({p.x, p.y, p.z, n[k].x, n[k].y, n[k].z, 1});
+                }
             }
         }
     }

@@ -149,6 +149,8 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     glm::mat4 lightViewProj = glm::ortho(-half, half, -half, half, 0.1f, half * 8) * lightView;
 
     shadowMap.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(depth);
     glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
