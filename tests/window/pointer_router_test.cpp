@@ -180,3 +180,17 @@ TEST(VisibleWidgets, DrawInHierarchyOrderSkippingHiddenOnes) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(PointerRouterTest, SmallButtonsTakeAFingertip) {
+    auto* tiny = Add<engine::Button>("Button_Info", {600, 300, 20, 20});
+    int clicks = 0;
+    tiny->onClick = [&] { ++clicks; };
+    Send(Kind::Down, 1, 590, 332);  // outside the drawn square, within finger reach
+    Send(Kind::Up, 1, 590, 332);
+    EXPECT_EQ(clicks, 1);
+    Send(Kind::Down, 1, 560, 310);  // too far off
+    Send(Kind::Up, 1, 560, 310);
+    EXPECT_EQ(clicks, 1);
+}
+}  // namespace

@@ -65,3 +65,19 @@ TEST_P(WindowSmoke, DemoSceneDrawsAtEachQualityLevel) {
 INSTANTIATE_TEST_SUITE_P(Quality, WindowSmoke, ::testing::Values(0, 1, 2));
 
 }  // namespace
+
+#include "app/game_session.h"
+
+namespace {
+TEST(WindowedGame, TheGameRunsInAWindow) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    app::CommandLine cl;
+    cl.dataDir = (std::filesystem::path(FUELRUN_BINARY_DIR) / "window_smoke_game").string();
+    app::GameSession session(cl);
+    backends::WindowOptions options;
+    options.maxFrames = 30;
+    EXPECT_EQ(backends::RunWindow(session.engine(), options), 0);
+    engine::Paths::SetDataDirOverride("");
+}
+}  // namespace

@@ -50,10 +50,24 @@ bool PointerRouter::Listed(const engine::Widget* w, const std::vector<engine::Wi
     return w && std::find(widgets.begin(), widgets.end(), w) != widgets.end();
 }
 
+engine::UiRect PointerRouter::HitRect(const engine::Widget& w) {
+    if (!IsInteractive(&w)) return w.rect;
+    // Small controls still take a fingertip: at least kMinimumTouchSize round their centre.
+    engine::UiRect r = w.rect;
+    auto grow = [](float& start, float& size) {
+        if (size >= kMinimumTouchSize) return;
+        start -= (kMinimumTouchSize - size) * 0.5f;
+        size = kMinimumTouchSize;
+    };
+    grow(r.x, r.width);
+    grow(r.y, r.height);
+    return r;
+}
+
 engine::Widget* PointerRouter::TargetAt(CanvasPoint p, const std::vector<engine::Widget*>& widgets) {
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         engine::Widget* w = *it;
-        if (!Contains(w->rect, p.x, p.y) || !CatchesPresses(w)) continue;
+        if (!Contains(HitRect(*w), p.x, p.y) || !CatchesPresses(w)) continue;
         if (IsInteractive(w)) return w;
         return InteractiveOwner(w, widgets);
     }
@@ -62,7 +76,7 @@ engine::Widget* PointerRouter::TargetAt(CanvasPoint p, const std::vector<engine:
 
 bool PointerRouter::IsPressed(const engine::Widget* w) const {
     for (auto& [id, p] : pointers_)
-        if (p.captured == w && Contains(w->rect, p.at.x, p.at.y)) return true;
+        if (p.captured == w && Contains(HitRect(*w), p.at.x, p.at.y)) return true;
     return false;
 }
 

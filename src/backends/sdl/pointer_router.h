@@ -27,6 +27,8 @@ public:
     static constexpr float kWheelLockDegrees = 120;
     // How fast a released wheel springs back to the centre (steer per second).
     static constexpr float kWheelReturnRate = 4;
+    // The smallest area, in canvas units, a press on a control counts in.
+    static constexpr float kMinimumTouchSize = 48;
 
     // widgets: VisibleWidgetsInDrawOrder of this frame.
     void Handle(const PointerEvent& e, const std::vector<engine::Widget*>& widgets);
@@ -38,7 +40,9 @@ public:
     // The interactive widget a press at p reaches, or null when nothing takes it (an
     // image over the widgets behind blocks them; a label or icon passes to its parent).
     static engine::Widget* TargetAt(CanvasPoint p, const std::vector<engine::Widget*>& widgets);
-    // Widget was pressed at p: a pressed look for buttons.
+    // Where a press on the widget counts: its rect, grown to finger size for controls.
+    static engine::UiRect HitRect(const engine::Widget& w);
+    // A pointer that pressed the widget rests on it: the pressed look for buttons.
     bool IsPressed(const engine::Widget* w) const;
 
 private:

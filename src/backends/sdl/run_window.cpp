@@ -24,6 +24,17 @@
 namespace backends {
 namespace {
 
+// Without a display SDL falls back to drivers that draw nowhere; a player would see
+// nothing, so those count as no display unless asked for by name.
+bool DrawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || d != asked;
+}
+
 int NoWindow(const char* what) {
     std::fprintf(stderr, "fuelrun: cannot open a window (%s: %s); run with --headless to play without a display\n",
                  what, SDL_GetError());
@@ -174,6 +185,10 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoWindow("no video device");
     Session s;
+    if (DrawsNowhere()) {
+        SDL_SetError("no display found");
+        return NoWindow("display");
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::Log::Info("no gamepad support on this system");
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) s.tilt.Open();
 
@@ -227,9 +242,14 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
             s.padPauseHeld = false;
         }
         if (engine.quitRequested()) break;
-        Draw(engine, s);
-        if (frame == options.screenshotFrame && !options.screenshotPath.empty()) SaveScreenshot(options.screenshotPath);
-        SDL_GL_SwapWindow(s.window);
+        if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) {
+            SDL_Delay(16);  // nothing to show; vsync would not pace the loop either
+        } else {
+            Draw(engine, s);
+            if (frame == options.screenshotFrame && !options.screenshotPath.empty())
+                SaveScreenshot(options.screenshotPath);
+            SDL_GL_SwapWindow(s.window);
+        }
 
         Uint64 now = SDL_GetPerformanceCounter();
         dt = static_cast<float>(static_cast<double>(now - last) / ticks);
