@@ -52,17 +52,17 @@ TEST(DriverInput, OnScreenControlsAreFoundByName) {
     wheel->steer = -0.25f;
 
     backends::OnScreenDriving screen;
-    DriveIntent first = screen.Read(e);
+    DriveIntent first = screen.Read(backends::FindDrivingControls(e));
     EXPECT_EQ(first.throttle, 1);
     EXPECT_FLOAT_EQ(first.steer, 0.75f);
     EXPECT_EQ(first.handbrake, 1);
     EXPECT_TRUE(first.gearUp);
     EXPECT_FALSE(first.nitro);
-    EXPECT_FALSE(screen.Read(e).gearUp);  // held on: no second gear change
+    EXPECT_FALSE(screen.Read(backends::FindDrivingControls(e)).gearUp);  // held on: no second gear change
     gearUp->pressed = false;
-    screen.Read(e);
+    screen.Read(backends::FindDrivingControls(e));
     gearUp->pressed = true;
-    EXPECT_TRUE(screen.Read(e).gearUp);
+    EXPECT_TRUE(screen.Read(backends::FindDrivingControls(e)).gearUp);
 
     auto v = backends::ToVehicleInput(first);
     EXPECT_EQ(v.throttle, 1);

@@ -50,7 +50,7 @@ TEST_F(PointerRouterTest, TwoFingersHoldGasAndNitroTogether) {
     EXPECT_EQ(router.pointersDown(), 1u);
 
     backends::OnScreenDriving screen;
-    backends::DriveIntent intent = screen.Read(e);
+    backends::DriveIntent intent = screen.Read(backends::FindDrivingControls(e));
     EXPECT_EQ(intent.brake, 1);
     EXPECT_EQ(intent.throttle, 0);
 }
@@ -157,11 +157,11 @@ TEST_F(PointerRouterTest, HiddenControlsLetGo) {
     wheel->steer = 0.7f;
     panel->SetActive(false);
     Hold();
-    backends::ReleaseHiddenDrivingControls(e);
+    backends::ReleaseHiddenDrivingControls(backends::FindDrivingControls(e));
     EXPECT_FALSE(gas->pressed);
     EXPECT_EQ(wheel->steer, 0);
     backends::OnScreenDriving screen;
-    EXPECT_EQ(screen.Read(e).throttle, 0);
+    EXPECT_EQ(screen.Read(backends::FindDrivingControls(e)).throttle, 0);
 }
 
 TEST(VisibleWidgets, DrawInHierarchyOrderSkippingHiddenOnes) {

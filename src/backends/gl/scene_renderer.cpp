@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <typeinfo>
 #include <vector>
 
 #include "backends/gl/gl_api.h"
@@ -110,7 +111,12 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
     bool haveSun = false;
     for (auto& o : engine.objects()) {
         if (o->destroyed()) continue;
+        // Exact type tests first: a failed dynamic_cast on every component of a big
+        // scene each frame costs more than the drawing of it.
         for (auto& c : o->components()) {
+            const std::type_info& type = typeid(*c);
+            if (type != typeid(engine::MeshRenderer) && type != typeid(engine::Camera) && type != typeid(engine::Light))
+                continue;
             if (auto* r = dynamic_cast<engine::MeshRenderer*>(c.get())) {
                 if (r->isActiveAndEnabled()) {
                     const engine::Transform& t = o->transform();

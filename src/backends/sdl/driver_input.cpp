@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/ui/touch_controls.h"
 #include "platform/driving_control_names.h"
 
@@ -51,20 +51,22 @@ DriveIntent KeyboardDriving::Intent() const {
     return r;
 }
 
-DriveIntent OnScreenDriving::Read(const engine::Engine& engine) {
+DriveIntent OnScreenDriving::Read(const DrivingControls& controls) {
     namespace names = platform::driving_controls;
     auto held = [&](const char* name) {
-        engine::GameObject* o = engine.Find(name);
-        auto* hb = o ? o->GetComponent<engine::HoldButton>() : nullptr;
-        return hb && hb->visible() && hb->pressed;
+        for (auto* hb : controls.holds)
+            if (hb->visible() && hb->gameObject().name() == name) return hb->pressed;
+        return false;
     };
     DriveIntent r;
     r.throttle = held(names::kGasPedal) ? 1.0f : 0.0f;
     r.brake = held(names::kBrakePedal) ? 1.0f : 0.0f;
     r.steer = (held(names::kSteerRight) ? 1.0f : 0.0f) - (held(names::kSteerLeft) ? 1.0f : 0.0f);
-    if (engine::GameObject* o = engine.Find(names::kSteeringWheel))
-        if (auto* wheel = o->GetComponent<engine::SteeringWheelControl>(); wheel && wheel->visible())
+    for (auto* wheel : controls.wheels)
+        if (wheel->visible() && wheel->gameObject().name() == names::kSteeringWheel) {
             r.steer = std::clamp(r.steer + wheel->steer, -1.0f, 1.0f);
+            break;
+        }
     r.handbrake = held(names::kHandbrake) ? 1.0f : 0.0f;
     r.nitro = held(names::kNitro);
     bool up = held(names::kGearUp), down = held(names::kGearDown);

@@ -7,9 +7,7 @@
 #include "backends/sdl/control_bindings.h"
 #include "platform/vehicle_input.h"
 
-namespace engine {
-class Engine;
-}
+#include "backends/sdl/widget_order.h"
 
 namespace backends {
 
@@ -37,7 +35,7 @@ private:
 // The on-screen controls found by their object names (platform/driving_control_names.h).
 class OnScreenDriving {
 public:
-    DriveIntent Read(const engine::Engine& engine);
+    DriveIntent Read(const DrivingControls& controls);
 
 private:
     bool gearUpWas_ = false, gearDownWas_ = false;

@@ -126,14 +126,13 @@ void PointerRouter::Handle(const PointerEvent& e, const std::vector<engine::Widg
 }
 
 void PointerRouter::UpdateHeldControls(const std::vector<engine::Widget*>& widgets, float dt) {
-    // Hidden controls are not drawn; leaving them pressed would hold the pedal down.
+    // What each free finger rests on, found once for all the hold buttons.
+    std::vector<engine::Widget*> restingOn;
+    for (auto& [id, p] : pointers_)
+        if (!p.captured || dynamic_cast<engine::HoldButton*>(p.captured)) restingOn.push_back(TargetAt(p.at, widgets));
     for (engine::Widget* w : widgets) {
         if (auto* hb = dynamic_cast<engine::HoldButton*>(w)) {
-            hb->pressed = false;
-            for (auto& [id, p] : pointers_) {
-                bool freeFinger = !p.captured || dynamic_cast<engine::HoldButton*>(p.captured);
-                if (freeFinger && TargetAt(p.at, widgets) == hb) hb->pressed = true;
-            }
+            hb->pressed = std::find(restingOn.begin(), restingOn.end(), hb) != restingOn.end();
         } else if (auto* wheel = dynamic_cast<engine::SteeringWheelControl*>(w)) {
             wheel->held = false;
             for (auto& [id, p] : pointers_)

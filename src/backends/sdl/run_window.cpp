@@ -150,9 +150,10 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
 void FeedDriver(engine::Engine& engine, Session& s, float dt) {
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
     s.pointers.UpdateHeldControls(widgets, dt);
-    ReleaseHiddenDrivingControls(engine);
+    DrivingControls controls = FindDrivingControls(engine);
+    ReleaseHiddenDrivingControls(controls);
     DriveIntent intent = Combine(s.keyboard.Intent(), s.gamepads.Intent());
-    intent = Combine(intent, s.onScreen.Read(engine));
+    intent = Combine(intent, s.onScreen.Read(controls));
     if (s.bindings.tiltSteering && s.tilt.available()) intent.steer = Combine(intent, {0, 0, s.tilt.Steer()}).steer;
     platform::VehicleInput::Current() = ToVehicleInput(intent);
     if (s.gamepads.TakePausePress()) {

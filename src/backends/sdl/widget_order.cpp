@@ -21,18 +21,35 @@ std::vector<engine::Widget*> VisibleWidgetsInDrawOrder(const engine::Engine& eng
 
 }  // namespace backends
 
+#include <typeinfo>
+
 #include "engine/ui/touch_controls.h"
 
 namespace backends {
 
-void ReleaseHiddenDrivingControls(const engine::Engine& engine) {
-    for (auto& o : engine.objects())
+DrivingControls FindDrivingControls(const engine::Engine& engine) {
+    DrivingControls found;
+    for (auto& o : engine.objects()) {
+        if (o->destroyed()) continue;
+        // Exact type tests: this runs over every component each frame, and a failed
+        // dynamic_cast costs far more than comparing two type records.
         for (auto& c : o->components()) {
-            if (auto* hb = dynamic_cast<engine::HoldButton*>(c.get()); hb && !hb->visible()) hb->pressed = false;
-            if (auto* w = dynamic_cast<engine::SteeringWheelControl*>(c.get()); w && !w->visible()) {
-                w->held = false;
-                w->steer = 0;
-            }
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(engine::HoldButton)) found.holds.push_back(static_cast<engine::HoldButton*>(c.get()));
+            else if (type == typeid(engine::SteeringWheelControl))
+                found.wheels.push_back(static_cast<engine::SteeringWheelControl*>(c.get()));
+        }
+    }
+    return found;
+}
+
+void ReleaseHiddenDrivingControls(const DrivingControls& controls) {
+    for (auto* hb : controls.holds)
+        if (!hb->visible()) hb->pressed = false;
+    for (auto* w : controls.wheels)
+        if (!w->visible()) {
+            w->held = false;
+            w->steer = 0;
         }
 }
 

@@ -21,10 +21,21 @@ inline bool Contains(const engine::UiRect& r, float x, float y) {
 
 }  // namespace backends
 
+namespace engine {
+class HoldButton;
+class SteeringWheelControl;
+}  // namespace engine
+
 namespace backends {
-// Hold buttons and wheels that are not shown let go: a pedal hidden while pressed
-// must not keep the car accelerating.
-void ReleaseHiddenDrivingControls(const engine::Engine& engine);
+// Every hold button and steering wheel of the scene, shown or not, found in one pass.
+struct DrivingControls {
+    std::vector<engine::HoldButton*> holds;
+    std::vector<engine::SteeringWheelControl*> wheels;
+};
+DrivingControls FindDrivingControls(const engine::Engine& engine);
+// Controls that are not shown let go: a pedal hidden while pressed must not keep the
+// car accelerating.
+void ReleaseHiddenDrivingControls(const DrivingControls& controls);
 }  // namespace backends
 
 namespace backends {
