@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <typeinfo>
 #include <vector>
 
 #include "backends/gl/gl_api.h"
@@ -15,6 +14,7 @@
 #include "backends/gl/shader_program.h"
 #include "backends/gl/view_frustum.h"
 #include "backends/gl/view_matrices.h"
+#include "backends/sdl/component_kind.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -111,22 +111,17 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
     bool haveSun = false;
     for (auto& o : engine.objects()) {
         if (o->destroyed()) continue;
-        // Exact type tests first: a failed dynamic_cast on every component of a big
-        // scene each frame costs more than the drawing of it.
         for (auto& c : o->components()) {
-            const std::type_info& type = typeid(*c);
-            if (type != typeid(engine::MeshRenderer) && type != typeid(engine::Camera) && type != typeid(engine::Light))
-                continue;
-            if (auto* r = dynamic_cast<engine::MeshRenderer*>(c.get())) {
+            if (auto* r = ComponentAs<engine::MeshRenderer>(c.get())) {
                 if (r->isActiveAndEnabled()) {
                     const engine::Transform& t = o->transform();
                     out.push_back({r, ModelMatrix(t), t.position(), kUnitShapeRadius * MaxScale(t)});
                 } else {
                     hidden.push_back(r);
                 }
-            } else if (auto* cam = dynamic_cast<engine::Camera*>(c.get()); cam && cam->isActiveAndEnabled()) {
+            } else if (auto* cam = ComponentAs<engine::Camera>(c.get()); cam && cam->isActiveAndEnabled()) {
                 cameras.push_back(cam);
-            } else if (auto* l = dynamic_cast<engine::Light*>(c.get());
+            } else if (auto* l = ComponentAs<engine::Light>(c.get());
                        l && !haveSun && l->isActiveAndEnabled() && l->kind == engine::Light::Kind::Directional) {
                 haveSun = true;
                 sun.toSun = -glm::normalize(ToGlm(o->transform().forward()));

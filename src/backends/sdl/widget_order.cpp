@@ -1,13 +1,16 @@
 #include "backends/sdl/widget_order.h"
 
+#include "backends/sdl/component_kind.h"
 #include "engine/engine.h"
+#include "engine/ui/touch_controls.h"
 
 namespace backends {
 namespace {
+// Children are visited only under an active parent, so activeSelf is enough here.
 void Collect(const engine::GameObject& o, std::vector<engine::Widget*>& out) {
-    if (o.destroyed() || !o.activeInHierarchy()) return;
+    if (o.destroyed() || !o.activeSelf()) return;
     for (auto& c : o.components())
-        if (auto* w = dynamic_cast<engine::Widget*>(c.get()); w && w->visible()) out.push_back(w);
+        if (auto* w = ComponentAs<engine::Widget>(c.get()); w && w->visible()) out.push_back(w);
     for (auto* child : o.children()) Collect(*child, out);
 }
 }  // namespace
@@ -19,25 +22,13 @@ std::vector<engine::Widget*> VisibleWidgetsInDrawOrder(const engine::Engine& eng
     return out;
 }
 
-}  // namespace backends
-
-#include <typeinfo>
-
-#include "engine/ui/touch_controls.h"
-
-namespace backends {
-
 DrivingControls FindDrivingControls(const engine::Engine& engine) {
     DrivingControls found;
     for (auto& o : engine.objects()) {
         if (o->destroyed()) continue;
-        // Exact type tests: this runs over every component each frame, and a failed
-        // dynamic_cast costs far more than comparing two type records.
         for (auto& c : o->components()) {
-            const std::type_info& type = typeid(*c);
-            if (type == typeid(engine::HoldButton)) found.holds.push_back(static_cast<engine::HoldButton*>(c.get()));
-            else if (type == typeid(engine::SteeringWheelControl))
-                found.wheels.push_back(static_cast<engine::SteeringWheelControl*>(c.get()));
+            if (auto* hb = ComponentAs<engine::HoldButton>(c.get())) found.holds.push_back(hb);
+            else if (auto* w = ComponentAs<engine::SteeringWheelControl>(c.get())) found.wheels.push_back(w);
         }
     }
     return found;
@@ -52,10 +43,6 @@ void ReleaseHiddenDrivingControls(const DrivingControls& controls) {
             w->steer = 0;
         }
 }
-
-}  // namespace backends
-
-namespace backends {
 
 std::optional<std::string> CameraImageName(const std::string& sprite) {
     if (sprite.size() <= 3 || sprite.compare(0, 3, "rt:") != 0) return std::nullopt;
