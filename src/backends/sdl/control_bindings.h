@@ -24,7 +24,9 @@ using KeyCode = std::int32_t;  // a window-library key code
 
 struct ControlBindings {
     std::array<std::vector<KeyCode>, kDriveActionCount> keys;
-    bool tiltSteering = true;  // steer by tilting where the device has an accelerometer
+    // Steer by tilting where the device has an accelerometer and the player chose the
+    // tilt controller; off turns it off for good on a device that reads badly.
+    bool tiltSteering = true;
 
     const std::vector<KeyCode>& For(DriveAction a) const { return keys[static_cast<int>(a)]; }
     // The action a key drives, or nothing.

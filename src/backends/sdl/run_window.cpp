@@ -20,6 +20,7 @@
 #include "backends/sdl/widget_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "platform/vehicle_settings.h"
 
 namespace backends {
 namespace {
@@ -154,7 +155,10 @@ void FeedDriver(engine::Engine& engine, Session& s, float dt) {
     ReleaseHiddenDrivingControls(controls);
     DriveIntent intent = Combine(s.keyboard.Intent(), s.gamepads.Intent());
     intent = Combine(intent, s.onScreen.Read(controls));
-    if (s.bindings.tiltSteering && s.tilt.available()) intent.steer = Combine(intent, {0, 0, s.tilt.Steer()}).steer;
+    // Tilt steers only when the player picked it as the controller type.
+    bool tiltChosen = platform::VehicleSettings::Get().controller == platform::ControllerType::Tilt;
+    if (tiltChosen && s.bindings.tiltSteering && s.tilt.available())
+        intent.steer = Combine(intent, {0, 0, s.tilt.Steer()}).steer;
     platform::VehicleInput::Current() = ToVehicleInput(intent);
     if (s.gamepads.TakePausePress()) {
         engine.input().Press(engine::Key::Escape);
