@@ -54,8 +54,4 @@ public:
     static void Save();
 };
 
-// Writes bytes to path through a temporary file beside it, flushed to disk before the
-// rename, so a crash never leaves a half-written file. On failure sets *why.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* why);
-
 }  // namespace engine

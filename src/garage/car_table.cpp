@@ -6,6 +6,7 @@ namespace fuelrun {
 namespace {
 using M = CarUpgradeManager;
 using P = Player;
+using D = PlayerData;
 
 #define FUELRUN_CAR(N, PRICE, LOOK)                                                                 \
     CarRecord {                                                                                     \
@@ -15,7 +16,10 @@ using P = Player;
             &P::car_##N##_owned, &P::car_##N##_CurrentColor,                                        \
             {&P::car_##N##_Upgrade_Speed, &P::car_##N##_Upgrade_Acceleration,                       \
              &P::car_##N##_Upgrade_Handling, &P::car_##N##_Upgrade_Fuel},                           \
-            &P::car_##N##_Upgrade_Turbo, &P::car_##N##_Upgrade_Nos, LOOK                            \
+            &P::car_##N##_Upgrade_Turbo, &P::car_##N##_Upgrade_Nos,                                 \
+            {&D::car_##N##_Upgrade_Speed, &D::car_##N##_Upgrade_Acceleration,                       \
+             &D::car_##N##_Upgrade_Handling, &D::car_##N##_Upgrade_Fuel},                           \
+            LOOK                                                                                    \
     }
 
 // Looks: name, length, width, height, {cabin length, cabin height, bonnet, spoiler},

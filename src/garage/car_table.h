@@ -12,6 +12,7 @@
 namespace fuelrun {
 
 class Player;
+struct PlayerData;
 
 enum class Stat { Speed = 0, Acceleration = 1, Handling = 2, Fuel = 3 };
 constexpr int kStatCount = 4;
@@ -37,6 +38,8 @@ struct CarRecord {
     std::array<std::int32_t Player::*, kStatCount> stats;
     bool Player::*turbo;
     bool Player::*nos;
+    // The same stats in the save record.
+    std::array<std::int32_t PlayerData::*, kStatCount> savedStats;
     CarLook look;
 };
 

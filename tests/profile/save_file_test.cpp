@@ -210,7 +210,7 @@ TEST(SaveFileReader, AcceptsWhatTheLayoutAllows) {
         {"ExtraMembersOfEveryTypeAreSkipped",
          [](SaveLayout& l) {
              const auto at = l.members.begin() + 20;
-             std::vector<MemberSpec> extras = {
+             std::vector<FileMember> extras = {
                  {"xBool", 0, 1, {1}},
                  {"xByte", 0, 2, {0xFF}},
                  {"xChar1", 0, 3, {'A'}},
@@ -246,7 +246,7 @@ TEST(SaveFileReader, AcceptsWhatTheLayoutAllows) {
          }},
         {"ReferenceToAnExtraMembersString",
          [](SaveLayout& l) {
-             l.members.insert(l.members.begin(), MemberSpec{"nickname", 1, 0, StringRecord(900, "yellow")});
+             l.members.insert(l.members.begin(), FileMember{"nickname", 1, 0, StringRecord(900, "yellow")});
              l.Member("car_1_CurrentColor").value = Reference(900);
          },
          [](PlayerData& d) { d.car_1_CurrentColor = "yellow"; }},

@@ -133,7 +133,7 @@ inline const Bytes kNullValue{10};
 
 // One member of a hand-built class record, carrying its own value bytes so that
 // reordering members keeps each value with its name.
-struct MemberSpec {
+struct FileMember {
     std::string name;
     std::uint8_t binaryType;  // 0 primitive, 1 string
     std::uint8_t primitive;   // primitive type code when binaryType is 0
@@ -152,7 +152,7 @@ struct SaveLayout {
     std::int32_t classId = 1;
     std::string className{nrbf::kClassName};
     std::optional<std::int32_t> memberCount;  // default: members.size()
-    std::vector<MemberSpec> members;
+    std::vector<FileMember> members;
     std::int32_t classLibraryId = 2;
     Bytes end{11};
 
@@ -162,7 +162,7 @@ struct SaveLayout {
         SaveLayout l;
         std::int32_t id = firstStringId;
         for (const auto& f : kPlayerDataFields) {
-            MemberSpec m{std::string(f.name), 0, 0, {}};
+            FileMember m{std::string(f.name), 0, 0, {}};
             switch (f.kind) {
                 case FieldKind::Int: m.primitive = 8; m.value = Int32Value(data.*f.asInt); break;
                 case FieldKind::Bool: m.primitive = 1; m.value = {std::uint8_t(data.*f.asBool)}; break;
@@ -180,14 +180,14 @@ struct SaveLayout {
         return l;
     }
 
-    MemberSpec& Member(std::string_view name) {
+    FileMember& Member(std::string_view name) {
         for (auto& m : members)
             if (m.name == name) return m;
         ADD_FAILURE() << "no member " << name;
         return members.front();
     }
     void Remove(std::string_view name) {
-        std::erase_if(members, [&](const MemberSpec& m) { return m.name == name; });
+        std::erase_if(members, [&](const FileMember& m) { return m.name == name; });
     }
 
     Bytes Build() const {

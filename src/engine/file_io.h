@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fuelrun {
+namespace engine {
 
 // Writes bytes to path so that path holds either its old contents or all of the
 // new ones, whatever happens: the bytes go to path + ".tmp" beside it, are flushed
@@ -29,4 +29,4 @@ enum class ReadStatus { Ok, Missing, Failed };
 ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
                          std::string* error);
 
-}  // namespace fuelrun
+}  // namespace engine
