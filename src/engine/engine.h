@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/routine.h"
@@ -93,6 +94,8 @@ public:
     const Clock& clock() const { return clock_; }
     InputState& input() { return input_; }
     SettingsStore& settings() { return settings_; }
+    // The mixer, the sound sources and the audio backend; kept across scene changes.
+    Audio& audio() { return audio_; }
 
     void AddSystem(std::shared_ptr<EngineSystem> system);
     template <typename T>
@@ -145,6 +148,7 @@ private:
     Clock clock_;
     InputState input_;
     SettingsStore settings_;
+    Audio audio_;  // before the objects: their sources leave it as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
     std::vector<RunningRoutine> routines_;

@@ -1,0 +1,41 @@
+#include "app/game_session.h"
+
+#include "backends/headless/headless_audio.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "platform/ad_service.h"
+#include "scenes/scene_options.h"
+#include "scenes/scenes.h"
+
+namespace app {
+
+GameSession::GameSession(const CommandLine& options) : options_(options) {
+    engine::Paths::SetDataDirOverride(options.dataDir);
+    engine::Log::OpenFile(engine::Paths::PersistentDataPath() + "/fuelrun.log");
+
+    auto& scene = fuelrun::CurrentSceneOptions();
+    scene.devMode = options.dev;
+    scene.seed = options.seed;
+    scene.headless = options.headless;
+
+    engine::EngineConfig config;
+    config.settingsPath = engine::Paths::ConfigPath() + "/settings.cfg";
+    engine_ = std::make_unique<engine::Engine>(config);
+    // Every run starts with the recording audio backend; the window replaces it.
+    backends::InstallHeadlessAudio(*engine_);
+    // Headless runs have nobody to press an advert's close button.
+    platform::AdService::Get().SetAutomaticViewer(options.headless);
+    fuelrun::RegisterGameScenes(*engine_);
+    engine_->BuildScene(fuelrun::kStartupScene);
+}
+
+GameSession::~GameSession() {
+    engine_.reset();
+    engine::Log::CloseFile();
+}
+
+void GameSession::RunHeadless(long frames) {
+    for (long i = 0; i < frames && !engine_->quitRequested(); ++i) engine_->Frame(1.0f / 60.0f);
+}
+
+}  // namespace app

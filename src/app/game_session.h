@@ -1,0 +1,27 @@
+#pragma once
+// One run of the game: the data folders, the log, the engine with its settings store
+// and physics, the registered scenes and the start-up scene. main() and the tests
+// both start the game through it, so a test runs exactly what a player runs.
+#include <memory>
+
+#include "app/command_line.h"
+#include "engine/engine.h"
+
+namespace app {
+
+class GameSession {
+public:
+    explicit GameSession(const CommandLine& options);
+    ~GameSession();
+
+    engine::Engine& engine() { return *engine_; }
+    const CommandLine& options() const { return options_; }
+    // Runs frames of 1/60 s until `frames` have run or the game quits.
+    void RunHeadless(long frames);
+
+private:
+    CommandLine options_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace app

@@ -1,0 +1,252 @@
+#include "app/script_driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/ui/widget.h"
+
+namespace app {
+namespace {
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> Words(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+// The text after the first `skip` words of the line, with surrounding quotes removed.
+std::string RestAfter(const std::string& line, int skip) {
+    size_t pos = 0;
+    for (int i = 0; i < skip; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    std::string rest = Trim(line.substr(pos));
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+    return rest;
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+template <typename T>
+T* FindWidget(engine::Engine& e, const std::string& name, std::string& why) {
+    // Several objects may share a name across panels: take the first one shown.
+    T* hidden = nullptr;
+    for (auto& o : e.objects()) {
+        if (o->destroyed() || o->name() != name) continue;
+        if (auto* w = o->GetComponent<T>()) {
+            if (w->isActiveAndEnabled()) return w;
+            if (!hidden) hidden = w;
+        }
+    }
+    why = hidden ? name + " is not shown" : "there is no " + name;
+    return nullptr;
+}
+
+std::string Expect(bool held, std::string why) { return held ? std::string() : why; }
+}  // namespace
+
+ScriptDriver::ScriptDriver(engine::Engine& engine, Stepper step) : engine_(engine), step_(std::move(step)) {
+    AddStandardCommands();
+    AddGameCommands(*this);
+}
+
+void ScriptDriver::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+void ScriptDriver::AddExpectation(const std::string& kind, Command command) {
+    expectations_[kind] = std::move(command);
+}
+
+void ScriptDriver::RunFrames(int frames) {
+    for (int i = 0; i < frames && !engine_.quitRequested(); ++i) step_(kFrame);
+}
+
+void ScriptDriver::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+bool ScriptDriver::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
+    int limit = static_cast<int>(std::lround(maxSeconds / kFrame));
+    for (int i = 0; !pred(); ++i) {
+        if (i >= limit || engine_.quitRequested()) return pred();
+        step_(kFrame);
+    }
+    return true;
+}
+
+void ScriptDriver::AddStandardCommands() {
+    auto needs = [](const std::vector<std::string>& w, size_t n, const char* usage) -> std::string {
+        return w.size() < n ? std::string("usage: ") + usage : std::string();
+    };
+
+    AddCommand("press", [this, needs](const auto& w, const std::string&) {
+        if (auto u = needs(w, 1, "press NAME"); !u.empty()) return u;
+        std::string why;
+        auto* b = FindWidget<engine::Button>(engine_, w[0], why);
+        if (!b) return why;
+        if (!b->interactable) return w[0] + " cannot be pressed now";
+        b->Click();
+        RunFrames(1);
+        return std::string();
+    });
+    AddCommand("toggle", [this, needs](const auto& w, const std::string&) {
+        if (auto u = needs(w, 1, "toggle NAME"); !u.empty()) return u;
+        std::string why;
+        auto* t = FindWidget<engine::Toggle>(engine_, w[0], why);
+        if (!t) return why;
+        if (!t->interactable) return w[0] + " cannot be changed now";
+        t->SetIsOn(true);
+        RunFrames(1);
+        return std::string();
+    });
+    AddCommand("slide", [this, needs](const auto& w, const std::string&) {
+        if (auto u = needs(w, 2, "slide NAME VALUE"); !u.empty()) return u;
+        float v = 0;
+        if (!ParseFloat(w[1], v)) return "'" + w[1] + "' is not a number";
+        std::string why;
+        auto* s = FindWidget<engine::Slider>(engine_, w[0], why);
+        if (!s) return why;
+        s->SetValue(v);
+        RunFrames(1);
+        return std::string();
+    });
+    AddCommand("key", [this, needs](const auto& w, const std::string&) {
+        if (auto u = needs(w, 1, "key KEY"); !u.empty()) return u;
+        auto key = engine::KeyFromName(w[0]);
+        if (!key) return "there is no key named " + w[0];
+        engine_.input().Press(*key);
+        RunFrames(1);
+        engine_.input().Release(*key);
+        return std::string();
+    });
+    AddCommand("wait", [this, needs](const auto& w, const std::string&) {
+        if (auto u = needs(w, 1, "wait SECONDS"); !u.empty()) return u;
+        float s = 0;
+        if (!ParseFloat(w[0], s) || s < 0) return "'" + w[0] + "' is not a number of seconds";
+        RunSeconds(s);
+        return std::string();
+    });
+    AddCommand("wait-until", [this, needs](const auto& w, const std::string&) {
+        if (auto u = needs(w, 2, "wait-until active|inactive NAME [SECONDS]"); !u.empty()) return u;
+        if (w[0] != "active" && w[0] != "inactive") return "wait-until takes active or inactive, not " + w[0];
+        float limit = 10;
+        if (w.size() > 2 && (!ParseFloat(w[2], limit) || limit < 0)) return "'" + w[2] + "' is not a number of seconds";
+        bool wantActive = w[0] == "active";
+        const std::string name = w[1];
+        bool held = RunUntil([&] { return (engine_.Find(name) != nullptr) == wantActive; }, limit);
+        return Expect(held, name + " did not become " + w[0] + " within " + w.at(w.size() > 2 ? 2 : 0) +
+                                (w.size() > 2 ? " s" : " (10 s)"));
+    });
+    AddCommand("quit", [this](const auto&, const std::string&) {
+        quit_ = true;
+        engine_.Quit();
+        return std::string();
+    });
+    AddCommand("expect", [this](const auto& w, const std::string& rest) {
+        if (w.empty()) return std::string("usage: expect KIND ...");
+        auto it = expectations_.find(w[0]);
+        if (it == expectations_.end()) return "there is no expectation " + w[0];
+        std::vector<std::string> tail(w.begin() + 1, w.end());
+        return it->second(tail, RestAfter(rest, 1));
+    });
+
+    AddExpectation("text", [this](const auto& w, const std::string& rest) {
+        if (w.empty()) return std::string("usage: expect text NAME TEXT");
+        std::string why;
+        auto* t = FindWidget<engine::Text>(engine_, w[0], why);
+        if (!t) return why;
+        std::string want = RestAfter(rest, 1);
+        return Expect(t->text == want, w[0] + " shows \"" + t->text + "\", not \"" + want + "\"");
+    });
+    AddExpectation("active", [this](const auto& w, const std::string&) {
+        if (w.empty()) return std::string("usage: expect active NAME");
+        return Expect(engine_.Find(w[0]) != nullptr,
+                      engine_.FindAny(w[0]) ? w[0] + " is not active" : "there is no " + w[0]);
+    });
+    AddExpectation("inactive", [this](const auto& w, const std::string&) {
+        if (w.empty()) return std::string("usage: expect inactive NAME");
+        return Expect(engine_.Find(w[0]) == nullptr, w[0] + " is active");
+    });
+    AddExpectation("value", [this](const auto& w, const std::string&) {
+        if (w.size() < 2) return std::string("usage: expect value NAME NUMBER");
+        float want = 0;
+        if (!ParseFloat(w[1], want)) return "'" + w[1] + "' is not a number";
+        std::string why;
+        auto* s = FindWidget<engine::Slider>(engine_, w[0], why);
+        if (!s) return why;
+        return Expect(std::fabs(s->value() - want) <= 1e-3f * std::max(1.0f, std::fabs(want)),
+                      w[0] + " is at " + std::to_string(s->value()) + ", not " + w[1]);
+    });
+    AddExpectation("log", [](const auto& w, const std::string& rest) {
+        if (rest.empty()) return std::string("usage: expect log TEXT");
+        return Expect(engine::Log::Contains(rest), "no log line contains \"" + rest + "\"");
+    });
+}
+
+ScriptResult ScriptDriver::Run(const std::string& scriptText) {
+    std::istringstream in(scriptText);
+    std::string raw;
+    int lineNo = 0;
+    quit_ = false;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = raw;
+        if (size_t hash = line.find('#'); hash != std::string::npos) {
+            // A '#' starts a comment unless it sits inside quotes.
+            bool quoted = false;
+            for (size_t i = 0; i < line.size(); ++i) {
+                if (line[i] == '"') quoted = !quoted;
+                else if (line[i] == '#' && !quoted) { line.resize(i); break; }
+            }
+        }
+        line = Trim(line);
+        if (line.empty()) continue;
+        auto words = Words(line);
+        auto it = commands_.find(words[0]);
+        if (it == commands_.end()) return {false, lineNo, "unknown command '" + words[0] + "'"};
+        std::vector<std::string> args(words.begin() + 1, words.end());
+        std::string why = it->second(args, RestAfter(line, 1));
+        if (!why.empty()) return {false, lineNo, why};
+        if (quit_) break;
+    }
+    return {};
+}
+
+ScriptResult RunScript(GameSession& session, const std::string& scriptText) {
+    engine::Engine& e = session.engine();
+    ScriptDriver driver(e, [&e](float dt) { e.Frame(dt); });
+    return driver.Run(scriptText);
+}
+
+int RunScriptFile(GameSession& session, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "fuelrun: cannot read the script " << path << '\n';
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptResult r = RunScript(session, text.str());
+    if (!r.ok) {
+        std::cerr << "fuelrun: " << path << ":" << r.line << ": " << r.why << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#include "garage/car_table.h"
+
+#include "profile/player.h"
+
+namespace fuelrun {
+namespace {
+using M = CarUpgradeManager;
+using P = Player;
+using D = PlayerData;
+using C = CarColorManager;
+
+#define FUELRUN_CAR(N, PRICE, LOOK)                                                                 \
+    CarRecord {                                                                                     \
+        N, PRICE, &M::upgradeCost_car_##N,                                                          \
+            {&M::car_##N##_speed_upgrade_value, &M::car_##N##_acc_upgrade_value,                    \
+             &M::car_##N##_handling_upgrade_value, &M::car_##N##_fuel_upgrade_value},               \
+            &P::car_##N##_owned, &P::car_##N##_CurrentColor,                                        \
+            {&P::car_##N##_Upgrade_Speed, &P::car_##N##_Upgrade_Acceleration,                       \
+             &P::car_##N##_Upgrade_Handling, &P::car_##N##_Upgrade_Fuel},                           \
+            &P::car_##N##_Upgrade_Turbo, &P::car_##N##_Upgrade_Nos,                                 \
+            {&D::car_##N##_Upgrade_Speed, &D::car_##N##_Upgrade_Acceleration,                       \
+             &D::car_##N##_Upgrade_Handling, &D::car_##N##_Upgrade_Fuel},                           \
+            &C::car_##N##_body,                                                                     \
+            {&C::car##N##_BlackMat, &C::car##N##_WhiteMat, &C::car##N##_BlueMat,                    \
+             &C::car##N##_GreenMat, &C::car##N##_RedMat, &C::car##N##_YellowMat,                    \
+             &C::car##N##_PurpleMat, &C::car##N##_ChromeMat},                                       \
+            LOOK                                                                                    \
+    }
+
+// Looks: name, length, width, height, {cabin length, cabin height, bonnet, spoiler},
+// wheel radius, mass. Cheaper cars are small hatchbacks; the dearest are long, low
+// and wide.
+const std::array<CarRecord, 11> kCars = {{
+    FUELRUN_CAR(1, nullptr, (CarLook{"Pebble", 3.7f, 1.65f, 1.45f, {0.55f, 0.45f, 0.20f, 0.0f}, 0.30f, 1050})),
+    FUELRUN_CAR(4, &M::value_car4, (CarLook{"Stinger", 4.5f, 1.95f, 1.15f, {0.32f, 0.33f, 0.42f, 0.6f}, 0.36f, 1450})),
+    FUELRUN_CAR(8, &M::value_car8, (CarLook{"Courier", 4.0f, 1.70f, 1.50f, {0.60f, 0.45f, 0.18f, 0.0f}, 0.31f, 1150})),
+    FUELRUN_CAR(9, &M::value_car9, (CarLook{"Vortex", 4.4f, 1.90f, 1.20f, {0.35f, 0.35f, 0.40f, 0.4f}, 0.35f, 1400})),
+    FUELRUN_CAR(10, &M::value_car10, (CarLook{"Ranger", 4.6f, 1.90f, 1.70f, {0.55f, 0.40f, 0.25f, 0.0f}, 0.40f, 1800})),
+    FUELRUN_CAR(11, &M::value_car11, (CarLook{"Phantom", 4.7f, 2.00f, 1.10f, {0.30f, 0.30f, 0.45f, 0.8f}, 0.37f, 1500})),
+    FUELRUN_CAR(21, &M::value_car21, (CarLook{"Sprite", 3.9f, 1.72f, 1.38f, {0.50f, 0.40f, 0.25f, 0.2f}, 0.32f, 1150})),
+    FUELRUN_CAR(23, &M::value_car23, (CarLook{"Metro", 4.3f, 1.78f, 1.42f, {0.48f, 0.40f, 0.28f, 0.0f}, 0.33f, 1300})),
+    FUELRUN_CAR(29, &M::value_car29, (CarLook{"Tempest", 4.6f, 1.98f, 1.14f, {0.33f, 0.32f, 0.43f, 0.7f}, 0.37f, 1480})),
+    FUELRUN_CAR(46, &M::value_car46, (CarLook{"Brawler", 4.7f, 1.88f, 1.32f, {0.42f, 0.36f, 0.38f, 0.3f}, 0.35f, 1600})),
+    FUELRUN_CAR(57, &M::value_car57, (CarLook{"Falcon", 4.5f, 1.93f, 1.18f, {0.34f, 0.34f, 0.40f, 0.5f}, 0.36f, 1420})),
+}};
+#undef FUELRUN_CAR
+}  // namespace
+
+const std::array<CarRecord, 11>& Cars() { return kCars; }
+
+const CarRecord* FindCar(int carNumber) {
+    for (const auto& c : kCars)
+        if (c.number == carNumber) return &c;
+    return nullptr;
+}
+
+int StatLevel(const CarRecord& car, const Player& player, const CarUpgradeManager& catalogue, Stat stat) {
+    const StatTable& table = catalogue.*car.statTables[static_cast<int>(stat)];
+    std::int32_t value = player.*car.stats[static_cast<int>(stat)];
+    for (int k = 0; k < 4; ++k)
+        if (table[k] == value) return k;
+    return -1;
+}
+
+}  // namespace fuelrun

@@ -1,0 +1,96 @@
+#include "profile/save_system.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "profile/nrbf_reader.h"
+#include "profile/nrbf_writer.h"
+#include "engine/file_io.h"
+
+namespace fuelrun {
+
+namespace {
+
+// A save is about 2.5 KB; anything past this is not one of ours.
+constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Renames a damaged save to a free name beside it. Returns the new path, or empty
+// with *error set.
+std::string MoveAside(const std::string& path, std::string* error) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".damaged-" + stamp;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        if (Exists(candidate)) continue;
+        if (std::rename(path.c_str(), candidate.c_str()) != 0) {
+            *error = std::string("could not move it aside: ") + std::strerror(errno);
+            return {};
+        }
+        return candidate;
+    }
+    *error = "could not move it aside: every name for it is taken";
+    return {};
+}
+
+}  // namespace
+
+std::string SaveSystem::SavePath() { return engine::Paths::PersistentDataPath() + "/ps.korvsv"; }
+
+bool SaveSystem::SaveRecord(const PlayerData& record) {
+    const std::string path = SavePath();
+    const std::vector<std::uint8_t> bytes = EncodeSaveFile(record);
+    std::string error;
+    if (engine::WriteFileAtomically(path, bytes, &error)) return true;
+    engine::Log::Error("Could not save the game to " + path + ": " + error + "; the previous save is kept");
+    return false;
+}
+
+std::optional<PlayerData> SaveSystem::LoadPlayer() { return Load().record; }
+
+LoadOutcome SaveSystem::Load() {
+    LoadOutcome outcome;
+    const std::string path = SavePath();
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    switch (engine::ReadWholeFile(path, kMaxSaveFileBytes, &bytes, &error)) {
+        case engine::ReadStatus::Missing:
+            outcome.status = LoadStatus::Missing;
+            engine::Log::Warning("Save file not found in " + path);
+            return outcome;
+        case engine::ReadStatus::Failed: outcome.reason = error; break;
+        case engine::ReadStatus::Ok: {
+            PlayerDataResult result = DecodeSaveFile(bytes);
+            if (result.record) {
+                outcome.status = LoadStatus::Loaded;
+                outcome.record = std::move(result.record);
+                return outcome;
+            }
+            outcome.reason = result.error;
+            break;
+        }
+    }
+    outcome.status = LoadStatus::Damaged;
+    std::string moveError;
+    outcome.movedTo = MoveAside(path, &moveError);
+    engine::Log::Error("Save file " + path + " is damaged (" + outcome.reason + "); " +
+                       (outcome.movedTo.empty() ? moveError : "kept it as " + outcome.movedTo));
+    return outcome;
+}
+
+}  // namespace fuelrun

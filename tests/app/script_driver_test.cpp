@@ -1,0 +1,82 @@
+// The script driver: lines, failures with their numbers, and the headless game.
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+#include "app/script_driver.h"
+#include "engine/ui/widget.h"
+#include "profile/player.h"
+#include "test_support.h"
+
+using testing_support::StartGame;
+using testing_support::TempDir;
+
+namespace {
+class ScriptDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override { session = StartGame(dir.path(), true); }
+    app::ScriptResult Run(const std::string& text) { return app::RunScript(*session, text); }
+    TempDir dir;
+    std::unique_ptr<app::GameSession> session;
+};
+}  // namespace
+
+TEST_F(ScriptDriverTest, BadLinesFailWithTheirNumberAndReason) {
+    struct Case { const char* script; int line; const char* why; };
+    const Case cases[] = {
+        {"wait 0.1\nfly away\n", 2, "unknown command 'fly'"},
+        {"# comment\n\npress Nowhere\n", 3, "there is no Nowhere"},
+        {"wait soon\n", 1, "'soon' is not a number of seconds"},
+        {"key Hyper\n", 1, "there is no key named Hyper"},
+        {"expect log nothing like this\n", 1, "no log line contains \"nothing like this\""},
+        {"wait-until active Nowhere 0.5\n", 1, "Nowhere did not become active within 0.5 s"},
+        {"expect colour x\n", 1, "there is no expectation colour"},
+        {"slide\n", 1, "usage: slide NAME VALUE"},
+    };
+    for (const Case& c : cases) {
+        app::ScriptResult r = Run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.line, c.line) << c.script;
+        EXPECT_EQ(r.why, c.why) << c.script;
+    }
+}
+
+TEST_F(ScriptDriverTest, WidgetsArePressedTogglesSetAndTextsCompared) {
+    auto& e = session->engine();
+    e.RunFrames(3, 1.0f / 60);  // the garage has loaded: these objects belong to it
+    auto* panel = e.CreateObject("panelTest");
+    int presses = 0;
+    auto* b = e.CreateObject("Button_Test", panel)->AddComponent<engine::Button>();
+    b->onClick = [&] { ++presses; };
+    auto* t = e.CreateObject("text_Test", panel)->AddComponent<engine::Text>();
+    t->text = "FULL";
+    auto* s = e.CreateObject("slider_Test", panel)->AddComponent<engine::Slider>();
+    s->minValue = -80;
+    s->maxValue = 0;
+
+    EXPECT_TRUE(Run("press Button_Test\nexpect text text_Test FULL\nexpect text text_Test \"FULL\"\n"
+                    "slide slider_Test -20\nexpect value slider_Test -20\nexpect active panelTest\n").ok);
+    EXPECT_EQ(presses, 1);
+    b->interactable = false;
+    EXPECT_EQ(Run("press Button_Test\n").why, "Button_Test cannot be pressed now");
+    panel->SetActive(false);
+    EXPECT_EQ(Run("press Button_Test\n").why, "Button_Test is not shown");
+    EXPECT_TRUE(Run("expect inactive panelTest\nquit\nfly away\n").ok) << "nothing runs after quit";
+}
+
+TEST_F(ScriptDriverTest, KeysReachTheGameForOneFrame) {
+    app::ScriptResult r = Run("wait 0.1\nkey V\nexpect log GİRİŞ FONKSİYONU ÇALIŞTI\n");
+    EXPECT_TRUE(r.ok) << r.why;
+    EXPECT_EQ(fuelrun::Player::Instance()->Money, 10005000);
+}
+
+TEST(CommandLine, OptionsAndTheirErrors) {
+    auto ok = app::ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--frames", "30", "--dev", "--seed", "7"});
+    ASSERT_TRUE(ok.options);
+    EXPECT_TRUE(ok.options->headless);
+    EXPECT_EQ(ok.options->dataDir, "/tmp/x");
+    EXPECT_EQ(*ok.options->frames, 30);
+    EXPECT_EQ(ok.options->seed, 7u);
+    EXPECT_EQ(app::ParseCommandLine({"--frames"}).error, "--frames needs a value");
+    EXPECT_EQ(app::ParseCommandLine({"--frames", "-3"}).error, "--frames needs a number of frames, not '-3'");
+    EXPECT_EQ(app::ParseCommandLine({"--fly"}).error, "unknown option '--fly'");
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Shared by the test programs: a fresh data folder per test, and a game run in it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/game_session.h"
+#include "engine/log.h"
+
+namespace testing_support {
+
+// A folder of its own for one test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "fuelrun";
+        for (char& c : name)
+            if (c == '/') c = '_';
+        path_ = std::filesystem::temp_directory_path() / ("fuelrun-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string path() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The game as a player starts it, headless, in its own data folder.
+inline std::unique_ptr<app::GameSession> StartGame(const std::string& dataDir, bool dev = false) {
+    engine::Log::SetEcho(false);
+    app::CommandLine cl;
+    cl.headless = true;
+    cl.dataDir = dataDir;
+    cl.dev = dev;
+    return std::make_unique<app::GameSession>(cl);
+}
+
+}  // namespace testing_support
