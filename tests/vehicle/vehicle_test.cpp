@@ -174,7 +174,7 @@ TEST_F(VehicleTest, RepairRequestRestoresTheCarAndIsCleared) {
 TEST_F(VehicleTest, HandlingPresetsDriveDifferently) {
     // The same fast full-lock turn: the drift preset slides its tail out, the fun preset bites.
     auto yawAfterTurn = [&](platform::HandlingPreset preset) {
-        platform::VehicleSettings::Get().handlingPreset = preset;
+        platform::VehicleSettings::Get().handling = preset;
         VehicleController* car = Spawn({float(int(preset)) * 50, 0, 0});
         Seconds(0.5f);
         Hold(4, 1);
