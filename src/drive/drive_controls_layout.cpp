@@ -9,11 +9,13 @@ void DriveControlsLayout::OnEnable() { Apply(); }
 void DriveControlsLayout::Update() { Apply(); }
 
 void DriveControlsLayout::Apply() {
-    auto type = platform::VehicleSettings::Get().controllerType;
+    const auto& settings = platform::VehicleSettings::Get();
+    auto type = settings.controllerType;
     bool wheel = type == platform::ControllerType::SteeringWheel;
     bool arrowsShown = type == platform::ControllerType::Arrows;
     if (steeringWheel && steeringWheel->activeSelf() != wheel) ShowObject(steeringWheel, wheel);
     if (arrows && arrows->activeSelf() != arrowsShown) ShowObject(arrows, arrowsShown);
+    if (gearButtons && !settings.automaticGear && !gearButtons->activeSelf()) ShowObject(gearButtons, true);
 }
 
 }  // namespace fuelrun

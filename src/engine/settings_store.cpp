@@ -7,10 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/engine.h"
+#include "engine/file_io.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -154,41 +153,10 @@ std::optional<std::map<std::string, SettingsStore::Value>> SettingsStore::Parse(
 bool SettingsStore::Save() const {
     if (path_.empty()) return true;  // an in-memory store (tests)
     std::string why;
-    if (!WriteFileAtomically(path_, Serialize(), &why)) {
+    if (!WriteFileAtomically(path_, std::string_view(Serialize()), &why)) {
         Log::Warning("cannot write the settings file " + path_ + ": " + why);
         return false;
     }
-    return true;
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* why) {
-    const std::string tmp = path + ".tmp";
-    auto failWith = [&](const char* what) {
-        if (why) *why = std::string(what) + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    };
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (why) *why = std::string("cannot create ") + tmp + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return failWith("write failed");
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return failWith("flush to disk failed");
-    }
-    if (::close(fd) != 0) return failWith("close failed");
-    if (::rename(tmp.c_str(), path.c_str()) != 0) return failWith("rename failed");
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/file_io.h"  // the store is written with WriteFileAtomically
+
 namespace engine {
 
 class SettingsStore {
@@ -53,9 +55,5 @@ public:
     static void DeleteAll();
     static void Save();
 };
-
-// Writes bytes to path through a temporary file beside it, flushed to disk before the
-// rename, so a crash never leaves a half-written file. On failure sets *why.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* why);
 
 }  // namespace engine

@@ -20,6 +20,14 @@ void ClosePaintShop() {
 
 void CarColorManager::Start() { GetColors(); }
 
+std::optional<CarColorManager::Selection> CarColorManager::SelectedCar() {
+    CarColorManager* selection = Instance();
+    Player* player = Player::Instance();
+    const CarRecord* car = selection ? FindCar(selection->selectedCarNumber) : nullptr;
+    if (!car || !player) return std::nullopt;
+    return Selection{car, player};
+}
+
 engine::MaterialRef CarColorManager::MaterialFor(std::int32_t carNumber, const std::string& colorName) const {
     const CarRecord* car = FindCar(carNumber);
     int colour = PaintColorIndex(colorName);

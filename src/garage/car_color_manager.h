@@ -3,6 +3,7 @@
 // previews on the shown car, buying a colour for 1000, putting the stored colour back,
 // and painting every showcase car in its stored colour when the garage starts.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -11,6 +12,9 @@
 #include "engine/single_instance.h"
 
 namespace fuelrun {
+
+class Player;
+struct CarRecord;
 
 class CarColorManager : public engine::Component, public engine::SingleInstance<CarColorManager> {
 public:
@@ -68,6 +72,14 @@ public:
 
     // The preview of the colour at that position of PaintColors().
     void PreviewColor(int colorIndex);
+    // The garage's selected car with the profile, for the garage's displays and
+    // shops; null while there is no garage, no profile, or the number is none of the eleven.
+    struct Selection {
+        const CarRecord* car;
+        Player* player;
+    };
+    static std::optional<Selection> SelectedCar();
+
     // The material of that car and colour, or null for a number or text that is none.
     engine::MaterialRef MaterialFor(std::int32_t carNumber, const std::string& colorName) const;
 };

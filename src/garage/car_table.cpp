@@ -6,6 +6,7 @@ namespace fuelrun {
 namespace {
 using M = CarUpgradeManager;
 using P = Player;
+using D = PlayerData;
 using C = CarColorManager;
 
 #define FUELRUN_CAR(N, PRICE, LOOK)                                                                 \
@@ -16,7 +17,10 @@ using C = CarColorManager;
             &P::car_##N##_owned, &P::car_##N##_CurrentColor,                                        \
             {&P::car_##N##_Upgrade_Speed, &P::car_##N##_Upgrade_Acceleration,                       \
              &P::car_##N##_Upgrade_Handling, &P::car_##N##_Upgrade_Fuel},                           \
-            &P::car_##N##_Upgrade_Turbo, &P::car_##N##_Upgrade_Nos, &C::car_##N##_body,             \
+            &P::car_##N##_Upgrade_Turbo, &P::car_##N##_Upgrade_Nos,                                 \
+            {&D::car_##N##_Upgrade_Speed, &D::car_##N##_Upgrade_Acceleration,                       \
+             &D::car_##N##_Upgrade_Handling, &D::car_##N##_Upgrade_Fuel},                           \
+            &C::car_##N##_body,                                                                     \
             {&C::car##N##_BlackMat, &C::car##N##_WhiteMat, &C::car##N##_BlueMat,                    \
              &C::car##N##_GreenMat, &C::car##N##_RedMat, &C::car##N##_YellowMat,                    \
              &C::car##N##_PurpleMat, &C::car##N##_ChromeMat},                                       \

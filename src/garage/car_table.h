@@ -14,6 +14,7 @@
 namespace fuelrun {
 
 class Player;
+struct PlayerData;
 
 enum class Stat { Speed = 0, Acceleration = 1, Handling = 2, Fuel = 3 };
 constexpr int kStatCount = 4;
@@ -39,6 +40,8 @@ struct CarRecord {
     std::array<std::int32_t Player::*, kStatCount> stats;
     bool Player::*turbo;
     bool Player::*nos;
+    // The same stats in the save record.
+    std::array<std::int32_t PlayerData::*, kStatCount> savedStats;
     // Paint shop (CarColorManager) fields: the showcase body and the eight paints in
     // the order of PaintColors().
     engine::MeshRenderer* CarColorManager::*body;

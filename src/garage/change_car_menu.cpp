@@ -40,11 +40,10 @@ void ChangeCarMenu::PrevCar() {
 }
 
 void ChangeCarMenu::UpdateCarValues() {
-    CarColorManager* selection = CarColorManager::Instance();
-    Player* player = Player::Instance();
-    if (!selection || !player) return;
-    const CarRecord* car = FindCar(selection->selectedCarNumber);
-    if (!car) return;
+    auto selected = CarColorManager::SelectedCar();
+    if (!selected) return;
+    const CarRecord* car = selected->car;
+    Player* player = selected->player;
     engine::Slider* bars[kStatCount] = {sliderSpeed, sliderAcc, sliderHandling, sliderFuel};
     for (int s = 0; s < kStatCount; ++s)
         if (bars[s]) bars[s]->SetValueWithoutNotify(static_cast<float>(player->*car->stats[s]));

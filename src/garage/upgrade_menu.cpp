@@ -59,11 +59,10 @@ void SetInteractable(engine::Button* b, bool on) {
 }  // namespace
 
 void UpgradeMenu::GetUpgradeMenuValues() {
-    CarColorManager* selection = CarColorManager::Instance();
-    Player* player = Player::Instance();
-    if (!selection || !player) return;
-    const CarRecord* car = FindCar(selection->selectedCarNumber);
-    if (!car) return;
+    auto selected = CarColorManager::SelectedCar();
+    if (!selected) return;
+    const CarRecord* car = selected->car;
+    Player* player = selected->player;
     selectedCar = car->number;
     const CarUpgradeManager& catalogue = *CarUpgradeManager::Instance();
     const Prices& prices = catalogue.*car->upgradeCost;

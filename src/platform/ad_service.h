@@ -88,6 +88,7 @@ public:
 
     void FrameEnd(float unscaledDt) override;
     void ObjectDestroyed(engine::GameObject& object) override;
+    void SceneChanged() override;
 
 private:
     struct State;

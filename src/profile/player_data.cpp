@@ -1,35 +1,12 @@
 #include "profile/player_data.h"
 
+#include "garage/car_catalogue_book.h"
+#include "garage/car_table.h"
+
 #include <algorithm>
 
 namespace fuelrun {
 
-namespace {
-
-struct CarStart {
-    std::int32_t PlayerData::*speed;
-    std::int32_t PlayerData::*acceleration;
-    std::int32_t PlayerData::*handling;
-    std::int32_t PlayerData::*fuel;
-    std::int32_t values[4];  // level-0 speed, acceleration, handling, fuel
-};
-
-#define FUELRUN_CAR(n, s, a, h, f)                                                   \
-    CarStart{&PlayerData::car_##n##_Upgrade_Speed, &PlayerData::car_##n##_Upgrade_Acceleration, \
-             &PlayerData::car_##n##_Upgrade_Handling, &PlayerData::car_##n##_Upgrade_Fuel,     \
-             {s, a, h, f}}
-// The stats of each car as bought, from the garage's price and stat book.
-constexpr CarStart kCarStarts[] = {
-    FUELRUN_CAR(1, 160, 1800, 2000, 90),   FUELRUN_CAR(4, 225, 2600, 2700, 230),
-    FUELRUN_CAR(8, 160, 2100, 2100, 110),  FUELRUN_CAR(9, 220, 2500, 2600, 180),
-    FUELRUN_CAR(10, 210, 2400, 2400, 170), FUELRUN_CAR(11, 270, 2900, 3000, 280),
-    FUELRUN_CAR(21, 170, 2200, 2150, 130), FUELRUN_CAR(23, 180, 2200, 2300, 140),
-    FUELRUN_CAR(29, 250, 2800, 2900, 270), FUELRUN_CAR(46, 185, 2250, 2400, 170),
-    FUELRUN_CAR(57, 240, 2700, 2800, 240),
-};
-#undef FUELRUN_CAR
-
-}  // namespace
 
 PlayerData PlayerData::FirstStart() {
     PlayerData d;
@@ -38,12 +15,10 @@ PlayerData PlayerData::FirstStart() {
     const std::string green = "green";
     for (const auto& f : kPlayerDataFields)
         if (f.kind == FieldKind::String) d.*f.asString = green;
-    for (const auto& car : kCarStarts) {
-        d.*car.speed = car.values[0];
-        d.*car.acceleration = car.values[1];
-        d.*car.handling = car.values[2];
-        d.*car.fuel = car.values[3];
-    }
+    // Every car's stats as bought: level 0 of its tables in the price and stat book.
+    for (const CarRecord& car : Cars())
+        if (const CatalogueEntry* book = FindCatalogueEntry(car.number))
+            for (int s = 0; s < kStatCount; ++s) d.*car.savedStats[s] = book->stats[s][0];
     d.preferred_unit = 0;
     d.preferred_gearType = 0;
     d.preferred_controlType = 1;

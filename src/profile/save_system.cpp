@@ -12,7 +12,7 @@
 #include "engine/paths.h"
 #include "profile/nrbf_reader.h"
 #include "profile/nrbf_writer.h"
-#include "profile/save_file_io.h"
+#include "engine/file_io.h"
 
 namespace fuelrun {
 
@@ -56,7 +56,7 @@ bool SaveSystem::SaveRecord(const PlayerData& record) {
     const std::string path = SavePath();
     const std::vector<std::uint8_t> bytes = EncodeSaveFile(record);
     std::string error;
-    if (WriteFileAtomically(path, bytes, &error)) return true;
+    if (engine::WriteFileAtomically(path, bytes, &error)) return true;
     engine::Log::Error("Could not save the game to " + path + ": " + error + "; the previous save is kept");
     return false;
 }
@@ -68,13 +68,13 @@ LoadOutcome SaveSystem::Load() {
     const std::string path = SavePath();
     std::vector<std::uint8_t> bytes;
     std::string error;
-    switch (ReadWholeFile(path, kMaxSaveFileBytes, &bytes, &error)) {
-        case ReadStatus::Missing:
+    switch (engine::ReadWholeFile(path, kMaxSaveFileBytes, &bytes, &error)) {
+        case engine::ReadStatus::Missing:
             outcome.status = LoadStatus::Missing;
             engine::Log::Warning("Save file not found in " + path);
             return outcome;
-        case ReadStatus::Failed: outcome.reason = error; break;
-        case ReadStatus::Ok: {
+        case engine::ReadStatus::Failed: outcome.reason = error; break;
+        case engine::ReadStatus::Ok: {
             PlayerDataResult result = DecodeSaveFile(bytes);
             if (result.record) {
                 outcome.status = LoadStatus::Loaded;

@@ -18,6 +18,7 @@
 #include "shell/audio_sound_manager.h"
 
 namespace fuelrun {
+
 void MainMenuManager::Awake() {
     // The developer money key changes the balance behind the garage's back.
     MoneyChangedHandler() = [this] { UpdateTextMoney(); };
@@ -46,11 +47,10 @@ void MainMenuManager::UpdateTextMoney() {
 }
 
 void MainMenuManager::UpdateCarInfos() {
-    CarColorManager* selection = CarColorManager::Instance();
-    Player* player = Player::Instance();
-    if (!selection || !player) return;
-    const CarRecord* car = FindCar(selection->selectedCarNumber);
-    if (!car) return;
+    auto selected = CarColorManager::SelectedCar();
+    if (!selected) return;
+    const CarRecord* car = selected->car;
+    Player* player = selected->player;
     if (player->*car->owned) {
         CarOwned();
         return;
@@ -83,16 +83,23 @@ void MainMenuManager::CarNotOwned() {
 void MainMenuManager::Button_PanelMain_BuyCar() {
     Player* player = Player::Instance();
     if (!player) return;
+    auto selected = CarColorManager::SelectedCar();
+    if (selected && !selected->car->price) {
+        // The starter car has no price: a profile that lost it gets it back for
+        // nothing, never for the last price shown.
+        player->*selected->car->owned = true;
+        UpdateCarInfos();
+        player->SavePlayer();
+        return;
+    }
     if (player->Money < carCost) {
         ShowObject(panelDontHaveEnoughMoney, true);
         return;
     }
     player->Money -= carCost;
     player->SavePlayer();
-    // Car 1, or a number outside the sold cars, has no flag to set.
-    CarColorManager* selection = CarColorManager::Instance();
-    const CarRecord* car = selection ? FindCar(selection->selectedCarNumber) : nullptr;
-    if (car && car->price) player->*car->owned = true;
+    // A number outside the sold cars has no flag to set.
+    if (selected) player->*selected->car->owned = true;
     UpdateTextMoney();
     UpdateCarInfos();
     player->SavePlayer();

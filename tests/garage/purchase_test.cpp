@@ -48,3 +48,16 @@ TEST_F(GarageTest, OneBelowThePriceOpensTheMoneyPanelAndChangesNothing) {
         EXPECT_EQ(SaveBytes(), before) << "nothing is saved";
     }
 }
+
+TEST_F(GarageTest, AProfileWithoutTheStarterCarGetsItBackForNothing) {
+    WithProfile([](Player& p) {
+        p.car_1_owned = false;
+        p.currentCar = 1;  // opens on car 8, whose price is shown first
+    });
+    EXPECT_PLAYS("expect text text_lockedCarValue 35000\npress PrevCar\nexpect active Button_PanelMain_BuyCar\n"
+                 "expect inactive Button_PanelMain_Drive\npress Button_PanelMain_BuyCar\n"
+                 "expect active Button_PanelMain_Drive\nexpect text text_Money 5000\n");
+    EXPECT_TRUE(player().car_1_owned);
+    StartGarage();
+    EXPECT_TRUE(player().car_1_owned);
+}

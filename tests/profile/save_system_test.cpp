@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "profile/nrbf_writer.h"
-#include "profile/save_file_io.h"
+#include "engine/file_io.h"
 #include "profile/save_system.h"
 #include "save_test_support.h"
 
@@ -23,7 +23,7 @@ protected:
         save_ = dir_.path() / "ps.korvsv";
     }
     void TearDown() override {
-        SetAtomicWriteFault(AtomicWriteFault::None);
+        engine::SetAtomicWriteFault(engine::AtomicWriteFault::None);
         engine::Paths::SetDataDirOverride("");
     }
     // Files in the data folder other than the save itself.
@@ -120,7 +120,7 @@ TEST_F(SaveSystemTest, SaveInterruptedBeforeItsRenameKeepsTheOldSave) {
     ASSERT_TRUE(SaveSystem::SaveRecord(PlayerData::FirstStart()));
     const Bytes old = ReadBytes(save_);
 
-    SetAtomicWriteFault(AtomicWriteFault::InterruptBeforeRename);
+    engine::SetAtomicWriteFault(engine::AtomicWriteFault::InterruptBeforeRename);
     EXPECT_FALSE(SaveSystem::SaveRecord(Rich()));
     EXPECT_TRUE(engine::Log::Contains("Could not save the game to " + save_.string()));
     EXPECT_EQ(ReadBytes(save_), old);
@@ -129,7 +129,7 @@ TEST_F(SaveSystemTest, SaveInterruptedBeforeItsRenameKeepsTheOldSave) {
     EXPECT_EQ(SaveSystem::LoadPlayer(), PlayerData::FirstStart());
 
     // The next save after the crash goes through over the stale temporary file.
-    SetAtomicWriteFault(AtomicWriteFault::None);
+    engine::SetAtomicWriteFault(engine::AtomicWriteFault::None);
     ASSERT_TRUE(SaveSystem::SaveRecord(Rich()));
     EXPECT_EQ(SaveSystem::LoadPlayer(), Rich());
     EXPECT_TRUE(Others().empty());

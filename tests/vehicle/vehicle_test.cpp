@@ -1,6 +1,8 @@
 // The player's car on real Bullet: driving, the gearbox, fuel, boosts, tuning, presets.
 #include <cmath>
 
+#include "engine/physics/physics_world.h"
+#include "platform/traffic/traffic_spawner.h"
 #include "platform/vehicle/driving_camera.h"
 #include "vehicle_fixture.h"
 
@@ -172,7 +174,7 @@ TEST_F(VehicleTest, RepairRequestRestoresTheCarAndIsCleared) {
 TEST_F(VehicleTest, HandlingPresetsDriveDifferently) {
     // The same fast full-lock turn: the drift preset slides its tail out, the fun preset bites.
     auto yawAfterTurn = [&](platform::HandlingPreset preset) {
-        platform::VehicleSettings::Get().handlingPreset = preset;
+        platform::VehicleSettings::Get().handling = preset;
         VehicleController* car = Spawn({float(int(preset)) * 50, 0, 0});
         Seconds(0.5f);
         Hold(4, 1);
@@ -211,5 +213,38 @@ TEST_F(VehicleFixture, DrivingCameraTrailsThePlayerAndSwitchesViews) {
     EXPECT_EQ(cam->mode, platform::CameraMode::Bonnet);
     EXPECT_LT(Distance(camObject->transform().position(), car->bonnetView->transform().position()), 0.01f);
 }
+
+}  // namespace
+
+namespace {
+
+struct BlockCase {
+    const char* name;
+    bool ignore;
+};
+class BlockedCar : public VehicleFixture, public ::testing::WithParamInterface<BlockCase> {};
+
+// A parked traffic car in the way: the car stops at it, unless their colliders are ignored.
+TEST_P(BlockedCar, DrivesThroughOnlyWhenIgnored) {
+    GameObject* blockTemplate = platform::BuildTrafficCarTemplate(engine);
+    GameObject* block = engine.Instantiate(blockTemplate, {0, 0, 25}, Quat::AxisAngle(Vec3::Up(), 90));
+    block->SetActive(true);
+    auto* traffic = block->GetComponent<platform::TrafficCar>();
+    platform::VehicleController* car = Spawn();
+    Seconds(0.2f);
+    if (GetParam().ignore) {
+        Physics::IgnoreCollision(*car->gameObject().GetComponentInChildren<BoxCollider>(), *traffic->bodyCollider);
+        for (auto* mine : car->wheels)
+            for (auto* theirs : traffic->wheels) Physics::IgnoreCollision(*mine, *theirs);
+    }
+    Hold(6, 0.7f);
+    float z = car->transform().position().z;
+    if (GetParam().ignore) EXPECT_GT(z, 40);
+    else EXPECT_LT(z, 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(Traffic, BlockedCar,
+                         ::testing::Values(BlockCase{"collides", false}, BlockCase{"ignored", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

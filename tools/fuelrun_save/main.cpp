@@ -14,7 +14,7 @@
 #include "profile/nrbf_reader.h"
 #include "profile/nrbf_writer.h"
 #include "profile/player_data.h"
-#include "profile/save_file_io.h"
+#include "engine/file_io.h"
 #include "profile/save_json.h"
 
 namespace {
@@ -38,12 +38,12 @@ int Fail(const std::string& line) {
 int Write(const fuelrun::PlayerData& record, const std::string& out) {
     const std::vector<std::uint8_t> bytes = fuelrun::EncodeSaveFile(record);
     std::string error;
-    if (!fuelrun::WriteFileAtomically(out, bytes, &error)) return Fail(error);
+    if (!engine::WriteFileAtomically(out, bytes, &error)) return Fail(error);
     return 0;
 }
 
 bool Read(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error) {
-    return fuelrun::ReadWholeFile(path, kMaxInputBytes, bytes, error) == fuelrun::ReadStatus::Ok;
+    return engine::ReadWholeFile(path, kMaxInputBytes, bytes, error) == engine::ReadStatus::Ok;
 }
 
 }  // namespace

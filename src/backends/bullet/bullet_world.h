@@ -119,6 +119,9 @@ private:
     void ApplyObjectIgnore(ColliderRec& a, ColliderRec& b, bool readd);
     void SetObjectIgnore(btCollisionObject* a, btCollisionObject* b, bool on, bool readd);
     void ClearObjectIgnores(btCollisionObject* o);
+    // Brings whole-object ignores up to date for the ignore pairs which() picks.
+    template <typename Pred>
+    void ReapplyIgnores(Pred which, bool readd);
     btCollisionObject* ObjectOf(ColliderRec& c) const;
     void SolidsOf(btCollisionObject* o, std::vector<ColliderRec*>& out) const;
     btTransform ColliderPose(engine::Collider& c) const;

@@ -30,7 +30,7 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 HandlingPreset VehicleController::Preset() const {
     if (handlingOverride >= 0 && handlingOverride <= static_cast<int>(HandlingPreset::Fun))
         return static_cast<HandlingPreset>(handlingOverride);
-    return VehicleSettings::Get().handlingPreset;
+    return VehicleSettings::Get().handling;
 }
 
 bool VehicleController::Driven(int wheel) const {

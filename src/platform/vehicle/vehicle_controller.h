@@ -72,7 +72,7 @@ public:
 
     // ---- read-outs ----
     float speedKmh() const;                  // forward speed, negative when reversing
-    float SpeedInUnits() const { return VehicleSettings::Get().SpeedInUnits(speedKmh()); }
+    float SpeedInUnits() const { return platform::SpeedInUnits(speedKmh()); }
     float engineRpm() const { return s_->rpm; }
     bool nitroActive() const { return s_->nitroActive; }
     float throttle() const { return s_->throttle; }

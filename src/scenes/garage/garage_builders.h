@@ -32,6 +32,9 @@ struct GarageContext {
     engine::Button* Button(const std::string& name, engine::GameObject* parent, engine::UiRect rect,
                            const std::string& label, std::function<void()> action,
                            engine::Color color = engine::Color::Rgb(40, 44, 52, 0.92f), float fontSize = 28) const;
+    // A panel on the canvas, hidden until the garage opens it, with its backdrop and title.
+    engine::GameObject* Panel(const std::string& name, engine::UiRect backdrop, const std::string& title,
+                              engine::UiRect titleRect, engine::TextAlign align, float titleSize) const;
 };
 
 // Floor, turntable, walls, lights and the camera with its orbit (menuCam).

@@ -23,4 +23,12 @@ engine::Button* GarageContext::Button(const std::string& name, engine::GameObjec
                           color, fontSize);
 }
 
+engine::GameObject* GarageContext::Panel(const std::string& name, engine::UiRect backdrop, const std::string& title,
+                                         engine::UiRect titleRect, engine::TextAlign align, float titleSize) const {
+    engine::GameObject* panel = ui::MakePanel(engine, name, canvas, false);
+    ui::MakeImage(engine, name + "_Background", panel, backdrop, ui::palette::Backdrop);
+    ui::MakeText(engine, name + "_Title", panel, titleRect, title, titleSize, align, ui::palette::Accent);
+    return panel;
+}
+
 }  // namespace fuelrun::garage_scene

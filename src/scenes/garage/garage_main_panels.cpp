@@ -13,7 +13,7 @@ void BuildMoneyDisplay(GarageContext& g) {
     engine::Engine& e = g.engine;
     engine::GameObject* coin = ui::MakePanel(e, "panelCoin", g.canvas);
     ui::MakeImage(e, "panelCoin_Background", coin, {960, 20, 296, 84}, pal::Backdrop);
-    ui::MakeImage(e, "panelCoin_Coin", coin, {974, 30, 64, 64}, pal::Gold, "coin");
+    ui::MakeImage(e, "panelCoin_Coin", coin, {974, 30, 64, 64}, engine::Color::White(), "coin");
     g.menu->text_Money = ui::MakeText(e, "text_Money", coin, {1046, 30, 194, 64}, "0", 38, TextAlign::Right);
     g.menu->panelCoin = coin;
 }
@@ -79,8 +79,9 @@ void BuildMainButtons(GarageContext& g) {
     // The locked-car view: the price over the car, the buy button in the drive button's place.
     engine::GameObject* locked = ui::MakePanel(e, "carNotOwned", main);
     ui::MakeImage(e, "carNotOwned_Background", locked, {440, 116, 400, 120}, pal::Backdrop);
-    ui::MakeText(e, "carNotOwned_Title", locked, {440, 122, 400, 50}, "LOCKED", 34, TextAlign::Center, pal::Accent);
-    ui::MakeImage(e, "carNotOwned_Coin", locked, {540, 178, 48, 48}, pal::Gold, "coin");
+    ui::MakeImage(e, "carNotOwned_Lock", locked, {540, 126, 40, 40}, engine::Color::White(), "lock");
+    ui::MakeText(e, "carNotOwned_Title", locked, {586, 122, 200, 50}, "LOCKED", 34, TextAlign::Left, pal::Accent);
+    ui::MakeImage(e, "carNotOwned_Coin", locked, {540, 178, 48, 48}, engine::Color::White(), "coin");
     menu->text_lockedCarValue = ui::MakeText(e, "text_lockedCarValue", locked, {596, 174, 200, 56}, "0", 36,
                                              TextAlign::Left);
     menu->carNotOwned = locked;

@@ -14,10 +14,9 @@ namespace pal = ui::palette;
 void BuildSettingsPanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     M* menu = g.menu;
-    engine::GameObject* panel = ui::MakePanel(e, "panelSettings", g.canvas, false);
+    engine::GameObject* panel =
+        g.Panel("panelSettings", {240, 60, 800, 600}, "SETTINGS", {240, 72, 800, 60}, TextAlign::Center, 40);
     panel->AddComponent<PanelSettingsCheckValues>();
-    ui::MakeImage(e, "panelSettings_Background", panel, {240, 60, 800, 600}, pal::Backdrop);
-    ui::MakeText(e, "panelSettings_Title", panel, {240, 72, 800, 60}, "SETTINGS", 40, TextAlign::Center, pal::Accent);
 
     ui::MakeText(e, "graphicsQuality_Label", panel, {280, 150, 210, 64}, "GRAPHICS", 26, TextAlign::Left);
     auto* group = e.CreateObject("graphicsQuality", panel)->AddComponent<engine::ToggleGroup>();
@@ -36,8 +35,8 @@ void BuildSettingsPanel(GarageContext& g) {
         engine::Toggle* t = ui::MakeToggle(e, q.name, panel, {x, 150, 160, 64}, q.label, group);
         // Both the toggle turned on and the one turned off report; the handler reads
         // the group as it stands, so the last report decides.
-        t->onValueChanged = [menu](bool) {
-            menu->Button_Sound_Click();
+        t->onValueChanged = [menu](bool on) {
+            if (on) menu->Button_Sound_Click();
             menu->Button_PanelSettings_SetGraphicsQuality();
         };
         menu->*q.field = t;

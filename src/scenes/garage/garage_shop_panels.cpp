@@ -43,10 +43,9 @@ const UpgradeRow kRows[] = {
 void BuildUpgradePanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     U* shop = g.shop;
-    engine::GameObject* panel = ui::MakePanel(e, "panelUpgradeCar", g.canvas, false);
+    engine::GameObject* panel =
+        g.Panel("panelUpgradeCar", {520, 112, 736, 596}, "UPGRADES", {544, 124, 400, 56}, TextAlign::Left, 38);
     panel->AddComponent<UpgradeMenuPanel>();
-    ui::MakeImage(e, "panelUpgradeCar_Background", panel, {520, 112, 736, 596}, pal::Backdrop);
-    ui::MakeText(e, "panelUpgradeCar_Title", panel, {544, 124, 400, 56}, "UPGRADES", 38, TextAlign::Left, pal::Accent);
     g.Button("Button_PanelUpgrage_Back", panel, {1080, 122, 160, 64}, "BACK", &M::Button_PanelUpgrage_Back);
 
     float y = 196;
@@ -56,16 +55,16 @@ void BuildUpgradePanel(GarageContext& g) {
         bool single = !row.stars[1];
         for (int m = 0; m < 3; ++m) {
             ui::MakeImage(e, std::string(row.starPrefix) + "_Slot" + std::to_string(m + 1), panel,
-                          {760.0f + m * 52, y + 12, 48, 48}, engine::Color::Rgb(70, 74, 84), "star");
+                          {760.0f + m * 52, y + 12, 48, 48}, engine::Color::White(), "star_empty");
             if (!row.stars[m]) continue;
             std::string name = single ? row.starPrefix : std::string(row.starPrefix) + "_" + std::to_string(m + 1);
             engine::Image* star =
-                ui::MakeImage(e, name, panel, {760.0f + m * 52, y + 12, 48, 48}, pal::Gold, "star");
+                ui::MakeImage(e, name, panel, {760.0f + m * 52, y + 12, 48, 48}, engine::Color::White(), "star");
             star->gameObject().SetActive(false);  // shown by the shop for the levels bought
             shop->*row.stars[m] = &star->gameObject();
             if (single) break;
         }
-        ui::MakeImage(e, std::string(row.textName) + "_Coin", panel, {920, y + 18, 36, 36}, pal::Gold, "coin");
+        ui::MakeImage(e, std::string(row.textName) + "_Coin", panel, {920, y + 18, 36, 36}, engine::Color::White(), "coin");
         shop->*row.text = ui::MakeText(e, row.textName, panel, {962, y, 130, 72}, "", 28, TextAlign::Left);
         void (U::*buy)() = row.buy;
         shop->*row.button = g.Button(row.buttonName, panel, {1100, y + 4, 140, 64}, "BUY", [shop, buy] {

@@ -3,6 +3,7 @@
 // drive: pause, engine key, car reset and the upgrade panel.
 #include "drive/drive_controls_layout.h"
 #include "drive/drive_display.h"
+#include "drive/gear_button_set_active.h"
 #include "drive/play_scene_menu_manager.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "engine/ui/touch_controls.h"
@@ -45,6 +46,8 @@ void BuildDrivePanel(PlayContext& p) {
     Hold(e, "Button_Nitro", panel, {1090, 350, 160, 100}, "NOS", "nitro");
     // Shown with the manual gearbox only.
     engine::GameObject* gears = ui::MakePanel(e, "GearButtons", panel);
+    gears->AddComponent<GearButtonSetActive>();
+    layout->gearButtons = gears;
     Hold(e, "Button_GearUp", gears, {770, 450, 110, 110}, "+", "gear_up");
     Hold(e, "Button_GearDown", gears, {770, 580, 110, 110}, "-", "gear_down");
 

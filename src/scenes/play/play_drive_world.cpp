@@ -1,22 +1,21 @@
-// The drive's world: the ground the cars stand on, the sun, the driving camera and
-// the start marker where the car is spawned and put back by a reset.
+// The drive's world: the city with its roads (the same seed builds the same city),
+// the sun, the driving camera, and the start marker on a road where the car is
+// spawned and put back by a reset.
 #include "drive/play_scene_manager.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "platform/vehicle/driving_camera.h"
+#include "scenes/city_builder.h"
 #include "scenes/play/play_builders.h"
+#include "scenes/scene_options.h"
 
 namespace fuelrun::play_scene {
 
 void BuildDriveWorld(PlayContext& p) {
     engine::Engine& e = p.engine;
-    engine::GameObject* ground = e.CreateObject("Ground", p.root);
-    ground->transform().localPosition = {0, -0.5f, 0};
-    ground->transform().localScale = {2000, 1, 2000};
-    ground->AddComponent<engine::BoxCollider>();
-    auto* asphalt = ground->AddComponent<engine::MeshRenderer>();
-    asphalt->material = engine::MakeMaterial("Asphalt", engine::Color::Rgb(58, 60, 64), 0, 0.2f);
+    CitySpec spec;
+    spec.seed = CurrentSceneOptions().seed;
+    City city = BuildCity(e, spec);
+    city.root->SetParent(p.root);
 
     engine::GameObject* sun = e.CreateObject("Sun", p.root);
     sun->transform().localRotation = engine::Quat::Euler(50, -30, 0);
@@ -26,9 +25,8 @@ void BuildDriveWorld(PlayContext& p) {
     camera->AddComponent<engine::Camera>()->depth = 1;
     camera->AddComponent<platform::DrivingCamera>();
 
-    engine::GameObject* start = e.CreateObject("carStartPosition", p.root);
-    start->transform().localPosition = {0, 0.05f, 0};
-    p.setup->carStartPosition = start;
+    city.startMarker->SetName("carStartPosition");
+    p.setup->carStartPosition = city.startMarker;
 }
 
 }  // namespace fuelrun::play_scene

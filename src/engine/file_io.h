@@ -4,15 +4,20 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace fuelrun {
+namespace engine {
 
 // Writes bytes to path so that path holds either its old contents or all of the
 // new ones, whatever happens: the bytes go to path + ".tmp" beside it, are flushed
 // to the device, and the temporary file is then renamed over path. On failure,
 // *error says why, the temporary file is removed and path is left as it was.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error);
+// The same for a text file.
+inline bool WriteFileAtomically(const std::string& path, std::string_view text, std::string* error) {
+    return WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error);
+}
 
 // Lets tests stop a write the way a crash or power cut would.
 enum class AtomicWriteFault {
@@ -29,4 +34,4 @@ enum class ReadStatus { Ok, Missing, Failed };
 ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
                          std::string* error);
 
-}  // namespace fuelrun
+}  // namespace engine

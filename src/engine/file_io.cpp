@@ -1,4 +1,4 @@
-#include "profile/save_file_io.h"
+#include "engine/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace fuelrun {
+namespace engine {
 
 namespace {
 
@@ -121,4 +121,4 @@ ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vec
     return status;
 }
 
-}  // namespace fuelrun
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Playing in a window: what main() calls when --headless is not given.
+#include "app/command_line.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Runs the engine in a window until the player closes it or the game quits. --stats
+// prints frame-time percentiles at the end; --frames stops after that many frames.
+// Without a display (or in a build without the window) it prints one line pointing
+// to --headless and returns non-zero.
+int RunWindowed(engine::Engine& engine, const CommandLine& commandLine);
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// An 8-bit RGBA picture, rows from the top: screenshots and their checks.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backends {
+
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4
+
+    bool valid() const { return width > 0 && height > 0 && rgba.size() == size_t(width) * height * 4; }
+};
+
+// PNG bytes of the picture (8-bit RGBA, deflate through zlib).
+std::vector<std::uint8_t> EncodePng(const PixelImage& image);
+// Reads the PNGs EncodePng writes (8-bit RGBA or RGB, not interlaced); nothing for other
+// or damaged files, with the reason in *why.
+std::optional<PixelImage> DecodePng(const std::vector<std::uint8_t>& bytes, std::string* why = nullptr);
+
+bool WritePngFile(const std::string& path, const PixelImage& image, std::string* why = nullptr);
+std::optional<PixelImage> ReadPngFile(const std::string& path, std::string* why = nullptr);
+
+// True when every pixel has the same colour (within tolerance per channel): a black,
+// cleared or otherwise empty frame. An invalid image counts as blank.
+bool IsBlankImage(const PixelImage& image, int tolerance = 2);
+
+}  // namespace backends

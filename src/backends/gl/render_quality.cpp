@@ -1,0 +1,26 @@
+#include "backends/gl/render_quality.h"
+
+namespace backends {
+
+RenderQuality QualityForLevel(int level) {
+    RenderQuality q;
+    if (level <= 0) {
+        q.renderScale = 0.6f;
+        q.drawDistance = 160;
+        q.textureCameraEvery = 2;
+    } else if (level == 1) {
+        q.renderScale = 0.85f;
+        q.shadowMapSize = 1024;
+        q.shadowDistance = 60;
+        q.drawDistance = 320;
+    } else {
+        q.renderScale = 1.0f;
+        q.shadowMapSize = 2048;
+        q.softShadows = true;
+        q.shadowDistance = 110;
+        q.drawDistance = 700;
+    }
+    return q;
+}
+
+}  // namespace backends

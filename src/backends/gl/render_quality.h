@@ -1,0 +1,16 @@
+#pragma once
+// What each graphics quality level costs: 0 low, 1 optimum, 2 high.
+namespace backends {
+
+struct RenderQuality {
+    float renderScale = 1;     // share of the window's pixels the 3D view is drawn at
+    int shadowMapSize = 0;     // 0: no shadows
+    bool softShadows = false;  // nine-tap filtered shadow edges
+    float shadowDistance = 0;  // metres round the view that cast shadows
+    float drawDistance = 300;  // metres; farther objects are not drawn (fog hides the edge)
+    int textureCameraEvery = 1;  // minimap and mirror cameras redraw every n-th frame
+};
+
+RenderQuality QualityForLevel(int level);
+
+}  // namespace backends

@@ -1,0 +1,46 @@
+#pragma once
+// An off-screen picture with depth: a texture camera's target (sampled by widgets),
+// or the 3D view drawn below window resolution and stretched up.
+namespace backends {
+
+class RenderTarget {
+public:
+    RenderTarget() = default;
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    // (Re)makes the buffers when the size changed; false if the driver refuses.
+    bool Ensure(int width, int height);
+    void Bind() const;
+    unsigned texture() const { return colour_; }
+    unsigned framebuffer() const { return fbo_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    void Release();
+    unsigned fbo_ = 0, colour_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+// A depth-only target sampled with comparison: the sun's shadow map.
+class ShadowMap {
+public:
+    ShadowMap() = default;
+    ~ShadowMap();
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+
+    bool Ensure(int size);
+    void Bind() const;
+    unsigned texture() const { return depth_; }
+    int size() const { return size_; }
+
+private:
+    void Release();
+    unsigned fbo_ = 0, depth_ = 0;
+    int size_ = 0;
+};
+
+}  // namespace backends

@@ -1,0 +1,47 @@
+#pragma once
+// Draws the engine's 3D scene: every active MeshRenderer with its material, seen from
+// the main camera (the highest depth among cameras drawing to the screen) and from
+// every texture camera into its named texture ("rt:<name>" in an Image's sprite).
+// Lights: the first active directional Light is the sun, with shadows at quality 1
+// and 2. It marks renderers visible as they enter the main view and calls
+// OnBecameVisible / OnBecameInvisible on their objects' components.
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace backends {
+
+struct SceneDrawStats {
+    int drawn = 0;          // renderers drawn in the main view
+    int culled = 0;         // outside the view or beyond the draw distance
+    int shadowCasters = 0;  // drawn into the shadow map
+    int textureViews = 0;   // texture cameras drawn this frame
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Needs a current OpenGL context; false with the reason if the shaders fail.
+    bool Init(std::string* why);
+    // Draws into the window's framebuffer of that size in pixels.
+    void Render(engine::Engine& engine, int width, int height);
+    // The pixel size a texture camera renders at (the size of the widget showing it).
+    void SetTextureSize(const std::string& name, int width, int height);
+    // The named camera texture, or 0 before its camera has drawn.
+    unsigned TextureFor(const std::string& name) const;
+    const SceneDrawStats& stats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace backends

@@ -1,0 +1,102 @@
+#include "backends/gl/scene_shaders.h"
+
+namespace backends::shaders {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in float aShade;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out float vShade;
+out vec4 vLightPos;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vShade = aShade;
+    vLightPos = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in float vShade;
+in vec4 vLightPos;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uMetallic;
+uniform float uSmoothness;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+uniform int uShadowMode;  // 0 none, 1 one tap, 2 nine taps
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+
+float SunLight() {
+    if (uShadowMode == 0) return 1.0;
+    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    p.z -= 0.002;
+    if (uShadowMode == 1) return texture(uShadowMap, p);
+    float sum = 0.0;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j)
+            sum += texture(uShadowMap, p + vec3(float(i), float(j), 0.0) * uShadowTexel);
+    return sum / 9.0;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    vec3 base = uColor.rgb * vShade;
+    float lit = SunLight();
+    float diffuse = max(dot(n, uToSun), 0.0) * lit;
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 colour = base * (ambient + uSunColor * diffuse) * (1.0 - 0.75 * uMetallic);
+
+    // Chrome and paint mirror a simple sky: bright above the horizon, dark ground below.
+    vec3 r = reflect(-toEye, n);
+    vec3 sky = mix(uFogColor * 1.15, uSkyAmbient * 1.6, clamp(r.y * 2.0, 0.0, 1.0));
+    vec3 env = mix(uGroundAmbient * 0.6, sky, smoothstep(-0.05, 0.05, r.y));
+    colour += env * mix(vec3(1.0), base, 0.35) * uMetallic;
+    float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+    colour += env * fresnel * uSmoothness * 0.25;
+
+    vec3 halfway = normalize(uToSun + toEye);
+    float gloss = mix(8.0, 200.0, uSmoothness);
+    colour += uSunColor * pow(max(dot(n, halfway), 0.0), gloss) * uSmoothness * lit * (0.3 + 0.7 * uMetallic);
+    colour += uEmission;
+
+    float dist = length(uCameraPos - vWorld);
+    float fog = clamp((dist - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(colour, uFogColor, fog), uColor.a);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(
+void main() {}
+)";
+
+}  // namespace backends::shaders

@@ -1,0 +1,21 @@
+#pragma once
+// The space a camera sees, for deciding what to draw and what has come into view.
+#include <array>
+
+#include "engine/math.h"
+#include "engine/render/camera.h"
+
+namespace backends {
+
+class ViewFrustum {
+public:
+    // The camera's view at that width/height aspect, cut off at farLimit metres when
+    // that is nearer than the camera's own far clip.
+    static ViewFrustum For(const engine::Camera& camera, float aspect, float farLimit);
+    bool Sees(engine::Vec3 centre, float radius) const;
+
+private:
+    std::array<std::array<float, 4>, 6> planes_{};  // a*x + b*y + c*z + d >= 0 inside
+};
+
+}  // namespace backends

@@ -1,0 +1,147 @@
+#include "backends/imgui/sprite_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace backends {
+namespace {
+constexpr float kPi = 3.14159265f;
+
+struct Box {
+    ImVec2 c;      // centre
+    float s;       // half of the shorter side: sprites keep their shape in any box
+};
+
+Box Fit(ImVec2 min, ImVec2 max) {
+    return {{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}, std::min(max.x - min.x, max.y - min.y) * 0.5f};
+}
+
+ImVec2 At(const Box& b, float x, float y) { return {b.c.x + x * b.s, b.c.y + y * b.s}; }
+
+ImVec2 Turn(const Box& b, float x, float y, float angle) {
+    float cs = std::cos(angle), sn = std::sin(angle);
+    return At(b, x * cs - y * sn, x * sn + y * cs);
+}
+
+void Coin(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    dl->AddCircleFilled(b.c, b.s * 0.95f, Tinted(0.78f, 0.55f, 0.08f, t), 32);
+    dl->AddCircleFilled(b.c, b.s * 0.80f, Tinted(1.0f, 0.80f, 0.18f, t), 32);
+    dl->AddCircle(b.c, b.s * 0.58f, Tinted(0.85f, 0.6f, 0.1f, t), 32, b.s * 0.12f);
+    dl->AddCircleFilled(At(b, -0.3f, -0.35f), b.s * 0.14f, Tinted(1, 0.95f, 0.7f, t), 12);
+}
+
+std::array<ImVec2, 10> StarPoints(const Box& b) {
+    std::array<ImVec2, 10> p;
+    for (int i = 0; i < 10; ++i) {
+        float r = (i % 2 == 0) ? 0.95f : 0.40f;
+        float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+        p[static_cast<size_t>(i)] = At(b, r * std::cos(a), r * std::sin(a) + 0.06f);
+    }
+    return p;
+}
+
+void Star(ImDrawList* dl, const Box& b, const engine::Color& t, bool filled) {
+    auto p = StarPoints(b);
+    if (!filled) {
+        dl->AddPolyline(p.data(), 10, Tinted(0.55f, 0.55f, 0.6f, t), ImDrawFlags_Closed, std::max(1.5f, b.s * 0.1f));
+        return;
+    }
+    // The star is concave: its inner pentagon plus one triangle per point.
+    std::array<ImVec2, 5> inner;
+    for (int i = 0; i < 5; ++i) inner[static_cast<size_t>(i)] = p[static_cast<size_t>(i * 2 + 1)];
+    ImU32 gold = Tinted(1.0f, 0.8f, 0.15f, t);
+    dl->AddConvexPolyFilled(inner.data(), 5, gold);
+    for (int i = 0; i < 5; ++i)
+        dl->AddTriangleFilled(p[static_cast<size_t>(i * 2)], p[static_cast<size_t>((i * 2 + 1) % 10)],
+                              p[static_cast<size_t>((i * 2 + 9) % 10)], gold);
+    dl->AddPolyline(p.data(), 10, Tinted(0.8f, 0.55f, 0.05f, t), ImDrawFlags_Closed, std::max(1.0f, b.s * 0.06f));
+}
+
+void Lock(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // Shackle: a half ring over two legs, then the body and its keyhole.
+    ImU32 steel = Tinted(0.75f, 0.75f, 0.8f, t);
+    dl->PathLineTo(At(b, -0.42f, 0.1f));
+    dl->PathArcTo(At(b, 0, -0.2f), b.s * 0.42f, kPi, 2 * kPi, 20);
+    dl->PathLineTo(At(b, 0.42f, 0.1f));
+    dl->PathStroke(steel, 0, b.s * 0.16f);
+    dl->AddRectFilled(At(b, -0.7f, 0.0f), At(b, 0.7f, 0.95f), Tinted(0.95f, 0.72f, 0.15f, t), b.s * 0.15f);
+    ImU32 hole = Tinted(0.3f, 0.2f, 0.05f, t);
+    dl->AddCircleFilled(At(b, 0, 0.38f), b.s * 0.13f, hole, 12);
+    dl->AddRectFilled(At(b, -0.05f, 0.4f), At(b, 0.05f, 0.7f), hole);
+}
+
+void Wheel(ImDrawList* dl, const Box& b, const engine::Color& t, float angle) {
+    ImU32 rim = Tinted(0.16f, 0.16f, 0.18f, t), spoke = Tinted(0.3f, 0.3f, 0.33f, t);
+    dl->AddCircle(b.c, b.s * 0.82f, rim, 48, b.s * 0.2f);
+    for (float a : {kPi / 2, kPi * 7 / 6, -kPi / 6}) {
+        float ca = std::cos(a), sa = std::sin(a);
+        dl->AddLine(Turn(b, 0, 0, angle), Turn(b, ca * 0.75f, sa * 0.75f, angle), spoke, b.s * 0.16f);
+    }
+    dl->AddCircleFilled(b.c, b.s * 0.24f, rim, 24);
+    // A mark at the top shows how far the wheel is turned.
+    dl->AddCircleFilled(Turn(b, 0, -0.82f, angle), b.s * 0.1f, Tinted(1.0f, 0.75f, 0.1f, t), 12);
+}
+
+void Arrow(ImDrawList* dl, const Box& b, const engine::Color& t, float dir) {
+    ImU32 c = Tinted(1, 1, 1, t);
+    dl->AddTriangleFilled(At(b, 0.8f * dir, 0), At(b, 0.0f, -0.7f), At(b, 0.0f, 0.7f), c);
+    dl->AddRectFilled(At(b, dir > 0 ? -0.7f : 0.0f, -0.28f), At(b, dir > 0 ? 0.0f : 0.7f, 0.28f), c);
+}
+
+void Pedal(ImDrawList* dl, const Box& b, const engine::Color& t, float halfWidth, float r, float g, float bl) {
+    dl->AddRectFilled(At(b, -halfWidth, -0.95f), At(b, halfWidth, 0.95f), Tinted(0.15f, 0.15f, 0.17f, t),
+                      b.s * 0.18f);
+    ImU32 rib = Tinted(r, g, bl, t);
+    for (int i = 0; i < 5; ++i) {
+        float y = -0.7f + 0.35f * static_cast<float>(i);
+        dl->AddRectFilled(At(b, -halfWidth * 0.75f, y - 0.06f), At(b, halfWidth * 0.75f, y + 0.06f), rib, b.s * 0.05f);
+    }
+}
+
+void Nitro(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // A bottle with a flame behind it.
+    ImVec2 flame[3] = {At(b, -0.25f, 0.55f), At(b, 0.25f, 0.55f), At(b, 0.0f, 0.98f)};
+    dl->AddTriangleFilled(flame[0], flame[1], flame[2], Tinted(1.0f, 0.55f, 0.1f, t));
+    dl->AddRectFilled(At(b, -0.35f, -0.55f), At(b, 0.35f, 0.6f), Tinted(0.15f, 0.45f, 0.95f, t), b.s * 0.2f);
+    dl->AddRectFilled(At(b, -0.14f, -0.85f), At(b, 0.14f, -0.5f), Tinted(0.75f, 0.78f, 0.82f, t), b.s * 0.05f);
+    dl->AddRectFilled(At(b, -0.35f, -0.1f), At(b, 0.35f, 0.12f), Tinted(0.95f, 0.95f, 1.0f, t));
+}
+}  // namespace
+
+ImU32 ToImColor(const engine::Color& c, float alphaScale) {
+    auto f = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(f(c.r), f(c.g), f(c.b), f(c.a * alphaScale)));
+}
+
+ImU32 Tinted(float r, float g, float b, const engine::Color& tint, float a) {
+    return ToImColor({r * tint.r, g * tint.g, b * tint.b, a * tint.a});
+}
+
+bool IsKnownSprite(const std::string& name) {
+    static const char* const kNames[] = {"coin", "star", "star_empty", "lock", "wheel", "arrow_left",
+                                         "arrow_right", "pedal_gas", "pedal_brake", "nitro"};
+    return std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; }) !=
+           std::end(kNames);
+}
+
+bool DrawSprite(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, const engine::Color& tint,
+                float angleDegrees) {
+    Box b = Fit(min, max);
+    if (b.s <= 0) return true;
+    float angle = angleDegrees * kPi / 180;
+    if (name == "coin") Coin(dl, b, tint);
+    else if (name == "star") Star(dl, b, tint, true);
+    else if (name == "star_empty") Star(dl, b, tint, false);
+    else if (name == "lock") Lock(dl, b, tint);
+    else if (name == "wheel") Wheel(dl, b, tint, angle);
+    else if (name == "arrow_left") Arrow(dl, b, tint, -1);
+    else if (name == "arrow_right") Arrow(dl, b, tint, 1);
+    else if (name == "pedal_gas") Pedal(dl, b, tint, 0.45f, 0.45f, 0.85f, 0.35f);
+    else if (name == "pedal_brake") Pedal(dl, b, tint, 0.75f, 0.9f, 0.3f, 0.25f);
+    else if (name == "nitro") Nitro(dl, b, tint);
+    else return false;
+    return true;
+}
+
+}  // namespace backends

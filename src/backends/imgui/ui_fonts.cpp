@@ -1,0 +1,46 @@
+#include "backends/imgui/ui_fonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/log.h"
+
+namespace backends {
+namespace {
+constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Latin with the accented letters of the game's languages (Latin-1 and Extended-A).
+const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x20AC, 0x20BA, 0};
+}  // namespace
+
+bool UiFonts::Rebuild(float pixelsPerCanvasUnit) {
+    if (builtFor_ > 0 && std::abs(pixelsPerCanvasUnit - builtFor_) < builtFor_ * 0.1f) return false;
+    builtFor_ = pixelsPerCanvasUnit;
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    atlas->Clear();
+    std::error_code ec;
+    bool haveFiles = std::filesystem::exists(kRegularPath, ec) && std::filesystem::exists(kBoldPath, ec);
+    if (!haveFiles) {
+        if (!fallback_) engine::Log::Warning(std::string("font ") + kRegularPath + " missing; using the built-in font");
+        fallback_ = true;
+        ImFont* f = atlas->AddFontDefault();
+        regular_[0] = regular_[1] = bold_[0] = bold_[1] = f;
+        return true;
+    }
+    const float sizes[2] = {kSmall, kLarge};
+    for (int i = 0; i < 2; ++i) {
+        float px = std::clamp(std::round(sizes[i] * pixelsPerCanvasUnit), 8.0f, 160.0f);
+        regular_[i] = atlas->AddFontFromFileTTF(kRegularPath, px, nullptr, kGlyphs);
+        bold_[i] = atlas->AddFontFromFileTTF(kBoldPath, px, nullptr, kGlyphs);
+    }
+    return true;
+}
+
+ImFont* UiFonts::Pick(float canvasSize, bool bold) const {
+    ImFont* const* set = bold ? bold_ : regular_;
+    return canvasSize > (kSmall + kLarge) * 0.5f ? set[1] : set[0];
+}
+
+}  // namespace backends

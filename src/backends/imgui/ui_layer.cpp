@@ -1,0 +1,66 @@
+#include "backends/imgui/ui_layer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include "backends/imgui/ui_fonts.h"
+#include "backends/imgui/widget_painter.h"
+
+namespace backends {
+
+struct UiLayer::Impl {
+    bool started = false;
+    UiFonts fonts;
+};
+
+UiLayer::UiLayer() : impl_(std::make_unique<Impl>()) {}
+
+UiLayer::~UiLayer() {
+    if (!impl_->started) return;
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+bool UiLayer::Init(SDL_Window* window, void* glContext, std::string* why) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no layout file: the game has no ImGui windows to remember
+    io.LogFilename = nullptr;
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330")) {
+        if (why) *why = "Dear ImGui could not start on the window";
+        ImGui::DestroyContext();
+        return false;
+    }
+    impl_->started = true;
+    return true;
+}
+
+void UiLayer::Draw(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
+                   const PointerRouter& pointers,
+                   const std::function<unsigned(const std::string&)>& cameraTexture) {
+    Impl& m = *impl_;
+    if (m.fonts.Rebuild(layout.scale * framebufferScale)) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+    // Glyphs are rasterised in pixels; drawing happens in points.
+    ImGui::GetIO().FontGlobalScale = 1.0f / framebufferScale;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    PaintContext ctx;
+    ctx.drawList = ImGui::GetBackgroundDrawList();
+    ctx.layout = layout;
+    ctx.fonts = &m.fonts;
+    ctx.pointers = &pointers;
+    ctx.cameraTexture = cameraTexture;
+    PaintWidgets(ctx, widgets);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace backends

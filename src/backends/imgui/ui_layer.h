@@ -1,0 +1,36 @@
+#pragma once
+// The widget layer of the window: Dear ImGui set up on the window's OpenGL context,
+// used only to draw. Presses never go through ImGui; the PointerRouter handles them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/canvas_layout.h"
+#include "engine/ui/widget.h"
+
+struct SDL_Window;
+
+namespace backends {
+
+class PointerRouter;
+
+class UiLayer {
+public:
+    UiLayer();
+    ~UiLayer();
+    UiLayer(const UiLayer&) = delete;
+    UiLayer& operator=(const UiLayer&) = delete;
+
+    bool Init(SDL_Window* window, void* glContext, std::string* why);
+    // Draws the widgets over the 3D view. layout maps the canvas to window points;
+    // framebufferScale is pixels per point (above 1 on high-density screens).
+    void Draw(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
+              const PointerRouter& pointers, const std::function<unsigned(const std::string&)>& cameraTexture);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace backends

@@ -1,0 +1,172 @@
+#include "backends/imgui/widget_painter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+
+#include "backends/imgui/sprite_painter.h"
+#include "backends/imgui/ui_fonts.h"
+#include "backends/sdl/pointer_router.h"
+#include "backends/sdl/widget_order.h"
+#include "engine/log.h"
+#include "engine/ui/touch_controls.h"
+
+namespace backends {
+namespace {
+struct Rect {
+    ImVec2 min, max;
+    float w() const { return max.x - min.x; }
+    float h() const { return max.y - min.y; }
+};
+
+Rect ToWindow(const PaintContext& ctx, const engine::UiRect& r) {
+    CanvasPoint a = ctx.layout.ToWindow({r.x, r.y});
+    CanvasPoint b = ctx.layout.ToWindow({r.x + r.width, r.y + r.height});
+    return {{a.x, a.y}, {b.x, b.y}};
+}
+
+float Rounding(const Rect& r, float scale) { return std::min({r.w() * 0.5f, r.h() * 0.5f, 14.0f * scale}); }
+
+engine::Color Shaded(engine::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// The greyed look of a control the player cannot use now.
+engine::Color Disabled(engine::Color c) {
+    float grey = (c.r + c.g + c.b) / 3;
+    return {grey * 0.8f, grey * 0.8f, grey * 0.8f, c.a * 0.55f};
+}
+
+void Label(const PaintContext& ctx, const Rect& r, const std::string& text, float canvasSize, bool bold,
+           engine::Color colour, engine::TextAlign align, bool wrap) {
+    if (text.empty() || colour.a <= 0) return;
+    ImFont* font = ctx.fonts->Pick(canvasSize, bold);
+    float size = canvasSize * ctx.layout.scale;
+    float wrapWidth = wrap ? std::max(r.w(), 1.0f) : 0.0f;
+    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrapWidth, text.c_str());
+    float x = r.min.x;
+    if (align == engine::TextAlign::Center) x = r.min.x + (r.w() - extent.x) * 0.5f;
+    else if (align == engine::TextAlign::Right) x = r.max.x - extent.x;
+    ImVec2 at{x, r.min.y + (r.h() - extent.y) * 0.5f};
+    // A soft drop shadow keeps light text readable over a bright sky.
+    float off = std::max(1.0f, size * 0.05f);
+    ctx.drawList->AddText(font, size, {at.x + off, at.y + off}, ToImColor({0, 0, 0, 1}, colour.a * 0.45f),
+                          text.c_str(), nullptr, wrapWidth);
+    ctx.drawList->AddText(font, size, at, ToImColor(colour), text.c_str(), nullptr, wrapWidth);
+}
+
+void WarnUnknownSprite(const std::string& name) {
+    static std::set<std::string> told;
+    if (told.insert(name).second) engine::Log::Warning("no picture named \"" + name + "\"; drawing a plain fill");
+}
+
+void PaintImage(const PaintContext& ctx, const engine::Image& img) {
+    Rect r = ToWindow(ctx, img.rect);
+    float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0 || img.color.a <= 0) return;
+    ImDrawList* dl = ctx.drawList;
+    // Bars show the share from the left: clip, so rounded ends keep their shape.
+    dl->PushClipRect(r.min, {r.min.x + r.w() * fill, r.max.y}, true);
+    const std::string& sprite = img.sprite;
+    if (auto camera = CameraImageName(sprite)) {
+        unsigned tex = ctx.cameraTexture ? ctx.cameraTexture(*camera) : 0;
+        if (tex) {
+            // Camera textures have their first row at the bottom.
+            dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)), r.min, r.max, {0, 1},
+                         {1, 0}, ToImColor(img.color));
+        } else {
+            dl->AddRectFilled(r.min, r.max, ToImColor({0.1f, 0.1f, 0.12f, img.color.a}));
+        }
+    } else if (sprite.empty() || !DrawSprite(dl, sprite, r.min, r.max, img.color)) {
+        if (!sprite.empty()) WarnUnknownSprite(sprite);
+        dl->AddRectFilled(r.min, r.max, ToImColor(img.color), img.roundCorners ? Rounding(r, ctx.layout.scale) : 0);
+    }
+    dl->PopClipRect();
+}
+
+void PaintText(const PaintContext& ctx, const engine::Text& t) {
+    Label(ctx, ToWindow(ctx, t.rect), t.text, t.fontSize, t.fontSize >= 40, t.color, t.align, true);
+}
+
+void PaintButton(const PaintContext& ctx, const engine::Button& b) {
+    Rect r = ToWindow(ctx, b.rect);
+    engine::Color fill = b.color, text = b.labelColor;
+    if (!b.interactable) {
+        fill = Disabled(fill);
+        text = Disabled(text);
+    } else if (ctx.pointers && ctx.pointers->IsPressed(&b)) {
+        fill = Shaded(fill, 0.75f);
+    }
+    float round = Rounding(r, ctx.layout.scale);
+    ctx.drawList->AddRectFilled(r.min, r.max, ToImColor(fill), round);
+    ctx.drawList->AddRect(r.min, r.max, ToImColor({1, 1, 1, 0.18f * fill.a}), round, 0, 1.5f);
+    Label(ctx, r, b.label, b.fontSize, true, text, engine::TextAlign::Center, false);
+}
+
+void PaintToggle(const PaintContext& ctx, const engine::Toggle& t) {
+    Rect r = ToWindow(ctx, t.rect);
+    float box = std::min(r.h(), r.w()) * 0.7f;
+    float margin = (r.h() - box) * 0.5f;
+    engine::Color frame{1, 1, 1, 0.9f}, tick = engine::Color::Rgb(255, 190, 40), text = engine::Color::White();
+    if (!t.interactable) frame = Disabled(frame), tick = Disabled(tick), text = Disabled(text);
+    ImVec2 bmin = t.label.empty() ? ImVec2{r.min.x + (r.w() - box) * 0.5f, r.min.y + margin}
+                                  : ImVec2{r.min.x + margin, r.min.y + margin};
+    ImVec2 bmax{bmin.x + box, bmin.y + box};
+    ctx.drawList->AddRectFilled(bmin, bmax, ToImColor({0.1f, 0.1f, 0.12f, 0.8f}), box * 0.2f);
+    ctx.drawList->AddRect(bmin, bmax, ToImColor(frame), box * 0.2f, 0, std::max(1.5f, box * 0.08f));
+    if (t.isOn()) {
+        float p = box * 0.22f;
+        ctx.drawList->AddRectFilled({bmin.x + p, bmin.y + p}, {bmax.x - p, bmax.y - p}, ToImColor(tick), box * 0.12f);
+    }
+    if (!t.label.empty())
+        Label(ctx, {{bmax.x + margin, r.min.y}, r.max}, t.label, 24, false, text, engine::TextAlign::Left, false);
+}
+
+void PaintSlider(const PaintContext& ctx, const engine::Slider& s) {
+    Rect r = ToWindow(ctx, s.rect);
+    float cy = (r.min.y + r.max.y) * 0.5f, half = std::max(2.0f, r.h() * 0.14f);
+    float knobX = r.min.x + r.w() * std::clamp(s.normalizedValue(), 0.0f, 1.0f);
+    engine::Color fill = s.interactable ? s.fillColor : Disabled(s.fillColor);
+    ctx.drawList->AddRectFilled({r.min.x, cy - half}, {r.max.x, cy + half}, ToImColor({0.1f, 0.1f, 0.12f, 0.85f}), half);
+    ctx.drawList->AddRectFilled({r.min.x, cy - half}, {knobX, cy + half}, ToImColor(fill), half);
+    float knob = std::max(half * 2.2f, r.h() * 0.36f);
+    ctx.drawList->AddCircleFilled({knobX, cy}, knob, ToImColor(s.interactable ? engine::Color::White()
+                                                                             : Disabled(engine::Color::White())), 24);
+}
+
+void PaintHoldButton(const PaintContext& ctx, const engine::HoldButton& h) {
+    Rect r = ToWindow(ctx, h.rect);
+    engine::Color fill = h.pressed ? Shaded(h.color, 1.6f) : h.color;
+    if (h.pressed) fill.a = std::min(1.0f, fill.a + 0.2f);
+    bool round = std::abs(r.w() - r.h()) < 0.15f * std::max(r.w(), r.h());
+    ImVec2 c{(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f};
+    if (round) ctx.drawList->AddCircleFilled(c, r.w() * 0.5f, ToImColor(fill), 40);
+    else ctx.drawList->AddRectFilled(r.min, r.max, ToImColor(fill), Rounding(r, ctx.layout.scale));
+    if (!h.sprite.empty()) {
+        float inset = std::min(r.w(), r.h()) * 0.16f;
+        engine::Color tint = h.pressed ? engine::Color::White() : engine::Color{0.9f, 0.9f, 0.9f, 0.9f};
+        if (!DrawSprite(ctx.drawList, h.sprite, {r.min.x + inset, r.min.y + inset}, {r.max.x - inset, r.max.y - inset},
+                        tint))
+            WarnUnknownSprite(h.sprite);
+    }
+    Label(ctx, r, h.label, 22, true, engine::Color::White(), engine::TextAlign::Center, false);
+}
+
+void PaintWheel(const PaintContext& ctx, const engine::SteeringWheelControl& w) {
+    Rect r = ToWindow(ctx, w.rect);
+    engine::Color tint = w.held ? engine::Color::White() : engine::Color{0.92f, 0.92f, 0.92f, 0.85f};
+    DrawSprite(ctx.drawList, "wheel", r.min, r.max, tint, w.steer * PointerRouter::kWheelLockDegrees);
+}
+}  // namespace
+
+void PaintWidgets(const PaintContext& ctx, const std::vector<engine::Widget*>& widgets) {
+    for (engine::Widget* w : widgets) {
+        if (auto* img = dynamic_cast<engine::Image*>(w)) PaintImage(ctx, *img);
+        else if (auto* t = dynamic_cast<engine::Text*>(w)) PaintText(ctx, *t);
+        else if (auto* b = dynamic_cast<engine::Button*>(w)) PaintButton(ctx, *b);
+        else if (auto* tg = dynamic_cast<engine::Toggle*>(w)) PaintToggle(ctx, *tg);
+        else if (auto* s = dynamic_cast<engine::Slider*>(w)) PaintSlider(ctx, *s);
+        else if (auto* h = dynamic_cast<engine::HoldButton*>(w)) PaintHoldButton(ctx, *h);
+        else if (auto* wh = dynamic_cast<engine::SteeringWheelControl*>(w)) PaintWheel(ctx, *wh);
+    }
+}
+
+}  // namespace backends

@@ -1,0 +1,269 @@
+#include "backends/sdl/run_window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "backends/gl/scene_renderer.h"
+#include "backends/gl/screenshot.h"
+#include "backends/imgui/ui_layer.h"
+#include "backends/sdl/canvas_layout.h"
+#include "backends/sdl/control_bindings.h"
+#include "backends/sdl/driver_input.h"
+#include "backends/sdl/frame_stats.h"
+#include "backends/sdl/gamepads.h"
+#include "backends/sdl/keyboard_keys.h"
+#include "backends/sdl/pointer_router.h"
+#include "backends/sdl/tilt_steering.h"
+#include "backends/sdl/widget_order.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "platform/vehicle_settings.h"
+
+namespace backends {
+namespace {
+
+// Without a display SDL falls back to drivers that draw nowhere; a player would see
+// nothing, so those count as no display unless asked for by name.
+bool DrawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || d != asked;
+}
+
+int NoWindow(const char* what) {
+    std::fprintf(stderr, "fuelrun: cannot open a window (%s: %s); run with --headless to play without a display\n",
+                 what, SDL_GetError());
+    return kNoDisplayExitCode;
+}
+
+// Everything the open window holds, released in reverse order before the context goes.
+struct Session {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<UiLayer> ui;
+    PointerRouter pointers;
+    KeyboardDriving keyboard;
+    OnScreenDriving onScreen;
+    Gamepads gamepads;
+    TiltSteering tilt;
+    ControlBindings bindings;
+    FrameStats stats;
+    bool padPauseHeld = false;
+
+    ~Session() {
+        ui.reset();
+        renderer.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    CanvasLayout Layout() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return CanvasLayout::ForWindow(static_cast<float>(w), static_cast<float>(h));
+    }
+};
+
+void ToggleFullscreen(SDL_Window* window) {
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void LetGoOfEverything(engine::Engine& engine, Session& s) {
+    engine.input().ReleaseAll();
+    s.keyboard.ReleaseAll();
+    s.pointers.ReleaseAll();
+}
+
+// Pointer events in canvas units; mouse events made up from touches are skipped, the
+// touches themselves arrive as fingers.
+std::optional<PointerEvent> AsPointer(const SDL_Event& e, Session& s) {
+    CanvasLayout layout = s.Layout();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(s.window, &w, &h);
+    PointerEvent p;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+            p.at = layout.ToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            return p;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            p.kind = PointerEvent::Kind::Move;
+            p.at = layout.ToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            return p;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            p.kind = e.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
+                     : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                              : PointerEvent::Kind::Move;
+            p.id = static_cast<long>(e.tfinger.fingerId);
+            if (p.id == kMousePointer) p.id = -2;  // keep fingers apart from the mouse
+            p.at = layout.ToCanvas({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+            return p;
+        default: return std::nullopt;
+    }
+}
+
+// Returns false when the window was closed.
+bool HandleEvents(engine::Engine& engine, Session& s) {
+    std::vector<SDL_Event> events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) events.push_back(e);
+    if (events.empty()) return true;
+    std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
+    for (const SDL_Event& ev : events) {
+        switch (ev.type) {
+            case SDL_QUIT: return false;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                bool down = ev.type == SDL_KEYDOWN;
+                if (down && ev.key.repeat) break;
+                KeyCode code = ev.key.keysym.sym;
+                if (down && code == SDLK_F11) ToggleFullscreen(s.window);
+                if (auto key = EngineKeyFor(code)) down ? engine.input().Press(*key) : engine.input().Release(*key);
+                if (auto action = s.bindings.ActionOf(code)) s.keyboard.SetKey(*action, down);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LetGoOfEverything(engine, s);
+                break;
+            default:
+                if (auto p = AsPointer(ev, s)) s.pointers.Handle(*p, widgets);
+                else s.gamepads.HandleEvent(ev);
+                break;
+        }
+    }
+    return true;
+}
+
+void FeedDriver(engine::Engine& engine, Session& s, float dt) {
+    std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
+    s.pointers.UpdateHeldControls(widgets, dt);
+    DrivingControls controls = FindDrivingControls(engine);
+    ReleaseHiddenDrivingControls(controls);
+    DriveIntent intent = Combine(s.keyboard.Intent(), s.gamepads.Intent());
+    intent = Combine(intent, s.onScreen.Read(controls));
+    // Tilt steers only when the player picked it as the controller type.
+    bool tiltChosen = platform::VehicleSettings::Get().controller == platform::ControllerType::Tilt;
+    if (tiltChosen && s.bindings.tiltSteering && s.tilt.available())
+        intent.steer = Combine(intent, {0, 0, s.tilt.Steer()}).steer;
+    platform::VehicleInput::Current() = ToVehicleInput(intent);
+    if (s.gamepads.TakePausePress()) {
+        engine.input().Press(engine::Key::Escape);
+        s.padPauseHeld = true;
+    }
+}
+
+void Draw(engine::Engine& engine, Session& s) {
+    int fbW = 0, fbH = 0, winW = 0, winH = 0;
+    SDL_GL_GetDrawableSize(s.window, &fbW, &fbH);
+    SDL_GetWindowSize(s.window, &winW, &winH);
+    float fbScale = winW > 0 ? static_cast<float>(fbW) / static_cast<float>(winW) : 1.0f;
+    CanvasLayout layout = CanvasLayout::ForWindow(static_cast<float>(winW), static_cast<float>(winH));
+    std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
+    // Camera pictures render at the size they are shown.
+    for (engine::Widget* w : widgets)
+        if (auto* img = dynamic_cast<engine::Image*>(w))
+            if (auto name = CameraImageName(img->sprite))
+                s.renderer->SetTextureSize(*name, static_cast<int>(img->rect.width * layout.scale * fbScale),
+                                           static_cast<int>(img->rect.height * layout.scale * fbScale));
+    s.renderer->Render(engine, fbW, fbH);
+    s.ui->Draw(widgets, layout, fbScale, s.pointers,
+               [&](const std::string& name) { return s.renderer->TextureFor(name); });
+}
+}  // namespace
+
+int RunWindow(engine::Engine& engine, const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoWindow("no video device");
+    Session s;
+    if (DrawsNowhere()) {
+        SDL_SetError("no display found");
+        return NoWindow("display");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::Log::Info("no gamepad support on this system");
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) s.tilt.Open();
+
+#ifdef FUELRUN_GLES
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+    if (!s.window) return NoWindow("window");
+    SDL_SetWindowMinimumSize(s.window, 320, 180);
+    s.context = SDL_GL_CreateContext(s.window);
+    if (!s.context) return NoWindow("OpenGL 3.3 context");
+    SDL_GL_MakeCurrent(s.window, s.context);
+    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+        engine::Log::Info("vsync not available; frames are not paced by the display");
+
+    std::string why;
+    s.renderer = std::make_unique<SceneRenderer>();
+    if (!s.renderer->Init(&why)) {
+        engine::Log::Error("3D view cannot start: " + why);
+        return 1;
+    }
+    s.ui = std::make_unique<UiLayer>();
+    if (!s.ui->Init(s.window, s.context, &why)) {
+        engine::Log::Error("widget layer cannot start: " + why);
+        return 1;
+    }
+    s.bindings = LoadControlBindings(ControlBindingsPath());
+
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    float dt = 1.0f / 60.0f;
+    for (long frame = 1; options.maxFrames < 0 || frame <= options.maxFrames; ++frame) {
+        if (!HandleEvents(engine, s)) break;
+        FeedDriver(engine, s, dt);
+        engine.Frame(dt);
+        s.keyboard.EndFrame();
+        s.gamepads.EndFrame();
+        if (s.padPauseHeld) {
+            engine.input().Release(engine::Key::Escape);
+            s.padPauseHeld = false;
+        }
+        if (engine.quitRequested()) break;
+        if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) {
+            SDL_Delay(16);  // nothing to show; vsync would not pace the loop either
+        } else {
+            Draw(engine, s);
+            if (frame == options.screenshotFrame && !options.screenshotPath.empty())
+                SaveScreenshot(options.screenshotPath);
+            SDL_GL_SwapWindow(s.window);
+        }
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(static_cast<double>(now - last) / ticks);
+        last = now;
+        s.stats.Record(dt);
+    }
+    platform::VehicleInput::Current().Clear();
+    if (options.stats) std::printf("%s\n", s.stats.Summary().c_str());
+    return 0;
+}
+
+}  // namespace backends

@@ -1,0 +1,31 @@
+#pragma once
+// The game in a window: an OpenGL 3.3 view of the engine's scene with its widgets on
+// top, driven by keyboard, mouse, touch, gamepads and tilt. Resizable, F11 toggles
+// fullscreen, vsync on, sharp on high-density screens.
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace backends {
+
+struct WindowOptions {
+    std::string title = "Fuel Run";
+    int width = 1280;   // window size in points at start
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool stats = false;          // print frame-time percentiles at exit
+    long maxFrames = -1;         // end after this many frames (-1: run until quit)
+    std::string screenshotPath;  // save the window as PNG...
+    long screenshotFrame = -1;   // ...after drawing this frame (counted from 1)
+};
+
+// Exit code when no window can be opened (no display): the caller may suggest --headless.
+constexpr int kNoDisplayExitCode = 3;
+
+// Runs until the window is closed or the engine is asked to quit; 0 on a normal end.
+int RunWindow(engine::Engine& engine, const WindowOptions& options);
+
+}  // namespace backends

@@ -1,0 +1,127 @@
+// The chase's game-over screen: what it shows, the frozen and silent game behind it,
+// the best score, and the revenue paid only on leaving, doubled after a watched
+// rewarded advert.
+#include "chase/chasing_mode_manager.h"
+#include "drive_session.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_mixer.h"
+#include "platform/ad_service.h"
+#include "profile/save_system.h"
+
+namespace {
+
+class GameOverTest : public drive_testing::DriveTest {
+protected:
+    // A drive with a chase score standing by, as the chase leaves it when the tank is dry.
+    void DriveWithScore(int score, int money, int best) {
+        WithProfile([&](fuelrun::Player& p) {
+            p.Money = money;
+            p.bestScore = best;
+        });
+        ASSERT_TRUE(EnterDrive());
+        engine::GameObject* holder = engine().CreateObject("ChaseScore");
+        holder->SetActive(false);
+        holder->AddComponent<fuelrun::ChasingModeManager>()->score = score;
+    }
+    float Level(const char* parameter) {
+        float db = 1;
+        engine().audio().mixer().GetFloat(parameter, db);
+        return db;
+    }
+    fuelrun::PlayerData Saved() { return fuelrun::SaveSystem::LoadPlayer().value_or(fuelrun::PlayerData{}); }
+    void Adverts(platform::AdViewer viewer) {
+        auto& ads = platform::AdService::Get();
+        ads.SetFill(platform::AdFill::Always);
+        ads.SetLoadDelay(0);
+        ads.SetVideoLength(0.5f);
+        ads.SetViewer(viewer);
+    }
+};
+
+TEST_F(GameOverTest, OpeningFreezesSilencesAndShowsTheChase) {
+    DriveWithScore(1250, 5000, 0);
+    menu().Open_Chasing_GameOver();
+    EXPECT_TRUE(Active("canvasGameOver"));
+    EXPECT_FALSE(Active("canvasControl"));
+    EXPECT_FALSE(Active("canvasPauseMenu"));
+    EXPECT_FALSE(Active("canvasPlayUpgradeMenu"));
+    EXPECT_FALSE(Active("add_DoubleRevenue_Succeed"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FLOAT_EQ(Level("musicVolume"), -80);
+    EXPECT_FLOAT_EQ(Level("sfxVolume"), -80);
+    EXPECT_FLOAT_EQ(player().preferred_musicVolume, -80);
+    EXPECT_EQ(menu().gameOverScreenAnimator->TriggerCount("PlayAnim"), 1);
+    EXPECT_PLAYS("expect text endScore 1250\nexpect text money 5000\nexpect text doublePrice 2500\n"
+                 "expect text bestScore 1250\nexpect money 5000\n");
+}
+
+TEST_F(GameOverTest, RevenueIsTheScoreOrTwiceItAfterTheAdvert) {
+    struct Case {
+        int score, money;
+        bool advert;
+        int after;
+    };
+    const Case cases[] = {{1250, 5000, false, 6250}, {1250, 5000, true, 7500}, {0, 5000, false, 5000},
+                          {0, 5000, true, 5000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.score << (c.advert ? " with the advert" : ""));
+        DriveWithScore(c.score, c.money, 0);
+        menu().Open_Chasing_GameOver();
+        if (c.advert) {
+            Adverts(platform::AdViewer::WatchToEnd);
+            ASSERT_TRUE(engine().RunUntil([] { return platform::AdService::Get().IsRewardedVideoReady(); }, 3,
+                                          drive_testing::kFrame));
+            EXPECT_PLAYS("press Button_Chasing_DoubleRevenue\nwait-until active add_DoubleRevenue_Succeed 5\n"
+                         "expect text doubleRevenue_succeed_money " +
+                         std::to_string(2 * c.score) + "\nexpect inactive DoubleOffer\n"
+                         "expect inactive Button_Chasing_EndMainMenu\nexpect money " + std::to_string(c.money) +
+                         "\npress Button_DoubleAddSucced_Ok\n");
+        } else {
+            EXPECT_PLAYS("press Button_Chasing_EndMainMenu\n");
+        }
+        EXPECT_EQ(Saved().money, c.after);
+        ASSERT_TRUE(InGarage());
+        EXPECT_EQ(player().Money, c.after);
+        session.reset();
+    }
+}
+
+TEST_F(GameOverTest, AdvertClosedEarlyPaysNothingExtra) {
+    DriveWithScore(1000, 5000, 0);
+    menu().Open_Chasing_GameOver();
+    Adverts(platform::AdViewer::CloseEarly);
+    ASSERT_TRUE(engine().RunUntil([] { return platform::AdService::Get().IsRewardedVideoReady(); }, 3,
+                                  drive_testing::kFrame));
+    EXPECT_PLAYS("press Button_Chasing_DoubleRevenue\nwait 2\nexpect inactive add_DoubleRevenue_Succeed\n"
+                 "expect money 5000\nexpect timescale 0\npress Button_Chasing_EndMainMenu\n");
+    EXPECT_EQ(Saved().money, 6000);
+}
+
+TEST_F(GameOverTest, BestScoreRisesOnlyAboveTheOldOneAndIsSavedOnLeaving) {
+    struct Case {
+        int best, score, shown;
+    };
+    for (const Case& c : {Case{3000, 2000, 3000}, Case{3000, 4000, 4000}}) {
+        SCOPED_TRACE(c.score);
+        DriveWithScore(c.score, 5000, c.best);
+        menu().Open_Chasing_GameOver();
+        EXPECT_PLAYS("expect text bestScore " + std::to_string(c.shown) + "\nexpect bestscore " +
+                     std::to_string(c.shown) + "\n");
+        EXPECT_EQ(Saved().bestScore, c.best) << "nothing is saved before a button";
+        EXPECT_PLAYS("press Button_Chasing_EndMainMenu\n");
+        fuelrun::PlayerData saved = Saved();
+        EXPECT_EQ(saved.bestScore, c.shown);
+        EXPECT_FLOAT_EQ(saved.preferred_musicVolume, -80) << "the silence is saved with the revenue";
+        session.reset();
+    }
+}
+
+TEST_F(GameOverTest, SecondPressBeforeTheGarageLoadsPaysOnce) {
+    DriveWithScore(500, 5000, 0);
+    menu().Open_Chasing_GameOver();
+    menu().Button_Chasing_EndMainMenu();
+    menu().Button_Chasing_EndMainMenu();
+    EXPECT_EQ(player().Money, 5500);
+}
+
+}  // namespace

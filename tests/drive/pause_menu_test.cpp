@@ -1,0 +1,141 @@
+// The pause menu: time scale and effects as the pause mechanism, the car reset, the
+// way back to the garage, and the settings view.
+#include <filesystem>
+
+#include "drive_session.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/ui/widget.h"
+
+using drive_testing::DriveTest;
+
+namespace {
+float Level(engine::Engine& e, const char* parameter) {
+    float db = 1;
+    e.audio().mixer().GetFloat(parameter, db);
+    return db;
+}
+}  // namespace
+
+TEST_F(DriveTest, DriveStartsOnTheDrivePanel) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_TRUE(Active("canvasControl"));
+    EXPECT_FALSE(Active("canvasPauseMenu"));
+    EXPECT_FALSE(Active("canvasPlayUpgradeMenu"));
+    EXPECT_FALSE(Active("canvasGameOver"));
+    EXPECT_FALSE(Active("suspensionMenu"));
+}
+
+TEST_F(DriveTest, PauseSilencesOnlyTheEffectsAndResumeGivesBackTheStoredLevels) {
+    WithProfile([](fuelrun::Player& p) { p.preferred_effectVolume = -20; });
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -20);
+    EXPECT_PLAYS("press Button_Pause\nexpect timescale 0\nexpect active canvasPauseMenu\nexpect inactive canvasControl\n");
+    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -80);
+    float music = Level(engine(), "musicVolume");
+    EXPECT_GT(music, -80) << "the music plays on";
+
+    // The game stands still while paused.
+    engine::Vec3 before = car().transform().position();
+    Seconds(0.5f);
+    EXPECT_EQ(car().transform().position().z, before.z);
+
+    EXPECT_PLAYS("slide musicVolume -12.7\npress Button_Resume\nexpect timescale 1\nexpect active canvasControl\n"
+                 "expect inactive canvasPauseMenu\n");
+    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -20);
+    EXPECT_FLOAT_EQ(Level(engine(), "musicVolume"), -12.7f);
+    EXPECT_FLOAT_EQ(player().preferred_musicVolume, -12) << "the audio manager keeps whole decibels";
+}
+
+TEST_F(DriveTest, ResetPutsTheCarBackWithAFullTankAndTheEngineOff) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("hold throttle 2\nexpect speed > 10\n");
+    car().fuelLevel = 3;
+    EXPECT_PLAYS("press Button_ResetCar\nexpect engine stopped\nexpect timescale 1\nexpect active canvasControl\n");
+    const engine::Transform& marker = setup().carStartPosition->transform();
+    engine::Vec3 at = car().transform().position();
+    EXPECT_NEAR(at.x, marker.position().x, 0.05f);
+    EXPECT_NEAR(at.z, marker.position().z, 0.05f);
+    EXPECT_FLOAT_EQ(car().fuelLevel, car().fuelTankCapacity);
+    EXPECT_TRUE(car().canControl);
+    EXPECT_PLAYS("wait 1\nexpect speed < 1\nexpect engine stopped\n");
+    // The key starts it again.
+    EXPECT_PLAYS("press Button_EngineKey\nexpect engine running\nhold throttle 1.5\nexpect speed > 5\n");
+}
+
+TEST_F(DriveTest, LeavingForTheGarageSavesEvenWithoutChanges) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    std::filesystem::remove(dir.file("ps.korvsv"));
+    EXPECT_PLAYS("press Button_Pause\n");
+    menu().OpenMainMenu();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0) << "still paused until the garage starts";
+    EXPECT_FALSE(SaveBytes().empty());
+    ASSERT_TRUE(InGarage());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the garage lets time run again";
+}
+
+TEST_F(DriveTest, PauseMenuShowsTheStoredSettingsAndTheBalance) {
+    WithProfile([](fuelrun::Player& p) {
+        p.Money = 4321;
+        p.preferred_unit = 1;
+        p.preferred_gearType = 1;
+        p.preferred_controlType = 0;
+        p.preferred_effectVolume = -33;
+    });
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("press Button_Pause\nexpect text PauseMoney 4321\nexpect value effectVolume -33\n");
+    EXPECT_TRUE(Widget<engine::Toggle>("unit_mph")->isOn());
+    EXPECT_FALSE(Widget<engine::Toggle>("unit_kmh")->isOn());
+    EXPECT_TRUE(Widget<engine::Toggle>("gShifting_manual")->isOn());
+    EXPECT_TRUE(Widget<engine::Toggle>("cType_sw")->isOn());
+    EXPECT_FALSE(Widget<engine::Toggle>("cType_arrow")->isOn());
+}
+
+TEST_F(DriveTest, SettingsViewAppliesAndSavesEachChoice) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("press Button_Pause\ntoggle unit_mph\ntoggle gShifting_manual\ntoggle cType_tilt\n");
+    const auto& s = platform::VehicleSettings::Get();
+    EXPECT_EQ(s.speedUnit, platform::SpeedUnit::Mph);
+    EXPECT_FALSE(s.automaticGear);
+    EXPECT_EQ(s.controllerType, platform::ControllerType::Tilt);
+    EXPECT_EQ(player().preferred_unit, 1);
+    EXPECT_EQ(player().preferred_gearType, 1);
+    EXPECT_EQ(player().preferred_controlType, 2);
+
+    // Volumes are only stored: the mixer keeps the pause's silence and its music.
+    float music = Level(engine(), "musicVolume");
+    EXPECT_PLAYS("slide musicVolume -40.5\nslide effectVolume -5\n");
+    EXPECT_FLOAT_EQ(player().preferred_musicVolume, -40.5f);
+    EXPECT_FLOAT_EQ(player().preferred_effectVolume, -5);
+    EXPECT_FLOAT_EQ(Level(engine(), "musicVolume"), music);
+    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -80);
+    EXPECT_PLAYS("press Button_Resume\n");
+    EXPECT_FLOAT_EQ(Level(engine(), "musicVolume"), -40.5f);
+    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -5);
+
+    // Saved at once, and mph is still in force in the next drive.
+    session.reset();
+    platform::VehicleSettings::Get() = {};
+    StartGarage();
+    EXPECT_EQ(player().preferred_unit, 1);
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_EQ(platform::VehicleSettings::Get().speedUnit, platform::SpeedUnit::Mph);
+}
+
+TEST_F(DriveTest, SpeedReadOutFollowsTheUnit) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("hold throttle 3\n");
+    float kmh = car().speedKmh();
+    auto shown = [&] { return std::stoi(Widget<engine::Text>("Speed")->text); };
+    EXPECT_NEAR(shown(), kmh, 2);
+    EXPECT_EQ(Widget<engine::Text>("SpeedUnit")->text, "km/h");
+    platform::VehicleSettings::Get().speedUnit = platform::SpeedUnit::Mph;
+    engine().RunFrames(1, drive_testing::kFrame);
+    EXPECT_NEAR(shown(), car().speedKmh() * 0.621371f, 2);
+    EXPECT_EQ(Widget<engine::Text>("SpeedUnit")->text, "mph");
+    EXPECT_NEAR(Widget<engine::Image>("FuelGauge")->fillAmount, car().fuelLevel / car().fuelTankCapacity, 1e-4f);
+}

@@ -1,0 +1,67 @@
+// The game's scripts in tests/scripts, played headless from the first frame, and the
+// same script with the same seed giving the same world twice.
+#include <cstdint>
+#include <cstring>
+
+#include "drive_session.h"
+#include "engine/physics/rigidbody.h"
+
+using drive_testing::DriveTest;
+
+namespace {
+std::string Script(const std::string& name) {
+    return testing_support::ReadFile(std::string(FUELRUN_SOURCE_DIR) + "/tests/scripts/" + name);
+}
+
+// Every body's pose, bit for bit, in creation order.
+std::uint64_t HashBodies(engine::Engine& e, int* bodies) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xff)) * 1099511628211ull;
+    };
+    *bodies = 0;
+    for (auto& o : e.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy() || !o->GetComponent<engine::Rigidbody>()) continue;
+        ++*bodies;
+        engine::Vec3 p = o->transform().position();
+        engine::Quat q = o->transform().rotation();
+        for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
+    }
+    return h;
+}
+}  // namespace
+
+TEST_F(DriveTest, FreeDriveScriptPlays) {
+    StartGarage();
+    EXPECT_PLAYS(Script("free_drive.txt"));
+}
+
+TEST_F(DriveTest, ChaseScriptPlaysFromTheGarageToTheGameOverAndBack) {
+    StartGarage();
+    EXPECT_PLAYS(Script("chase_to_game_over.txt"));
+    EXPECT_EQ(player().Money, 5000 + player().bestScore) << "the single revenue is the chase's score";
+}
+
+TEST_F(DriveTest, SameScriptAndSeedGiveTheSameWorld) {
+    const std::string script =
+        "press Button_PanelMain_Drive\npress Button_Drive_Chasing\nwait 2\nhold throttle 4\nhold left 1\n"
+        "hold throttle 3\nhold right 0.5\nwait 1\n";
+    std::uint64_t hashes[2];
+    int bodies[2];
+    for (int run = 0; run < 2; ++run) {
+        platform::VehicleSettings::Get() = {};
+        platform::VehicleInput::Current().Clear();
+        session.reset();
+        testing_support::TempDir runDir;
+        session = testing_support::StartGame(runDir.path());
+        ASSERT_TRUE(InGarage());
+        EXPECT_PLAYS(script);
+        hashes[run] = HashBodies(engine(), &bodies[run]);
+        session.reset();
+    }
+    EXPECT_GT(bodies[0], 2) << "the player, the police and traffic";
+    EXPECT_EQ(bodies[0], bodies[1]);
+    EXPECT_EQ(hashes[0], hashes[1]);
+}
