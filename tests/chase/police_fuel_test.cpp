@@ -1,8 +1,12 @@
 // The pursuit zone on the player's car and the fuel rates it switches, played in a
 // chase: what reaches the zone, the warning, and how long a tank lasts either way.
+#include "backends/bullet/bullet_physics.h"
+#include "chase/chase_fuel_rates.h"
 #include "chase/chasing_fuel_manage.h"
 #include "engine/physics/collider.h"
+#include "engine/log.h"
 #include "engine/physics/rigidbody.h"
+#include "platform/vehicle/car_template.h"
 #include "world_chase_session.h"
 
 namespace {
@@ -33,18 +37,6 @@ protected:
         Seconds(0.1f);
     }
     bool Warning() { return Active("ChasingDamageUi"); }
-    // Flat out in wide circles: seconds until the engine stops for lack of fuel.
-    float SecondsToEmpty(float rate) {
-        car().fuelLevel = car().fuelTankCapacity;
-        car().fuelConsumptionRate = rate;
-        auto& in = platform::VehicleInput::Current();
-        in.throttle = 1;
-        in.steer = 0.35f;
-        double start = engine().clock().time;
-        engine().RunUntil([&] { return !car().engineRunning(); }, 400, 1.0f / 30);
-        in.Clear();
-        return static_cast<float>(engine().clock().time - start);
-    }
 
     fuelrun::ChasingFuelManage* zone = nullptr;
     engine::GameObject* police = nullptr;
@@ -54,6 +46,8 @@ TEST_F(PursuitZoneTest, RidesOnThePlayerCarAtTheNormalRate) {
     EXPECT_EQ(zone->gameObject().parent(), &car().gameObject());
     EXPECT_EQ(zone->transform().localPosition, engine::Vec3::Zero());
     EXPECT_FLOAT_EQ(car().fuelConsumptionRate, zone->normalRate);
+    EXPECT_FLOAT_EQ(zone->normalRate, fuelrun::kNormalFuelRate);
+    EXPECT_FLOAT_EQ(zone->chasingRate, fuelrun::kChasingFuelRate);
     EXPECT_FALSE(Warning());
 }
 
@@ -86,20 +80,48 @@ TEST_F(PursuitZoneTest, TrafficAndLooseObjectsDoNotReachTheZone) {
 }
 
 
-TEST_F(PursuitZoneTest, TheRatesMakeAChaseLastMinutesAloneAndAboutAMinuteWithThePolice) {
+// A car on open ground, driven flat out in wide circles until its tank is dry.
+class FuelRates : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        platform::VehicleInput::Current().Clear();
+        backends::InstallBulletPhysics(engine);
+        engine::GameObject* ground = engine.CreateObject("Ground");
+        ground->transform().localPosition = {0, -0.5f, 0};
+        ground->AddComponent<engine::BoxCollider>()->size = {4000, 1, 4000};
+        carTemplate = platform::BuildCarTemplate(engine, {})->GetComponent<platform::VehicleController>();
+    }
+    void TearDown() override { platform::VehicleInput::Current().Clear(); }
+    float SecondsToEmpty(float rate) {
+        platform::VehicleController* car = platform::SpawnPlayerVehicle(*carTemplate, {}, {});
+        car->fuelConsumptionRate = rate;
+        engine.RunFrames(1, 0.02f);  // the engine starts with the car's first frame
+        auto& in = platform::VehicleInput::Current();
+        in.throttle = 1;
+        in.steer = 0.35f;
+        double start = engine.clock().time;
+        engine.RunUntil([&] { return !car->engineRunning(); }, 400, 0.04f);
+        in.Clear();
+        engine.Destroy(&car->gameObject());
+        return static_cast<float>(engine.clock().time - start);
+    }
+    engine::Engine engine;
+    platform::VehicleController* carTemplate = nullptr;
+};
+
+TEST_F(FuelRates, AChaseLastsMinutesAloneAndUnderAMinuteWithThePoliceAlongside) {
+    ASSERT_FLOAT_EQ(carTemplate->fuelTankCapacity, 90) << "the first car's tank before any upgrade";
     struct Case {
         const char* who;
-        bool policeAlongside;
-        float atLeast, atMost;
+        float rate, atLeast, atMost;
     };
-    const Case cases[] = {{"police alongside", true, 30, 75}, {"alone, before any pickup", false, 150, 400}};
+    const Case cases[] = {{"police alongside", fuelrun::kChasingFuelRate, 30, 70},
+                          {"alone, before any pickup", fuelrun::kNormalFuelRate, 150, 400}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.who);
-        if (&c != &cases[0]) SetUp();  // a new chase: the last one ended with its tank
-        police->SetActive(false);  // nothing enters the zone while the tank is timed
-        float seconds = SecondsToEmpty(c.policeAlongside ? zone->chasingRate : zone->normalRate);
-        EXPECT_GE(seconds, c.atLeast);
-        EXPECT_LE(seconds, c.atMost);
+        float seconds = SecondsToEmpty(c.rate);
+        EXPECT_GE(seconds, c.atLeast) << c.who;
+        EXPECT_LE(seconds, c.atMost) << c.who;
     }
 }
 
