@@ -10,7 +10,7 @@ void DriveControlsLayout::Update() { Apply(); }
 
 void DriveControlsLayout::Apply() {
     const auto& settings = platform::VehicleSettings::Get();
-    auto type = settings.controllerType;
+    auto type = settings.controller;
     bool wheel = type == platform::ControllerType::SteeringWheel;
     bool arrowsShown = type == platform::ControllerType::Arrows;
     if (steeringWheel && steeringWheel->activeSelf() != wheel) ShowObject(steeringWheel, wheel);

@@ -14,10 +14,9 @@ namespace fuelrun {
 void DriveDisplay::LateUpdate() {
     platform::VehicleController* car = platform::PlayerVehicle();
     if (!car) return;
-    const auto& settings = platform::VehicleSettings::Get();
     // Whole units without a sign: reversing shows the speed too.
-    if (speedText) speedText->text = std::to_string(std::lround(std::fabs(settings.SpeedInUnits(car->speedKmh()))));
-    if (unitText) unitText->text = settings.UnitLabel();
+    if (speedText) speedText->text = std::to_string(std::lround(std::fabs(car->SpeedInUnits())));
+    if (unitText) unitText->text = platform::SpeedUnitLabel();
     if (gearText) {
         gearText->text = car->reversing()                     ? "R"
                          : std::fabs(car->speedKmh()) < 0.5f && car->throttle() <= 0 ? "N"

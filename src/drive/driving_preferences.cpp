@@ -7,17 +7,17 @@ namespace fuelrun {
 void ApplyControlTypePreference(int controlType) {
     auto& vehicle = platform::VehicleSettings::Get();
     switch (controlType) {
-        case 0: vehicle.controllerType = platform::ControllerType::SteeringWheel; break;
-        case 1: vehicle.controllerType = platform::ControllerType::Arrows; break;
-        case 2: vehicle.controllerType = platform::ControllerType::Tilt; break;
+        case 0: vehicle.controller = platform::ControllerType::SteeringWheel; break;
+        case 1: vehicle.controller = platform::ControllerType::Arrows; break;
+        case 2: vehicle.controller = platform::ControllerType::Tilt; break;
         default: break;
     }
 }
 
 void ApplyUnitPreference(int unit) {
     auto& vehicle = platform::VehicleSettings::Get();
-    if (unit == 0) vehicle.speedUnit = platform::SpeedUnit::Kmh;
-    else if (unit == 1) vehicle.speedUnit = platform::SpeedUnit::Mph;
+    if (unit == 0) vehicle.units = platform::SpeedUnit::Kmh;
+    else if (unit == 1) vehicle.units = platform::SpeedUnit::Mph;
 }
 
 void ApplyGearTypePreference(int gearType) {

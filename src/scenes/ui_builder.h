@@ -16,6 +16,7 @@ constexpr engine::Color Button = engine::Color::Rgb(40, 44, 52, 0.92f);
 constexpr engine::Color Accent = engine::Color::Rgb(255, 176, 32);
 constexpr engine::Color Go = engine::Color::Rgb(38, 160, 74);
 constexpr engine::Color Muted = engine::Color::Rgb(170, 176, 186);
+constexpr engine::Color Gold = engine::Color::Rgb(255, 204, 51);  // money
 }  // namespace palette
 
 // An object that groups widgets and is switched as a whole; shown or not from the start.

@@ -7,7 +7,7 @@
 
 namespace fuelrun {
 namespace {
-void SetHandling(platform::HandlingPreset preset) { platform::VehicleSettings::Get().handlingPreset = preset; }
+void SetHandling(platform::HandlingPreset preset) { platform::VehicleSettings::Get().handling = preset; }
 }  // namespace
 
 void MainMenuManager::Button_Drive_Back() {

@@ -42,8 +42,8 @@ void MainMenuManager::Button_PanelSettings_SetGraphicsQuality() {
         engine::Engine::Get().SetQualityLevel(level);
         // Low quality drops the car's particle effects and skid marks.
         auto& vehicle = platform::VehicleSettings::Get();
-        vehicle.useParticles = level != 0;
-        vehicle.useSkidmarks = level != 0;
+        vehicle.noParticleEffects = level == 0;
+        vehicle.noSkidMarks = level == 0;
     }
     player->SavePlayer();
 }

@@ -98,9 +98,9 @@ TEST_F(DriveTest, SettingsViewAppliesAndSavesEachChoice) {
     ASSERT_TRUE(EnterDrive());
     EXPECT_PLAYS("press Button_Pause\ntoggle unit_mph\ntoggle gShifting_manual\ntoggle cType_tilt\n");
     const auto& s = platform::VehicleSettings::Get();
-    EXPECT_EQ(s.speedUnit, platform::SpeedUnit::Mph);
+    EXPECT_EQ(s.units, platform::SpeedUnit::Mph);
     EXPECT_FALSE(s.automaticGear);
-    EXPECT_EQ(s.controllerType, platform::ControllerType::Tilt);
+    EXPECT_EQ(s.controller, platform::ControllerType::Tilt);
     EXPECT_EQ(player().preferred_unit, 1);
     EXPECT_EQ(player().preferred_gearType, 1);
     EXPECT_EQ(player().preferred_controlType, 2);
@@ -122,7 +122,7 @@ TEST_F(DriveTest, SettingsViewAppliesAndSavesEachChoice) {
     StartGarage();
     EXPECT_EQ(player().preferred_unit, 1);
     ASSERT_TRUE(EnterDrive());
-    EXPECT_EQ(platform::VehicleSettings::Get().speedUnit, platform::SpeedUnit::Mph);
+    EXPECT_EQ(platform::VehicleSettings::Get().units, platform::SpeedUnit::Mph);
 }
 
 TEST_F(DriveTest, SpeedReadOutFollowsTheUnit) {
@@ -133,7 +133,7 @@ TEST_F(DriveTest, SpeedReadOutFollowsTheUnit) {
     auto shown = [&] { return std::stoi(Widget<engine::Text>("Speed")->text); };
     EXPECT_NEAR(shown(), kmh, 2);
     EXPECT_EQ(Widget<engine::Text>("SpeedUnit")->text, "km/h");
-    platform::VehicleSettings::Get().speedUnit = platform::SpeedUnit::Mph;
+    platform::VehicleSettings::Get().units = platform::SpeedUnit::Mph;
     engine().RunFrames(1, drive_testing::kFrame);
     EXPECT_NEAR(shown(), car().speedKmh() * 0.621371f, 2);
     EXPECT_EQ(Widget<engine::Text>("SpeedUnit")->text, "mph");

@@ -70,9 +70,9 @@ TEST_F(DriveTest, StoredPreferencesReachTheVehiclePackage) {
     });
     ASSERT_TRUE(EnterDrive());
     const auto& s = platform::VehicleSettings::Get();
-    EXPECT_EQ(s.speedUnit, platform::SpeedUnit::Mph);
+    EXPECT_EQ(s.units, platform::SpeedUnit::Mph);
     EXPECT_FALSE(s.automaticGear);
-    EXPECT_EQ(s.controllerType, platform::ControllerType::Tilt);
+    EXPECT_EQ(s.controller, platform::ControllerType::Tilt);
     EXPECT_TRUE(Active("GearButtons"));
     EXPECT_FALSE(Active("SteeringWheel"));
     EXPECT_FALSE(Active("Arrows"));
@@ -86,13 +86,13 @@ TEST_F(DriveTest, PreferencesOutsideTheirRangeLeaveTheSettings) {
         p.preferred_controlType = 3;
     });
     auto& s = platform::VehicleSettings::Get();
-    s.speedUnit = platform::SpeedUnit::Mph;
+    s.units = platform::SpeedUnit::Mph;
     s.automaticGear = false;
-    s.controllerType = platform::ControllerType::Arrows;
+    s.controller = platform::ControllerType::Arrows;
     ASSERT_TRUE(EnterDrive());
-    EXPECT_EQ(s.speedUnit, platform::SpeedUnit::Mph);
+    EXPECT_EQ(s.units, platform::SpeedUnit::Mph);
     EXPECT_FALSE(s.automaticGear);
-    EXPECT_EQ(s.controllerType, platform::ControllerType::Arrows);
+    EXPECT_EQ(s.controller, platform::ControllerType::Arrows);
     EXPECT_TRUE(Active("Arrows"));
 }
 
