@@ -21,18 +21,23 @@ namespace play_testing {
 
 constexpr float kFrame = 1.0f / 60;
 
+// The garage's presses after "DRIVE" that start each drive mode.
+constexpr const char* kFreeDrive = "press Button_Drive_Free_Open\npress Button_Drive_Free_Arcade\n";
+constexpr const char* kTrafficDrive = "press Button_Drive_Traffic\n";
+constexpr const char* kChaseDrive = "press Button_Drive_Chasing\n";
+
 class PlayTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::VehicleInput::Current().Clear(); }
 
-    // "Button_Drive_Free", "Button_Drive_Traffic" or "Button_Drive_Chasing".
-    void EnterDrive(const std::string& modeButton) {
+    // modePresses: kFreeDrive, kTrafficDrive or kChaseDrive.
+    void EnterDrive(const std::string& modePresses) {
         platform::VehicleInput::Current().Clear();
         engine::Random::InitState(1);
         session = testing_support::StartGame(dir.path());
         ASSERT_TRUE(engine().RunUntil([] { return fuelrun::MainMenuManager::Instance() != nullptr; }, 2, kFrame));
         engine().RunFrames(2, kFrame);
-        app::ScriptResult r = Run("press Button_PanelMain_Drive\npress " + modeButton + "\n");
+        app::ScriptResult r = Run("press Button_PanelMain_Drive\n" + modePresses);
         ASSERT_TRUE(r.ok) << r.why;
         ASSERT_TRUE(engine().RunUntil([] { return platform::PlayerVehicle() != nullptr; }, 5, kFrame));
     }

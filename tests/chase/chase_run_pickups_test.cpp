@@ -96,7 +96,7 @@ TEST(PickupFuel, TwentyMoreButNeverAboveTheTank) {
 class PickupInGame : public play_testing::PlayTest {
 protected:
     void SetUp() override {
-        EnterDrive("Button_Drive_Chasing");
+        EnterDrive(play_testing::kChaseDrive);
         Seconds(2);
     }
     fuelrun::ChasingModeManager& chase() { return *fuelrun::ChasingModeManager::Instance(); }

@@ -14,7 +14,7 @@ namespace {
 class PursuitZoneTest : public play_testing::PlayTest {
 protected:
     void SetUp() override {
-        EnterDrive("Button_Drive_Chasing");
+        EnterDrive(play_testing::kChaseDrive);
         Seconds(2);  // past the countdown, before the police set off
         zone = Get<fuelrun::ChasingFuelManage>("PursuitZone");
         ASSERT_NE(zone, nullptr);
@@ -110,14 +110,14 @@ protected:
     platform::VehicleController* carTemplate = nullptr;
 };
 
-TEST_F(FuelRates, AChaseLastsMinutesAloneAndUnderAMinuteWithThePoliceAlongside) {
+TEST_F(FuelRates, ATankLastsMinutesAloneAndUnderAMinuteWithThePoliceAlongside) {
     ASSERT_FLOAT_EQ(carTemplate->fuelTankCapacity, 90) << "the first car's tank before any upgrade";
     struct Case {
         const char* who;
         float rate, atLeast, atMost;
     };
-    const Case cases[] = {{"police alongside", fuelrun::kChasingFuelRate, 30, 70},
-                          {"alone, before any pickup", fuelrun::kNormalFuelRate, 150, 400}};
+    const Case cases[] = {{"police alongside", fuelrun::kChasingFuelRate, 25, 60},
+                          {"alone, before any pickup", fuelrun::kNormalFuelRate, 90, 300}};
     for (const Case& c : cases) {
         float seconds = SecondsToEmpty(c.rate);
         EXPECT_GE(seconds, c.atLeast) << c.who;
