@@ -16,11 +16,7 @@ using namespace fuelrun;
 using garage_testing::GarageTest;
 
 namespace {
-float MixerLevel(engine::Engine& e, const char* parameter) {
-    float db = 999;
-    e.audio().mixer().GetFloat(parameter, db);
-    return db;
-}
+using testing_support::MixerLevel;
 
 class MainMenuTest : public GarageTest {
 protected:
