@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/widget.h"
 #include "window/demo_scene.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -81,6 +82,25 @@ TEST_P(WindowSmoke, DemoSceneDrawsAtEachQualityLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quality, WindowSmoke, ::testing::Values(0, 1, 2));
+
+TEST_F(WindowSmoke, FadeCoversTheWholeOfAWideWindow) {
+    engine::Engine e;
+    windowtest::BuildDemoScene(e);
+    auto* fade = e.CreateObject("Fade")->AddComponent<engine::Image>();
+    fade->rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
+    fade->color = engine::Color::Black();
+    backends::WindowOptions options;
+    options.width = 1600;  // wider than 16:9: bars left and right of the canvas
+    options.maxFrames = 2;
+    options.screenshotFrame = 2;
+    options.screenshotPath = (dir / "fade_wide.png").string();
+    ASSERT_EQ(RunWindowOutsideLeakCheck(e, options), 0);
+    auto shot = backends::ReadPngFile(options.screenshotPath);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 1600);
+    EXPECT_TRUE(backends::IsBlankImage(*shot));  // black everywhere, bars included
+    EXPECT_EQ(shot->rgba[0], 0);
+}
 
 }  // namespace
 

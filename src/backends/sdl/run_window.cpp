@@ -36,6 +36,20 @@ bool DrawsNowhere() {
     return !asked || d != asked;
 }
 
+// On a Linux desktop the display is named in the environment; asking the video
+// drivers without one only makes them print their own complaints.
+bool DisplayNamed() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto set = [](const char* var) {
+        const char* v = SDL_getenv(var);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
+
 int NoWindow(const char* what) {
     std::fprintf(stderr, "fuelrun: cannot open a window (%s: %s); run with --headless to play without a display\n",
                  what, SDL_GetError());
@@ -188,6 +202,10 @@ void Draw(engine::Engine& engine, Session& s) {
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (!DisplayNamed()) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return NoWindow("no display");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoWindow("no video device");
     Session s;
     if (DrawsNowhere()) {
