@@ -9,6 +9,7 @@
 #include "backends/gl/scene_renderer.h"
 #include "backends/gl/screenshot.h"
 #include "backends/imgui/ui_layer.h"
+#include "backends/sdl/audio/sdl_audio_output.h"
 #include "backends/sdl/canvas_layout.h"
 #include "backends/sdl/control_bindings.h"
 #include "backends/sdl/driver_input.h"
@@ -62,6 +63,7 @@ struct Session {
     SDL_GLContext context = nullptr;
     std::unique_ptr<SceneRenderer> renderer;
     std::unique_ptr<UiLayer> ui;
+    std::unique_ptr<SdlAudioOutput> audio;
     PointerRouter pointers;
     KeyboardDriving keyboard;
     OnScreenDriving onScreen;
@@ -72,6 +74,7 @@ struct Session {
     bool padPauseHeld = false;
 
     ~Session() {
+        audio.reset();
         ui.reset();
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -250,6 +253,9 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         return 1;
     }
     s.bindings = LoadControlBindings(ControlBindingsPath());
+    // Sound is optional: without a device the game plays silently.
+    s.audio = std::make_unique<SdlAudioOutput>();
+    s.audio->Open();
 
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
