@@ -123,6 +123,7 @@ TEST_F(VoiceMixerTest, LevelsMuteTheirGroupsAtMinus80) {
 #include <cstdlib>
 
 #include "backends/sdl/audio/sdl_audio_output.h"
+#include "window/outside_leak_check.h"
 
 namespace {
 TEST(SdlAudioOutput, PlaysTheBankThroughADevice) {
@@ -134,7 +135,7 @@ TEST(SdlAudioOutput, PlaysTheBankThroughADevice) {
     }
     {
         backends::SdlAudioOutput out;
-        ASSERT_TRUE(out.Open());
+        ASSERT_TRUE(windowtest::OutsideLeakCheck([&] { return out.Open(); }));
         EXPECT_EQ(backends::SdlAudioOutput::Active(), &out);
         EXPECT_TRUE(out.Play("pickup"));
         EXPECT_FALSE(out.Play("no_such_sound"));

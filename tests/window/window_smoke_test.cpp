@@ -13,25 +13,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/widget.h"
 #include "window/demo_scene.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "window/outside_leak_check.h"
 
 namespace {
 
-// The display's GL driver and the desktop bus library keep allocations they never
-// free (and unload the driver, so they cannot be named in a suppression); under the
-// leak checker the windowed runs are kept out of its report.
 int RunWindowOutsideLeakCheck(engine::Engine& e, const backends::WindowOptions& options) {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-    int rc = backends::RunWindow(e, options);
-    __lsan_enable();
-    return rc;
-#else
-    return backends::RunWindow(e, options);
-#endif
+    return windowtest::OutsideLeakCheck([&] { return backends::RunWindow(e, options); });
 }
 
 class CountsVisibility : public engine::Component {
