@@ -66,6 +66,14 @@ void BuildDemoScene(engine::Engine& e) {
     Shape(e, "PoliceLight", engine::MeshShape::Box, {-1, 2.05f, 24}, {0.5f, 0.15f, 0.2f},
           engine::MakeMaterial("siren", Color::Rgb(30, 60, 255), 0, 0.5f, Color::Rgb(40, 90, 255)));
 
+    auto* siren = e.CreateObject("SirenLight");
+    siren->transform().localPosition = {-1, 2.6f, 24};
+    auto* sirenLight = siren->AddComponent<engine::Light>();
+    sirenLight->kind = engine::Light::Kind::Point;
+    sirenLight->color = Color::Rgb(60, 110, 255);
+    sirenLight->intensity = 3;
+    sirenLight->range = 9;
+
     auto* sun = e.CreateObject("Sun");
     sun->transform().localRotation = engine::Quat::Euler(50, -30, 0);
     sun->AddComponent<engine::Light>();
