@@ -286,7 +286,12 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         s.stats.Record(dt);
     }
     platform::VehicleInput::Current().Clear();
-    if (options.stats) std::printf("%s\n", s.stats.Summary().c_str());
+    if (options.stats) {
+        const SceneDrawStats& d = s.renderer->stats();
+        std::printf("%s\n", s.stats.Summary().c_str());
+        std::printf("last frame: %d drawn, %d culled, %d shadow casters, %d texture views, quality %d\n", d.drawn,
+                    d.culled, d.shadowCasters, d.textureViews, engine.qualityLevel());
+    }
     return 0;
 }
 

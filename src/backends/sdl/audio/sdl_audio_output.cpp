@@ -54,6 +54,12 @@ bool SdlAudioOutput::Open() {
         engine::Log::Info(std::string("no sound: ") + SDL_GetError());
         return false;
     }
+    // Asking for the default device where the system lists none only makes the sound
+    // library print its own complaints; -1 means the system cannot tell, so try.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        engine::Log::Info("no sound device; playing silently");
+        return false;
+    }
     SDL_AudioSpec want{}, got{};
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
