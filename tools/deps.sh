@@ -4,7 +4,7 @@
 FUELRUN_PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 libbullet-dev libsdl2-dev libimgui-dev libglm-dev libgl-dev zlib1g-dev fonts-dejavu-core"
 # Extra packages for the full test run: the fuzzer's compiler and a virtual display.
-FUELRUN_TEST_PACKAGES="clang libclang-rt-dev xvfb xauth libgl1-mesa-dri"
+FUELRUN_TEST_PACKAGES="clang libclang-rt-dev xvfb xauth libgl1-mesa-dri glslang-tools"
 
 fuelrun_install() {
     local missing=()
