@@ -106,3 +106,64 @@ TEST(WindowedGame, TheGameRunsInAWindow) {
     engine::Paths::SetDataDirOverride("");
 }
 }  // namespace
+
+#include "backends/sdl/synthetic_input.h"
+#include "engine/ui/touch_controls.h"
+#include "platform/driving_control_names.h"
+#include "platform/vehicle_input.h"
+
+namespace {
+// What the game would see each frame.
+class RecordsDriver : public engine::Component {
+public:
+    std::vector<platform::VehicleInput> inputs;
+    int escapes = 0;
+    void Update() override {
+        inputs.push_back(platform::VehicleInput::Current());
+        if (engine::Input::GetKeyDown(engine::Key::Escape)) ++escapes;
+    }
+};
+
+TEST_F(WindowSmoke, KeysFingersAndClicksReachTheGame) {
+    engine::Engine e;
+    auto* rec = e.CreateObject("Recorder")->AddComponent<RecordsDriver>();
+    auto* gas = e.CreateObject(platform::driving_controls::kGasPedal)->AddComponent<engine::HoldButton>();
+    gas->rect = {1080, 520, 160, 160};
+    auto* pause = e.CreateObject("Button_Pause")->AddComponent<engine::Button>();
+    pause->rect = {40, 40, 200, 80};
+    int clicks = 0;
+    pause->onClick = [&] { ++clicks; };
+
+    backends::WindowOptions options;  // 1280x720: window points are canvas units
+    options.maxFrames = 8;
+    options.onFrameStart = [](long frame) {
+        constexpr backends::KeyCode kLeft = 0x40000050, kEscape = 27;  // the window library's codes
+        switch (frame) {
+            case 2: backends::InjectKey(kLeft, true); break;
+            case 3:
+                backends::InjectKey(kLeft, false);
+                backends::InjectKey(kEscape, true);
+                backends::InjectFinger(5, backends::FingerPhase::Down, 1160.0f / 1280, 600.0f / 720);
+                break;
+            case 4:
+                backends::InjectKey(kEscape, false);
+                backends::InjectMouseButton(100, 60, true);
+                break;
+            case 5:
+                backends::InjectMouseButton(110, 70, false);
+                backends::InjectFinger(5, backends::FingerPhase::Up, 1160.0f / 1280, 600.0f / 720);
+                break;
+            default: break;
+        }
+    };
+    ASSERT_EQ(RunWindowOutsideLeakCheck(e, options), 0);
+    ASSERT_GE(rec->inputs.size(), 6u);
+    EXPECT_FLOAT_EQ(rec->inputs[1].steer, -1);  // frame 2: the left arrow held
+    EXPECT_FLOAT_EQ(rec->inputs[2].steer, 0);
+    EXPECT_FLOAT_EQ(rec->inputs[2].throttle, 1);  // frames 3-4: a finger on the gas pedal
+    EXPECT_FLOAT_EQ(rec->inputs[3].throttle, 1);
+    EXPECT_FLOAT_EQ(rec->inputs[4].throttle, 0);
+    EXPECT_EQ(rec->escapes, 1);
+    EXPECT_EQ(clicks, 1);
+}
+}  // namespace

@@ -261,6 +261,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = 1.0f / 60.0f;
     for (long frame = 1; options.maxFrames < 0 || frame <= options.maxFrames; ++frame) {
+        if (options.onFrameStart) options.onFrameStart(frame);
         if (!HandleEvents(engine, s)) break;
         FeedDriver(engine, s, dt);
         engine.Frame(dt);
