@@ -35,6 +35,15 @@ bool UiFonts::Rebuild(float pixelsPerCanvasUnit) {
         regular_[i] = atlas->AddFontFromFileTTF(kRegularPath, px, nullptr, kGlyphs);
         bold_[i] = atlas->AddFontFromFileTTF(kBoldPath, px, nullptr, kGlyphs);
     }
+    // A file that is there but cannot be read (damaged) also falls back.
+    bool loaded = regular_[0] && regular_[1] && bold_[0] && bold_[1];
+    if (!loaded) {
+        if (!fallback_) engine::Log::Warning("font files unreadable; using the built-in font");
+        fallback_ = true;
+        atlas->Clear();
+        ImFont* f = atlas->AddFontDefault();
+        regular_[0] = regular_[1] = bold_[0] = bold_[1] = f;
+    }
     return true;
 }
 
