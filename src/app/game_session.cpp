@@ -1,7 +1,9 @@
 #include "app/game_session.h"
 
+#include "backends/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "platform/ad_service.h"
 #include "scenes/scene_options.h"
 #include "scenes/scenes.h"
 
@@ -19,6 +21,10 @@ GameSession::GameSession(const CommandLine& options) : options_(options) {
     engine::EngineConfig config;
     config.settingsPath = engine::Paths::ConfigPath() + "/settings.cfg";
     engine_ = std::make_unique<engine::Engine>(config);
+    // Every run starts with the recording audio backend; the window replaces it.
+    backends::InstallHeadlessAudio(*engine_);
+    // Headless runs have nobody to press an advert's close button.
+    platform::AdService::Get().SetAutomaticViewer(options.headless);
     fuelrun::RegisterGameScenes(*engine_);
     engine_->BuildScene(fuelrun::kStartupScene);
 }

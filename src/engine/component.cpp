@@ -5,6 +5,12 @@
 
 namespace engine {
 
+GameObject* CloneMap::Map(GameObject* original) const {
+    if (!original) return nullptr;
+    auto it = map_.find(original);
+    return it == map_.end() ? original : static_cast<GameObject*>(it->second);
+}
+
 Transform& Component::transform() const { return object_->transform(); }
 
 void Component::SetEnabled(bool on) {

@@ -9,7 +9,9 @@
 //   OnDisable   each time it stops being active and enabled
 //   OnDestroy   once, when it or its object is destroyed (only if it was awoken)
 // plus trigger enter/leave from the physics and became-visible from the renderer.
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/routine.h"
 
@@ -18,12 +20,31 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class Component;
+
+// Original-to-copy table of one Engine::Instantiate: a copied component that points at
+// objects or components of the copied hierarchy asks it for their copies.
+class CloneMap {
+public:
+    void Add(const void* original, void* copy) { map_[original] = copy; }
+    GameObject* Map(GameObject* original) const;
+    // The copy of a component inside the copied hierarchy; anything outside maps to itself.
+    template <typename T>
+    T* Map(T* original) const {
+        if (!original) return nullptr;
+        auto it = map_.find(static_cast<const Component*>(original));
+        if (it == map_.end()) return original;
+        return dynamic_cast<T*>(static_cast<Component*>(it->second));
+    }
+
+private:
+    std::unordered_map<const void*, void*> map_;
+};
 
 class Component {
 public:
     Component() = default;
     virtual ~Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *object_; }
@@ -52,6 +73,16 @@ public:
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
 
+    // Copying for Engine::Instantiate. A component that can be copied derives from
+    // Cloneable<Its, Base>; the rest are left out of copies. RemapReferences runs on
+    // the copy once the whole hierarchy is copied, to point it at the copies.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    virtual void RemapReferences(const CloneMap& map) {}
+
+protected:
+    // Copies settings only: the copy belongs to no object and has run no hooks.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -61,6 +92,31 @@ private:
     bool started_ = false;
     bool live_ = false;       // OnEnable called, OnDisable not yet
     bool destroyed_ = false;  // waiting for the end of the frame to go
+};
+
+// Run-time state of a Cloneable component that a copy must not share: a copy starts
+// from a value-initialised T.
+template <typename T>
+struct NotCopied {
+    T value{};
+    NotCopied() = default;
+    NotCopied(const NotCopied&) {}
+    NotCopied& operator=(const NotCopied&) {
+        value = T{};
+        return *this;
+    }
+    T* operator->() { return &value; }
+    const T* operator->() const { return &value; }
+};
+
+// Gives a component type its Clone(): a member-wise copy of its settings.
+template <typename T, typename Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
 };
 
 }  // namespace engine

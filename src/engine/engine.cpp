@@ -335,6 +335,7 @@ void Engine::Frame(float dt) {
     ResumeRoutines();
     ForEachLive([](Component* c) { c->LateUpdate(); });
     for (auto& s : systems_) s->FrameEnd(dt);
+    audio_.FrameEnd(dt);
     FinishDestruction();
     input_.EndFrame();
 }

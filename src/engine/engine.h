@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/routine.h"
@@ -53,6 +54,10 @@ public:
 
     // Objects.
     GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+    // Copies an object with its children and every component that can be copied
+    // (Cloneable), placed at a world pose; the copy is active when the original is.
+    // References between the copied components are pointed at the copies.
+    GameObject* Instantiate(GameObject* original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
     void Destroy(GameObject* object);        // at the end of this frame
     void Destroy(Component* component);      // at the end of this frame
     void DontDestroyOnLoad(GameObject* object);
@@ -89,6 +94,8 @@ public:
     const Clock& clock() const { return clock_; }
     InputState& input() { return input_; }
     SettingsStore& settings() { return settings_; }
+    // The mixer, the sound sources and the audio backend; kept across scene changes.
+    Audio& audio() { return audio_; }
 
     void AddSystem(std::shared_ptr<EngineSystem> system);
     template <typename T>
@@ -141,6 +148,7 @@ private:
     Clock clock_;
     InputState input_;
     SettingsStore settings_;
+    Audio audio_;  // before the objects: their sources leave it as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
     std::vector<RunningRoutine> routines_;

@@ -7,6 +7,7 @@ namespace {
 using M = CarUpgradeManager;
 using P = Player;
 using D = PlayerData;
+using C = CarColorManager;
 
 #define FUELRUN_CAR(N, PRICE, LOOK)                                                                 \
     CarRecord {                                                                                     \
@@ -19,6 +20,10 @@ using D = PlayerData;
             &P::car_##N##_Upgrade_Turbo, &P::car_##N##_Upgrade_Nos,                                 \
             {&D::car_##N##_Upgrade_Speed, &D::car_##N##_Upgrade_Acceleration,                       \
              &D::car_##N##_Upgrade_Handling, &D::car_##N##_Upgrade_Fuel},                           \
+            &C::car_##N##_body,                                                                     \
+            {&C::car##N##_BlackMat, &C::car##N##_WhiteMat, &C::car##N##_BlueMat,                    \
+             &C::car##N##_GreenMat, &C::car##N##_RedMat, &C::car##N##_YellowMat,                    \
+             &C::car##N##_PurpleMat, &C::car##N##_ChromeMat},                                       \
             LOOK                                                                                    \
     }
 

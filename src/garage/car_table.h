@@ -1,13 +1,15 @@
 #pragma once
 // The one table that maps a car number to everything the game keeps per car: its
-// catalogue entries, its profile fields and how its model looks. Code that works on
+// catalogue entries, its profile fields, its paint-shop fields and how its model looks. Code that works on
 // "the selected car" looks the car up here instead of switching over the eleven.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "garage/car_color_manager.h"
 #include "garage/car_upgrade_manager.h"
+#include "garage/paint_colors.h"
 
 namespace fuelrun {
 
@@ -40,6 +42,10 @@ struct CarRecord {
     bool Player::*nos;
     // The same stats in the save record.
     std::array<std::int32_t PlayerData::*, kStatCount> savedStats;
+    // Paint shop (CarColorManager) fields: the showcase body and the eight paints in
+    // the order of PaintColors().
+    engine::MeshRenderer* CarColorManager::*body;
+    std::array<engine::MaterialRef CarColorManager::*, kPaintColorCount> paints;
     CarLook look;
 };
 

@@ -1,9 +1,55 @@
-// The garage scene "MainMenuScene".
+// The garage scene "MainMenuScene": the showcase on its turntable with the orbit
+// camera, and the garage's panels on the canvas.
+#include "ads/ad_control_menu.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "scenes/garage/garage_builders.h"
 #include "scenes/scenes.h"
+#include "shell/audio_sound_manager.h"
+#include "shell/game_sounds.h"
 
 namespace fuelrun {
 
-void BuildGarageScene(engine::Engine& engine) { engine.CreateObject("Garage"); }
+namespace {
+// A manager's object stays off while the scene fills its fields, as a scene file
+// would have them set before the manager wakes.
+template <typename T>
+T* Manager(engine::Engine& e, const std::string& name) {
+    engine::GameObject* o = e.CreateObject(name);
+    o->SetActive(false);
+    return o->AddComponent<T>();
+}
+}  // namespace
+
+void BuildGarageScene(engine::Engine& engine) {
+    using namespace garage_scene;
+    auto* paint = Manager<CarColorManager>(engine, "CarColorManager");
+    auto* shop = Manager<UpgradeMenu>(engine, "UpgradeMenu");
+    auto* menu = Manager<MainMenuManager>(engine, "MainMenuManager");
+    auto* showcase = Manager<ChangeCarMenu>(engine, "ChangeCarMenu");
+
+    engine::GameObject& menuObject = menu->gameObject();
+    auto* click = menuObject.AddComponent<engine::AudioSource>();
+    click->outputAudioMixerGroup = &engine.audio().mixer().sfx();
+    menu->clickAudio = sounds::Click;
+    menuObject.AddComponent<AdControlMenu>();
+
+    GarageContext g{engine, engine.CreateObject("Canvas"), menu, showcase, paint, shop};
+    BuildGarageWorld(g);
+    BuildShowcase(g);
+    BuildMainPanels(g);
+    BuildUpgradePanel(g);
+    BuildPaintPanel(g);
+    BuildSettingsPanel(g);
+    BuildDrivePanel(g);
+    BuildMessagePanels(g);
+
+    // The selection holder first, so the shown car can announce itself at once; the
+    // showcase last, since opening it shows the car.
+    paint->gameObject().SetActive(true);
+    shop->gameObject().SetActive(true);
+    menuObject.SetActive(true);
+    showcase->gameObject().SetActive(true);
+}
 
 }  // namespace fuelrun

@@ -65,7 +65,10 @@ TEST_F(PlayerTest, SecondStartLoadsEveryFieldFromTheSave) {
     stored.currentCar = 4;
     stored.car_57_Upgrade_Turbo = true;
     stored.car_9_CurrentColor = "chrome";
-    stored.preferred_musicVolume = -33.5f;
+    // The audio manager rounds the music level to whole decibels when it starts, so the
+    // fractional level is the effects one.
+    stored.preferred_effectVolume = -33.5f;
+    stored.preferred_musicVolume = -33.0f;
     engine::Paths::SetDataDirOverride(dir.path());
     ASSERT_TRUE(SaveSystem::SaveRecord(stored));
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public Cloneable<Camera> {
 public:
     float fieldOfView = 60;   // vertical, degrees
     float nearClip = 0.3f;
@@ -22,7 +22,7 @@ public:
     int cullingMask = ~0;         // layers drawn
 };
 
-class Light : public Component {
+class Light : public Cloneable<Light> {
 public:
     enum class Kind { Directional, Point };
     Kind kind = Kind::Directional;

@@ -25,7 +25,7 @@ struct Mesh {
     std::array<float, 4> params{};
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Cloneable<MeshRenderer> {
 public:
     Mesh mesh;
     MaterialRef material;

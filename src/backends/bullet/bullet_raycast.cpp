@@ -1,0 +1,84 @@
+#include "backends/bullet/bullet_raycast.h"
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <LinearMath/btAabbUtil2.h>
+
+namespace backends {
+namespace {
+
+// One shape at one world pose; updates hit when nearer than what it holds.
+bool HitShape(const btCollisionShape* shape, const btTransform& pose, const btVector3& from, const btVector3& to,
+              ExactRayHit& hit) {
+    btTransform inv = pose.inverse();
+    btVector3 a = inv * from, b = inv * to;
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        btVector3 he = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        btScalar param = hit.fraction;
+        btVector3 n;
+        if (!btRayAabb(a, b, -he, he, param, n)) return false;
+        hit.fraction = param;
+        // The face's outward normal, the one that faces the ray.
+        if (n.dot(b - a) > 0) n = -n;
+        hit.normal = pose.getBasis() * n;
+        return true;
+    }
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+        btVector3 d = b - a;
+        btScalar qa = d.dot(d), qb = 2 * a.dot(d), qc = a.dot(a) - r * r;
+        btScalar disc = qb * qb - 4 * qa * qc;
+        if (qa <= 0 || disc < 0) return false;
+        btScalar t = (-qb - btSqrt(disc)) / (2 * qa);
+        if (t < 0 || t >= hit.fraction) return false;
+        hit.fraction = t;
+        hit.normal = pose.getBasis() * (a + d * t).normalized();
+        return true;
+    }
+    return false;
+}
+
+struct Candidates : btBroadphaseRayCallback {
+    btVector3 from, to;
+    const std::function<bool(const btCollisionObject*)>& accept;
+    ExactRayHit& hit;
+    Candidates(const btVector3& f, const btVector3& t, const std::function<bool(const btCollisionObject*)>& acc,
+               ExactRayHit& h)
+        : from(f), to(t), accept(acc), hit(h) {
+        btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!accept(o)) return true;
+        const btCollisionShape* shape = o->getCollisionShape();
+        const btTransform& pose = o->getWorldTransform();
+        if (shape->isCompound()) {
+            auto* c = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < c->getNumChildShapes(); ++i)
+                if (HitShape(c->getChildShape(i), pose * c->getChildTransform(i), from, to, hit)) {
+                    hit.object = o;
+                    hit.child = i;
+                }
+        } else if (HitShape(shape, pose, from, to, hit)) {
+            hit.object = o;
+            hit.child = -1;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+bool ExactRayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+                  const std::function<bool(const btCollisionObject*)>& accept, ExactRayHit& hit) {
+    hit = {};
+    Candidates cb(from, to, accept, hit);
+    world.getBroadphase()->rayTest(from, to, cb);
+    return hit.object != nullptr;
+}
+
+}  // namespace backends

@@ -1,0 +1,123 @@
+#include "platform/links.h"
+
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "engine/settings_store.h"
+
+namespace platform {
+namespace {
+struct LinkInfo {
+    const char* key;
+    const char* target;
+};
+constexpr std::array<LinkInfo, kLinkCount> kLinks = {{
+    {"rateStore", "https://play.google.com/store/apps/details?id=games.fuelrun.app"},
+    {"facebook", "https://www.facebook.com/fuelrungame"},
+    {"twitter", "https://twitter.com/fuelrungame"},
+    {"instagram", "https://www.instagram.com/fuelrungame"},
+    {"privacyPolicy", "https://fuelrun.games/privacy"},
+}};
+
+bool LogOnly(const std::string& url) {
+    engine::Log::Info("open link (no window): " + url);
+    return true;
+}
+
+struct LinkState {
+    std::optional<std::array<std::string, kLinkCount>> targets;
+    std::string loadedFrom;  // the config folder the targets came from
+    Links::Opener opener = LogOnly;
+};
+LinkState& State() {
+    static LinkState s;
+    return s;
+}
+
+std::array<std::string, kLinkCount> Defaults() {
+    std::array<std::string, kLinkCount> out;
+    for (int i = 0; i < kLinkCount; ++i) out[i] = kLinks[i].target;
+    return out;
+}
+
+void WriteDefaults(const std::string& path) {
+    engine::SettingsStore store(path);
+    for (const auto& link : kLinks) store.SetString(link.key, link.target);
+    store.Save();
+}
+
+std::array<std::string, kLinkCount> LoadTargets() {
+    const std::string path = engine::Paths::ConfigPath() + "/links.cfg";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        WriteDefaults(path);
+        return Defaults();
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    auto parsed = engine::SettingsStore::Parse(text.str(), &why);
+    if (!parsed) {
+        // Kept as it is, so a hand edit with a slip can be mended rather than lost.
+        engine::Log::Warning("the links file " + path + " is damaged (" + why + "); using the game's own links");
+        return Defaults();
+    }
+    auto targets = Defaults();
+    for (int i = 0; i < kLinkCount; ++i) {
+        auto it = parsed->find(kLinks[i].key);
+        if (it == parsed->end()) continue;
+        if (auto* s = std::get_if<std::string>(&it->second)) targets[i] = *s;
+    }
+    return targets;
+}
+}  // namespace
+
+const char* Links::Key(Link link) { return kLinks[static_cast<int>(link)].key; }
+const char* Links::DefaultTarget(Link link) { return kLinks[static_cast<int>(link)].target; }
+
+std::string Links::Target(Link link) {
+    auto& s = State();
+    // A run in another data folder (tests, --data-dir) has links of its own.
+    if (!s.targets || s.loadedFrom != engine::Paths::ConfigPath()) {
+        s.loadedFrom = engine::Paths::ConfigPath();
+        s.targets = LoadTargets();
+    }
+    return (*s.targets)[static_cast<int>(link)];
+}
+
+bool Links::Open(Link link) {
+    std::string url = Target(link);
+    if (!IsWebAddress(url)) {
+        engine::Log::Warning(std::string("the ") + Key(link) + " link is not a web address; not opened: " + url);
+        return false;
+    }
+    if (State().opener(url)) return true;
+    engine::Log::Warning("could not open the link " + url);
+    return false;
+}
+
+void Links::SetOpener(Opener opener) { State().opener = opener ? std::move(opener) : Opener(LogOnly); }
+
+void Links::Reload() { State().targets.reset(); }
+
+bool Links::IsWebAddress(const std::string& url) {
+    auto startsWith = [&](const char* scheme) {
+        std::string s(scheme);
+        if (url.size() < s.size()) return false;
+        for (size_t i = 0; i < s.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != s[i]) return false;
+        return true;
+    };
+    size_t hostStart = startsWith("https://") ? 8 : startsWith("http://") ? 7 : 0;
+    if (hostStart == 0 || hostStart >= url.size()) return false;
+    if (url[hostStart] == '/' || url[hostStart] == '?' || url[hostStart] == '#') return false;
+    for (unsigned char c : url)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+}  // namespace platform

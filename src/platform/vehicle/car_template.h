@@ -1,0 +1,34 @@
+#pragma once
+// Builds a car template: an inactive object tree the spawn copies. The root carries
+// the Rigidbody, the body's BoxCollider and the VehicleController; below it sit the
+// drawn body ("Body"), the centre-of-mass point ("COM"), four wheels ("Wheel_FL",
+// "Wheel_FR", "Wheel_RL", "Wheel_RR", each a WheelCollider with a drawn "Model"),
+// the camera points "BonnetView" and "CockpitView" and the rear-mirror mount
+// "BackCamPos" (tagged so). The root's origin is on the ground between the wheels.
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/render/material.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace platform {
+
+struct CarTemplateSpec {
+    std::string name = "Car";
+    std::string tag = "Player";   // the tag trigger zones look for, on the body collider's object
+    int layer = 0;
+    engine::Vec3 bodySize{1.8f, 1.3f, 4.3f};
+    float mass = 1200;
+    float wheelRadius = 0.34f;
+    float wheelbase = 2.6f;
+    float track = 1.56f;
+    float suspensionDistance = 0.2f;
+    DriveWheels drive = DriveWheels::Rear;
+    int bodyVariant = 0;
+    engine::MaterialRef bodyMaterial;
+    engine::MaterialRef wheelMaterial;
+};
+
+engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplateSpec& spec);
+
+}  // namespace platform

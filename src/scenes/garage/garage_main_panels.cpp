@@ -1,0 +1,131 @@
+// The garage's main screen: money display, the main buttons, the car's stats and the
+// locked-car view; and the two message panels (not enough money, advert reward).
+#include "scenes/garage/garage_builders.h"
+#include "scenes/ui_builder.h"
+
+namespace fuelrun::garage_scene {
+namespace {
+using engine::TextAlign;
+using M = MainMenuManager;
+namespace pal = ui::palette;
+
+void BuildMoneyDisplay(GarageContext& g) {
+    engine::Engine& e = g.engine;
+    engine::GameObject* coin = ui::MakePanel(e, "panelCoin", g.canvas);
+    ui::MakeImage(e, "panelCoin_Background", coin, {960, 20, 296, 84}, pal::Backdrop);
+    ui::MakeImage(e, "panelCoin_Coin", coin, {974, 30, 64, 64}, engine::Color::White(), "coin");
+    g.menu->text_Money = ui::MakeText(e, "text_Money", coin, {1046, 30, 194, 64}, "0", 38, TextAlign::Right);
+    g.menu->panelCoin = coin;
+}
+
+void BuildCarStats(GarageContext& g) {
+    engine::Engine& e = g.engine;
+    engine::GameObject* stats = ui::MakePanel(e, "panelCarStats", g.canvas);
+    ui::MakeImage(e, "panelCarStats_Background", stats, {24, 392, 404, 200}, pal::Backdrop);
+    // Bar ranges hold every car's lowest and highest value with room to spare.
+    struct Bar {
+        const char* label;
+        const char* name;
+        float min, max;
+        engine::Slider* ChangeCarMenu::*field;
+    };
+    const Bar bars[] = {
+        {"TOP SPEED", "sliderSpeed", 100, 350, &ChangeCarMenu::sliderSpeed},
+        {"ACCELERATION", "sliderAcc", 1500, 3500, &ChangeCarMenu::sliderAcc},
+        {"HANDLING", "sliderHandling", 1500, 3500, &ChangeCarMenu::sliderHandling},
+        {"FUEL", "sliderFuel", 50, 350, &ChangeCarMenu::sliderFuel},
+    };
+    float y = 402;
+    for (const Bar& bar : bars) {
+        ui::MakeText(e, std::string(bar.name) + "_Label", stats, {40, y, 170, 36}, bar.label, 22, TextAlign::Left,
+                     pal::Muted);
+        engine::Slider* s = ui::MakeSlider(e, bar.name, stats, {214, y + 8, 200, 20}, bar.min, bar.max);
+        s->interactable = false;  // a display, not a control
+        g.showcase->*bar.field = s;
+        y += 38;
+    }
+    auto mark = [&](const char* name, float x, const char* label) {
+        engine::GameObject* o = ui::MakePanel(e, name, stats);
+        ui::MakeImage(e, std::string(name) + "_Badge", o, {x, 556, 180, 30}, pal::Accent);
+        ui::MakeText(e, std::string(name) + "_Text", o, {x, 556, 180, 30}, label, 20, TextAlign::Center,
+                     engine::Color::Black());
+        return o;
+    };
+    g.showcase->imageTurbo = mark("imageTurbo", 40, "TURBO");
+    g.showcase->imageNos = mark("imageNos", 234, "NITRO");
+    g.menu->panelCarStats = stats;
+}
+
+void BuildMainButtons(GarageContext& g) {
+    engine::Engine& e = g.engine;
+    M* menu = g.menu;
+    menu->mainPanelFooter = ui::MakePanel(e, "mainPanelFooter", g.canvas);
+    ui::MakeImage(e, "mainPanelFooter_Strip", menu->mainPanelFooter, {0, 600, 1280, 120}, pal::Backdrop, {});
+
+    engine::GameObject* main = ui::MakePanel(e, "panelMain", g.canvas);
+    menu->panelMain = main;
+    g.Button("ButtonClick_PanelMain_Settings", main, {24, 20, 180, 84}, "SETTINGS", &M::ButtonClick_PanelMain_Settings,
+             pal::Button, 24);
+    g.Button("Button_PanelMain_RateHeart", main, {216, 20, 150, 84}, "RATE US", &M::Button_PanelMain_RateHeart,
+             pal::Button, 24);
+    g.Button("Button_PanelMain_Exit", main, {378, 20, 120, 84}, "EXIT", &M::Button_PanelMain_Exit, pal::Button, 24);
+    g.Button("Button_PanelMain_WatchAd", main, {1016, 118, 240, 84}, "WATCH AD +2500", &M::Button_PanelMain_WatchAd,
+             pal::Go, 22);
+
+    ChangeCarMenu* showcase = g.showcase;
+    g.Button("PrevCar", main, {290, 290, 100, 130}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
+    g.Button("NextCar", main, {890, 290, 100, 130}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
+
+    // The locked-car view: the price over the car, the buy button in the drive button's place.
+    engine::GameObject* locked = ui::MakePanel(e, "carNotOwned", main);
+    ui::MakeImage(e, "carNotOwned_Background", locked, {440, 116, 400, 120}, pal::Backdrop);
+    ui::MakeImage(e, "carNotOwned_Lock", locked, {540, 126, 40, 40}, engine::Color::White(), "lock");
+    ui::MakeText(e, "carNotOwned_Title", locked, {586, 122, 200, 50}, "LOCKED", 34, TextAlign::Left, pal::Accent);
+    ui::MakeImage(e, "carNotOwned_Coin", locked, {540, 178, 48, 48}, engine::Color::White(), "coin");
+    menu->text_lockedCarValue = ui::MakeText(e, "text_lockedCarValue", locked, {596, 174, 200, 56}, "0", 36,
+                                             TextAlign::Left);
+    menu->carNotOwned = locked;
+
+    menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", main, {330, 614, 200, 92}, "UPGRADE",
+                                                 &M::Button_PanelMain_UpgradeCar)
+                                            ->gameObject();
+    menu->button_MainMenu_customizeCar = &g.Button("Button_PanelMain_Customizecolor", main, {544, 614, 200, 92},
+                                                   "PAINT", &M::Button_PanelMain_Customizecolor)
+                                              ->gameObject();
+    menu->button_MainMenu_drive =
+        &g.Button("Button_PanelMain_Drive", main, {758, 614, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
+             ->gameObject();
+    menu->button_BuyLockedCar = &g.Button("Button_PanelMain_BuyCar", main, {758, 614, 260, 92}, "BUY",
+                                          &M::Button_PanelMain_BuyCar, pal::Accent, 36)
+                                     ->gameObject();
+}
+
+// A message over a dimmed garage with one OK button.
+engine::GameObject* MessagePanel(GarageContext& g, const std::string& name, const std::string& title,
+                                 const std::string& message, const std::string& okName, void (M::*ok)()) {
+    engine::Engine& e = g.engine;
+    engine::GameObject* panel = ui::MakePanel(e, name, g.canvas, false);
+    ui::MakeImage(e, name + "_Dim", panel, {0, 0, 1280, 720}, pal::Dim, {});
+    ui::MakeImage(e, name + "_Box", panel, {340, 190, 600, 340}, pal::Backdrop);
+    ui::MakeText(e, name + "_Title", panel, {340, 214, 600, 64}, title, 40, TextAlign::Center, pal::Accent);
+    ui::MakeText(e, name + "_Message", panel, {370, 290, 540, 100}, message, 28);
+    g.Button(okName, panel, {540, 420, 200, 84}, "OK", ok, pal::Go, 32);
+    return panel;
+}
+}  // namespace
+
+void BuildMainPanels(GarageContext& g) {
+    BuildMainButtons(g);
+    BuildCarStats(g);
+    BuildMoneyDisplay(g);
+}
+
+void BuildMessagePanels(GarageContext& g) {
+    g.menu->panelDontHaveEnoughMoney =
+        MessagePanel(g, "panelDontHaveEnoughMoney", "NOT ENOUGH MONEY", "Drive a police chase or watch an ad to earn more.",
+                     "Button_Panel_DontHaveEnoughMoney_OK", &M::Button_Panel_DontHaveEnoughMoney_OK);
+    g.menu->panelRewardOk = MessagePanel(g, "panelRewardOk", "REWARD EARNED", "Thanks for watching! +2500 is yours.",
+                                         "Button_Panel_RewardOk_OK", &M::Button_Panel_RewardOk_OK);
+}
+
+}  // namespace fuelrun::garage_scene

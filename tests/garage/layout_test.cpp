@@ -1,0 +1,88 @@
+// The garage on a phone held in landscape: in every screen, each control the player
+// can touch is finger-sized, on the canvas, and clear of every other one.
+#include <gtest/gtest.h>
+
+#include "engine/ui/widget.h"
+#include "garage_session.h"
+
+using garage_testing::GarageTest;
+
+namespace {
+constexpr float kFinger = 60;  // canvas pixels, about 9 mm on a phone
+
+struct Touchable {
+    std::string name;
+    engine::UiRect rect;
+};
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class LayoutTest : public GarageTest {
+protected:
+    std::vector<Touchable> Shown() {
+        std::vector<Touchable> out;
+        for (auto& o : engine().objects()) {
+            if (o->destroyed() || !o->activeInHierarchy()) continue;
+            if (auto* b = o->GetComponent<engine::Button>(); b && b->visible()) out.push_back({o->name(), b->rect});
+            if (auto* t = o->GetComponent<engine::Toggle>(); t && t->visible()) out.push_back({o->name(), t->rect});
+            if (auto* s = o->GetComponent<engine::Slider>(); s && s->visible() && s->interactable)
+                out.push_back({o->name(), s->rect});
+        }
+        return out;
+    }
+    void CheckScreen(const std::string& screen) {
+        SCOPED_TRACE(screen);
+        auto shown = Shown();
+        EXPECT_FALSE(shown.empty());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const auto& a = shown[i];
+            EXPECT_GE(a.rect.x, 0) << a.name;
+            EXPECT_GE(a.rect.y, 0) << a.name;
+            EXPECT_LE(a.rect.x + a.rect.width, engine::kCanvasWidth) << a.name;
+            EXPECT_LE(a.rect.y + a.rect.height, engine::kCanvasHeight) << a.name;
+            bool slider = engine().FindAny(a.name)->GetComponent<engine::Slider>() != nullptr;
+            // A slider is a long strip: its length is what the finger needs.
+            if (!slider) {
+                EXPECT_GE(a.rect.height, kFinger) << a.name;
+                EXPECT_GE(a.rect.width, kFinger) << a.name;
+            }
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(a.rect, shown[j].rect)) << a.name << " and " << shown[j].name;
+        }
+    }
+};
+}  // namespace
+
+TEST_F(LayoutTest, EveryGarageScreenHasFingerSizedControlsThatDoNotOverlap) {
+    WithProfile([](fuelrun::Player& p) { p.Money = 0; });
+    // Each step reaches a screen from the one before.
+    struct Screen {
+        const char* name;
+        const char* script;
+    };
+    const Screen screens[] = {
+        {"main, owned car", ""},
+        {"main, locked car", "press NextCar\n"},
+        {"not enough money", "press Button_PanelMain_BuyCar\n"},
+        {"upgrade shop", "press Button_Panel_DontHaveEnoughMoney_OK\npress PrevCar\npress Button_PanelMain_UpgradeCar\n"},
+        {"paint shop", "press Button_PanelUpgrage_Back\npress Button_PanelMain_Customizecolor\n"},
+        {"settings", "press Back_Color\npress ButtonClick_PanelMain_Settings\n"},
+        {"drive modes", "press Button_PanelSettings_Back\npress Button_PanelMain_Drive\n"},
+        {"handling presets", "press Button_Drive_Free_Open\n"},
+        {"reward", "press Button_Drive_Back\n"},
+    };
+    for (const Screen& s : screens) {
+        EXPECT_PLAYS(s.script);
+        if (std::string(s.name) == "reward") menu().panelRewardOk->SetActive(true);
+        // Only the message is touchable while a message panel is up.
+        if (Active("panelDontHaveEnoughMoney") || Active("panelRewardOk")) {
+            auto shown = Shown();
+            std::string top = Active("panelRewardOk") ? "Button_Panel_RewardOk_OK" : "Button_Panel_DontHaveEnoughMoney_OK";
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](auto& t) { return t.name == top; }));
+            continue;
+        }
+        CheckScreen(s.name);
+    }
+}

@@ -1,0 +1,215 @@
+// The player's car on real Bullet: driving, the gearbox, fuel, boosts, tuning, presets.
+#include <cmath>
+
+#include "platform/vehicle/driving_camera.h"
+#include "vehicle_fixture.h"
+
+using namespace engine;
+using platform::VehicleController;
+
+namespace {
+
+using VehicleTest = VehicleFixture;
+
+TEST_F(VehicleTest, SpawnCopiesTheTemplateAsThePlayerVehicle) {
+    carTemplate->maximumSpeed = 190;
+    carTemplate->turbo = true;
+    VehicleController* car = Spawn({5, 0, 5}, Quat::AxisAngle(Vec3::Up(), 90));
+    ASSERT_NE(car, nullptr);
+    EXPECT_NE(car, carTemplate);
+    EXPECT_EQ(platform::PlayerVehicle(), car);
+    EXPECT_FLOAT_EQ(car->maximumSpeed, 190);
+    EXPECT_TRUE(car->turbo);
+    EXPECT_FALSE(carTemplate->gameObject().activeSelf());
+    EXPECT_TRUE(car->gameObject().activeInHierarchy());
+    // Its parts are its own, not the template's.
+    EXPECT_EQ(&car->wheels[0]->gameObject().parent()->transform(), &car->transform());
+    EXPECT_EQ(car->centerOfMass->parent(), &car->gameObject());
+    Seconds(0.1f);
+    EXPECT_TRUE(car->engineRunning());
+    EXPECT_NEAR(car->transform().position().x, 5, 0.05f);
+    engine.Destroy(&car->gameObject());
+    Seconds(0.02f);
+    EXPECT_EQ(platform::PlayerVehicle(), nullptr);
+}
+
+TEST_F(VehicleTest, SettlesOnItsWheelsAndHoldsStillWithoutInput) {
+    VehicleController* car = Spawn();
+    Seconds(2);
+    EXPECT_LT(std::abs(car->speedKmh()), 0.5f);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(car->WheelState(i).grounded) << i;
+    EXPECT_GT(car->transform().up().y, 0.99f);
+}
+
+TEST_F(VehicleTest, AcceleratesBrakesAndTurns) {
+    VehicleController* car = Spawn();
+    Seconds(0.5f);
+    Hold(5, 1);
+    float fast = car->speedKmh();
+    EXPECT_GT(fast, 50);
+    EXPECT_GT(car->transform().position().z, 30);
+    EXPECT_LT(std::abs(car->transform().position().x), 1.0f);
+    Hold(1, 0, 1);
+    EXPECT_LT(car->speedKmh(), fast - 25);  // better than 7 m/s/s
+    float x = car->transform().position().x;
+    Hold(1, 0.6f, 0, 1);
+    float yaw = car->transform().rotation().Yaw();
+    EXPECT_GT(yaw, 15);  // turned right
+    EXPECT_LT(yaw, 170);
+    EXPECT_GT(car->transform().position().x, x + 0.5f);
+}
+
+TEST_F(VehicleTest, ReversesWhenBrakingFromStandstill) {
+    VehicleController* car = Spawn();
+    Seconds(0.5f);
+    Hold(3, 0, 1);
+    EXPECT_TRUE(car->reversing());
+    EXPECT_LT(car->speedKmh(), -5);
+    EXPECT_GE(car->speedKmh(), -27);
+}
+
+TEST_F(VehicleTest, StaysUnderItsMaximumSpeed) {
+    carTemplate->maximumSpeed = 60;
+    VehicleController* car = Spawn();
+    Hold(15, 1);
+    EXPECT_LT(car->speedKmh(), 61.5f);
+    EXPECT_GT(car->speedKmh(), 52);
+}
+
+TEST_F(VehicleTest, TurboAndNitroGiveMoreSpeed) {
+    auto speedAfter = [&](bool turbo, bool nitro) {
+        carTemplate->turbo = turbo;
+        carTemplate->nitro = nitro;
+        VehicleController* car = Spawn({float(turbo) * 20 + float(nitro) * 40, 0, 0});
+        Seconds(0.5f);
+        Hold(4, 1, 0, 0, true);
+        float v = car->speedKmh();
+        engine.Destroy(&car->gameObject());
+        Seconds(0.02f);
+        return v;
+    };
+    float plain = speedAfter(false, false);
+    EXPECT_GT(speedAfter(true, false), plain + 3);
+    EXPECT_GT(speedAfter(false, true), plain + 3);
+}
+
+TEST_F(VehicleTest, HeldStillWhileControlIsOff) {
+    VehicleController* car = Spawn();
+    car->canControl = false;
+    Hold(2, 1);
+    EXPECT_LT(std::abs(car->speedKmh()), 0.5f);
+    car->canControl = true;
+    Hold(2, 1);
+    EXPECT_GT(car->speedKmh(), 10);
+}
+
+TEST_F(VehicleTest, FuelBurnsFasterAtFullThrottleAndEmptyTankStopsTheEngine) {
+    carTemplate->fuelConsumptionRate = 1;
+    VehicleController* car = Spawn();
+    Seconds(0.5f);
+    float start = car->fuelLevel;
+    Seconds(5);
+    float idle = start - car->fuelLevel;
+    start = car->fuelLevel;
+    Hold(5, 1);
+    float full = start - car->fuelLevel;
+    EXPECT_GT(idle, 0);
+    EXPECT_GT(full, idle * 3);
+
+    car->fuelLevel = car->fuelTankCapacity + 50;  // never more than the tank holds
+    Seconds(0.02f);
+    EXPECT_LE(car->fuelLevel, car->fuelTankCapacity);
+    car->fuelLevel = 0.05f;
+    Hold(2, 1);
+    EXPECT_FLOAT_EQ(car->fuelLevel, 0);
+    EXPECT_FALSE(car->engineRunning());
+    car->StartEngine();
+    EXPECT_FALSE(car->engineRunning());  // an empty tank does not start
+}
+
+TEST_F(VehicleTest, AxleSettersChangeBothWheelsOfThatAxleOnly) {
+    VehicleController* car = Spawn();
+    Seconds(0.2f);
+    car->SetFrontSuspensionDistances(0.3f);
+    car->SetRearCambers(-4);
+    Seconds(0.1f);
+    for (int i : {VehicleController::kFrontLeft, VehicleController::kFrontRight}) {
+        EXPECT_FLOAT_EQ(car->SuspensionDistance(i), 0.3f);
+        EXPECT_FLOAT_EQ(car->WheelState(i).restLength, 0.3f);
+        EXPECT_FLOAT_EQ(car->Camber(i), 0);
+    }
+    for (int i : {VehicleController::kRearLeft, VehicleController::kRearRight}) {
+        EXPECT_FLOAT_EQ(car->SuspensionDistance(i), 0.2f);
+        EXPECT_FLOAT_EQ(car->WheelState(i).restLength, 0.2f);
+        EXPECT_FLOAT_EQ(car->Camber(i), -4);
+    }
+    EXPECT_FLOAT_EQ(carTemplate->wheels[0]->suspensionDistance, 0.2f);  // the template keeps its own
+}
+
+TEST_F(VehicleTest, ManualGearboxShiftsOnlyWhenAsked) {
+    platform::VehicleSettings::Get().automaticGear = false;
+    VehicleController* car = Spawn();
+    Hold(4, 1);
+    EXPECT_EQ(car->currentGear(), 0);
+    platform::VehicleInput::Current().gearUp = true;
+    engine.Frame(0.02f);
+    platform::VehicleInput::Current().Clear();
+    EXPECT_EQ(car->currentGear(), 1);
+    platform::VehicleSettings::Get().automaticGear = true;
+    Hold(6, 1);
+    EXPECT_GT(car->currentGear(), 1);
+}
+
+TEST_F(VehicleTest, RepairRequestRestoresTheCarAndIsCleared) {
+    VehicleController* car = Spawn();
+    car->damage = 0.7f;
+    car->repairNow = true;
+    engine.Frame(0.02f);
+    EXPECT_FALSE(car->repairNow);
+    EXPECT_FLOAT_EQ(car->damage, 0);
+}
+
+TEST_F(VehicleTest, HandlingPresetsDriveDifferently) {
+    // The same fast full-lock turn: the drift preset slides its tail out, the fun preset bites.
+    auto yawAfterTurn = [&](platform::HandlingPreset preset) {
+        platform::VehicleSettings::Get().handlingPreset = preset;
+        VehicleController* car = Spawn({float(int(preset)) * 50, 0, 0});
+        Seconds(0.5f);
+        Hold(4, 1);
+        Hold(1.5f, 1, 0, 1);
+        float yaw = car->transform().rotation().Yaw();
+        engine.Destroy(&car->gameObject());
+        Seconds(0.02f);
+        return yaw;
+    };
+    float drift = yawAfterTurn(platform::HandlingPreset::Drift);
+    float fun = yawAfterTurn(platform::HandlingPreset::Fun);
+    float sim = yawAfterTurn(platform::HandlingPreset::Simulator);
+    EXPECT_GT(std::abs(drift - fun), 5);
+    EXPECT_GT(std::abs(sim - fun), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VehicleFixture, DrivingCameraTrailsThePlayerAndSwitchesViews) {
+    platform::VehicleController* car = Spawn({0, 0, 0}, Quat::AxisAngle(Vec3::Up(), 90));
+    GameObject* camObject = engine.CreateObject("camera");
+    auto* cam = camObject->AddComponent<platform::DrivingCamera>();
+    EXPECT_EQ(platform::DrivingCamera::Instance(), cam);
+    Seconds(0.5f);
+    Vec3 behind = camObject->transform().position() - car->transform().position();
+    EXPECT_LT(behind.x, -5);  // the car faces +x, the camera trails it
+    EXPECT_GT(behind.y, 1);
+    cam->Orbit(90, 0);
+    Seconds(0.8f);
+    Vec3 side = camObject->transform().position() - car->transform().position();
+    EXPECT_GT(std::abs(side.z), 5);  // swung round to the side
+    cam->SwitchMode();
+    engine.Frame(0.02f);
+    EXPECT_EQ(cam->mode, platform::CameraMode::Bonnet);
+    EXPECT_LT(Distance(camObject->transform().position(), car->bonnetView->transform().position()), 0.01f);
+}
+
+}  // namespace
