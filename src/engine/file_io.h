@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,10 @@ namespace engine {
 // to the device, and the temporary file is then renamed over path. On failure,
 // *error says why, the temporary file is removed and path is left as it was.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error);
+// The same for a text file.
+inline bool WriteFileAtomically(const std::string& path, std::string_view text, std::string* error) {
+    return WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error);
+}
 
 // Lets tests stop a write the way a crash or power cut would.
 enum class AtomicWriteFault {

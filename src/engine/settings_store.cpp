@@ -153,8 +153,7 @@ std::optional<std::map<std::string, SettingsStore::Value>> SettingsStore::Parse(
 bool SettingsStore::Save() const {
     if (path_.empty()) return true;  // an in-memory store (tests)
     std::string why;
-    const std::string text = Serialize();
-    if (!WriteFileAtomically(path_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &why)) {
+    if (!WriteFileAtomically(path_, std::string_view(Serialize()), &why)) {
         Log::Warning("cannot write the settings file " + path_ + ": " + why);
         return false;
     }

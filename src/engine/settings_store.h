@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/file_io.h"  // the store is written with WriteFileAtomically
+
 namespace engine {
 
 class SettingsStore {
