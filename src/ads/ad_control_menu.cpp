@@ -1,9 +1,6 @@
 #include "ads/ad_control_menu.h"
 
-#if __has_include("shell/main_menu_manager.h")
 #include "shell/main_menu_manager.h"
-#define FUELRUN_HAS_MAIN_MENU 1
-#endif
 
 namespace fuelrun {
 
@@ -19,13 +16,11 @@ void AdControlMenu::ShowAdd_ExtraMoney() {
 }
 
 void AdControlMenu::ShowAdd_ExtraMoney_Succeed(const platform::AdReward&) {
-#ifdef FUELRUN_HAS_MAIN_MENU
     MainMenuManager* menu = MainMenuManager::Instance();
     if (!menu) return;
     // The camera stays still while the player reads the reward panel.
     menu->SetOrbitCamera(false);
     if (menu->panelRewardOk) menu->panelRewardOk->SetActive(true);
-#endif
 }
 
 }  // namespace fuelrun

@@ -59,6 +59,37 @@ struct AdService::State {
         if (bannerObject) bannerObject->SetActive(bannerVisible && banner.phase == Phase::Loaded);
     }
 
+    // The full-screen adverts' widgets, built at the end of the draw order so they
+    // cover everything on screen.
+    void BuildInterstitialAd(AdService& service) {
+        interstitialAd = BuildFullScreenAd(*engine, "AdInterstitial", "FUEL RUN - new cars are waiting in the garage",
+                                           [&service] { service.CloseInterstitial(); });
+        RefreshOverlays();
+    }
+    void BuildRewardedAd(AdService& service) {
+        rewardedAd = BuildFullScreenAd(*engine, "AdRewarded", "FUEL RUN - watch to the end for your reward",
+                                       [&service] { service.CloseRewardedVideo(); });
+        RefreshOverlays();
+    }
+    // Countdowns and the interstitial's close button, from the time on screen.
+    void RefreshOverlays() {
+        if (interstitialAd.root) {
+            float left = kInterstitialCloseDelay - interstitial.timer;
+            interstitialAd.countdown->text = left > 0 ? "You can close this in " + SecondsText(left) : "";
+            interstitialAd.close->interactable = left <= 0;
+        }
+        if (rewardedAd.root) rewardedAd.countdown->text = "Reward in " + SecondsText(config.videoLength - rewarded.timer);
+    }
+    // A scene load builds its widgets after ours: the adverts on screen are built
+    // again so they stay on top.
+    template <typename Build>
+    void Rebuild(engine::GameObject*& root, Build build) {
+        if (!root) return;
+        engine::GameObject* old = std::exchange(root, nullptr);
+        build();
+        engine->Destroy(old);
+    }
+
     // Takes a full-screen advert off the screen and asks for the next one.
     void EndShow(AdSlot& slot, FullScreenAd& ad) {
         if (ad.root) {
@@ -119,10 +150,7 @@ void AdService::ShowInterstitial() {
     State& s = *state_;
     if (s.interstitial.phase != Phase::Loaded || s.fullScreenUp()) return;
     s.interstitial = {Phase::Showing, 0};
-    s.interstitialAd = BuildFullScreenAd(*s.engine, "AdInterstitial", "FUEL RUN - new cars are waiting in the garage",
-                                         [this] { CloseInterstitial(); });
-    s.interstitialAd.close->interactable = false;
-    s.interstitialAd.countdown->text = "You can close this in " + SecondsText(kInterstitialCloseDelay);
+    s.BuildInterstitialAd(*this);
     ++s.interstitialsShown;
 }
 
@@ -139,9 +167,7 @@ void AdService::ShowRewardedVideo(std::function<void(const AdReward&)> handler) 
     s.handler = std::move(handler);
     if (s.rewarded.phase != Phase::Loaded || s.fullScreenUp()) return;
     s.rewarded = {Phase::Showing, 0};
-    s.rewardedAd = BuildFullScreenAd(*s.engine, "AdRewarded", "FUEL RUN - watch to the end for your reward",
-                                     [this] { CloseRewardedVideo(); });
-    s.rewardedAd.countdown->text = "Reward in " + SecondsText(s.config.videoLength);
+    s.BuildRewardedAd(*this);
     ++s.rewardedShown;
 }
 
@@ -165,16 +191,8 @@ void AdService::FrameEnd(float dt) {
 
     if (s.interstitial.phase == Phase::Showing) {
         s.interstitial.timer += dt;
-        float left = kInterstitialCloseDelay - s.interstitial.timer;
-        if (left > 0) {
-            s.interstitialAd.countdown->text = "You can close this in " + SecondsText(left);
-        } else {
-            s.interstitialAd.countdown->text = "";
-            s.interstitialAd.close->interactable = true;
-            if (s.automatic) CloseInterstitial();
-        }
+        if (s.automatic) CloseInterstitial();  // closes once it may
     }
-
     if (s.rewarded.phase == Phase::Showing) {
         s.rewarded.timer += dt;
         float length = s.config.videoLength;
@@ -185,10 +203,19 @@ void AdService::FrameEnd(float dt) {
             s.EndShow(s.rewarded, s.rewardedAd);
             ++s.rewardsPaid;
             if (auto pay = s.handler) pay(AdReward{});
-        } else {
-            s.rewardedAd.countdown->text = "Reward in " + SecondsText(length - s.rewarded.timer);
         }
     }
+    s.RefreshOverlays();
+}
+
+void AdService::SceneChanged() {
+    State& s = *state_;
+    s.Rebuild(s.bannerObject, [&] {
+        s.bannerObject = BuildAdBanner(*s.engine);
+        s.SyncBanner();
+    });
+    s.Rebuild(s.interstitialAd.root, [&] { s.BuildInterstitialAd(*this); });
+    s.Rebuild(s.rewardedAd.root, [&] { s.BuildRewardedAd(*this); });
 }
 
 void AdService::ObjectDestroyed(engine::GameObject& object) {

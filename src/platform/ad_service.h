@@ -36,6 +36,11 @@ struct AdConfig {
     // defaults and one log line.
     static AdConfig Load(const std::string& path);
     static std::string DefaultPath();  // engine::Paths::ConfigPath() + "/ads.cfg"
+
+    // The words the file uses: "always", "never", "after_delay"; "watch_to_end",
+    // "close_early". False for any other word.
+    static bool ParseFill(const std::string& word, AdFill& out);
+    static bool ParseViewer(const std::string& word, AdViewer& out);
 };
 
 class AdService : public engine::EngineSystem {
@@ -88,6 +93,7 @@ public:
 
     void FrameEnd(float unscaledDt) override;
     void ObjectDestroyed(engine::GameObject& object) override;
+    void SceneChanged() override;
 
 private:
     struct State;

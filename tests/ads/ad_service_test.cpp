@@ -187,15 +187,29 @@ TEST_F(AdServiceTest, ANewRewardedRequestReplacesTheHandler) {
     EXPECT_EQ(paid, 1);
 }
 
-TEST_F(AdServiceTest, AnAdvertOnScreenOutlastsASceneChange) {
-    engine.RegisterScene("next", [](engine::Engine& e) { e.CreateObject("next"); });
+TEST_F(AdServiceTest, AdvertsOnScreenOutlastASceneChangeAndStayOnTop) {
+    engine.RegisterScene("next", [](engine::Engine& e) { e.CreateObject("Scenery"); });
     AdService& ads = Service({AdFill::Always});
+    ads.ShowBanner();
     ads.ShowRewardedVideo(Count());
     Run(2);
     engine.LoadSceneAsync("next");
+    engine.Frame(kFrame);
+    // Widgets draw in creation order of their root objects: later ones on top.
+    auto order = [&](const char* name) {
+        const auto& all = engine.objects();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (!all[i]->destroyed() && all[i]->name() == name) return static_cast<long>(i);
+        return -1L;
+    };
+    ASSERT_GE(order("Scenery"), 0);
+    EXPECT_GT(order("AdBanner"), order("Scenery"));
+    EXPECT_GT(order("AdRewarded"), order("Scenery"));
+    EXPECT_EQ(engine.FindAny("AdRewarded")->FindChild("Countdown")->GetComponent<engine::Text>()->text, "Reward in 3");
     Run(3.1f);
-    EXPECT_EQ(engine.activeScene(), "next");
     EXPECT_EQ(paid, 1);
+    EXPECT_EQ(engine.FindAny("AdRewarded"), nullptr);
+    EXPECT_NE(engine.Find("AdBanner"), nullptr);
 }
 
 namespace {

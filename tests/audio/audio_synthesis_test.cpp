@@ -1,0 +1,171 @@
+// The window build's sound: every game sound rendered without an audio device, the
+// voice mixer that plays them, and what happens when there is no device.
+#include <gtest/gtest.h>
+
+#ifdef FUELRUN_HAS_WINDOW
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backends/headless/headless_audio.h"
+#include "backends/sdl/audio_output.h"
+#include "backends/sdl/audio_sounds.h"
+#include "backends/sdl/audio_synth.h"
+#include "backends/sdl/audio_voice_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "shell/game_sounds.h"
+
+using backends::VoiceMixer;
+
+namespace {
+constexpr int kRate = 48000;
+
+float LargestStep(const std::vector<float>& buf) {
+    float step = 0;
+    for (size_t i = 1; i < buf.size(); ++i) step = std::max(step, std::abs(buf[i] - buf[i - 1]));
+    return step;
+}
+
+}  // namespace
+
+TEST(AudioSynthesisTest, EveryGameSoundIsAudibleUnclippedAndAsLongAsItsClip) {
+    namespace s = fuelrun::sounds;
+    const engine::AudioClip clips[] = {s::MenuMusic, s::GameMusic, s::Click, s::Pickup, s::Ready,
+                                       s::Go,        s::HurryUp,   s::GameOver, s::Engine};
+    EXPECT_EQ(backends::GameSoundNames().size(), std::size(clips));
+    for (const auto& clip : clips) {
+        SCOPED_TRACE(clip.name);
+        std::vector<float> buf = backends::RenderGameSound(clip.name, kRate);
+        ASSERT_EQ(buf.size(), static_cast<size_t>(clip.length * kRate));
+        bool finite = true;
+        for (float x : buf) finite = finite && std::isfinite(x);
+        EXPECT_TRUE(finite);
+        EXPECT_GT(backends::synth::Rms(buf), 0.02f) << "not silent";
+        EXPECT_LE(backends::synth::Peak(buf), 0.8f) << "headroom left for the mix";
+        EXPECT_EQ(buf, backends::RenderGameSound(clip.name, kRate)) << "the same sound on every run";
+    }
+    EXPECT_TRUE(backends::RenderGameSound("horn", kRate).empty());
+}
+
+TEST(AudioSynthesisTest, LoopsJoinWithoutAJump) {
+    for (const auto* clip : {&fuelrun::sounds::MenuMusic, &fuelrun::sounds::GameMusic, &fuelrun::sounds::Engine}) {
+        SCOPED_TRACE(clip->name);
+        std::vector<float> buf = backends::RenderGameSound(clip->name, kRate);
+        float seam = std::abs(buf.front() - buf.back());
+        EXPECT_LE(seam, LargestStep(buf)) << "the seam is no harsher than the sound itself";
+    }
+}
+
+TEST(AudioSynthesisTest, EnvelopeRisesHoldsAndFades) {
+    backends::synth::Envelope env{0.1f, 0.1f, 0.5f, 0.2f};
+    EXPECT_EQ(env.At(0, 1), 0.0f);
+    EXPECT_FLOAT_EQ(env.At(0.1f, 1), 1.0f);
+    EXPECT_FLOAT_EQ(env.At(0.5f, 1), 0.5f);
+    EXPECT_FLOAT_EQ(env.At(1.1f, 1), 0.25f);
+    EXPECT_EQ(env.At(1.2f, 1), 0.0f);
+    EXPECT_FLOAT_EQ(env.At(0.15f, 0.05f), 0.25f) << "released during the attack, fades from where it was";
+}
+
+TEST(VoiceMixerTest, PitchScalesTheSpeedAndTheEngineSoundFollowsIt) {
+    auto engineLoop = std::make_shared<const std::vector<float>>(backends::RenderGameSound("engine", kRate));
+    const auto& clip = *engineLoop;
+    VoiceMixer mixer;
+    std::vector<float> idle(kRate / 2), revved(kRate / 2);
+    auto id = mixer.Start(engineLoop, 1, 1.0f, true);
+    mixer.Mix(idle.data(), static_cast<int>(idle.size()));
+    EXPECT_FLOAT_EQ(idle[1000], clip[1000]);
+    mixer.Set(id, 1, 2.0f);  // revs up: twice the speed, so an octave higher
+    mixer.Mix(revved.data(), static_cast<int>(revved.size()));
+    for (size_t i : {0u, 777u, 12000u, 23999u})
+        EXPECT_FLOAT_EQ(revved[i], clip[(idle.size() + 2 * i) % clip.size()]) << "frame " << i << ", across the loop's end";
+    mixer.Set(id, 1, 1.5f);
+    mixer.Mix(revved.data(), 2);
+    EXPECT_FLOAT_EQ(revved[1], 0.5f * (clip[24001] + clip[24002])) << "between samples it interpolates";
+    EXPECT_TRUE(mixer.Playing(id)) << "a loop plays on";
+}
+
+TEST(VoiceMixerTest, ClipsEndAfterTheirSamplesAndStoppedVoicesAreSilent) {
+    auto clip = std::make_shared<const std::vector<float>>(100, 0.5f);
+    VoiceMixer mixer;
+    std::vector<float> out(80);
+    auto fast = mixer.Start(clip, 1, 2.0f, false);
+    mixer.Mix(out.data(), 40);
+    EXPECT_FLOAT_EQ(out[10], 0.5f);
+    mixer.Mix(out.data(), 40);
+    EXPECT_EQ(out[10], 0.0f) << "twice the speed ends after half the frames";
+    EXPECT_FALSE(mixer.Playing(fast));
+    auto stopped = mixer.Start(clip, 1, 1, true);
+    mixer.Stop(stopped);
+    mixer.Mix(out.data(), 80);
+    EXPECT_EQ(backends::synth::Peak(out), 0.0f);
+    EXPECT_EQ(mixer.Start(std::make_shared<const std::vector<float>>(), 1, 1, false), 0u) << "nothing to play";
+}
+
+TEST(VoiceMixerTest, LevelChangesGlideAndTheSumNeverClips) {
+    auto loud = std::make_shared<const std::vector<float>>(1000, 0.9f);
+    VoiceMixer mixer;
+    auto id = mixer.Start(loud, 1, 1, true);
+    std::vector<float> out(100);
+    mixer.Set(id, 0, 1);  // muted: the next buffer fades to nothing
+    mixer.Mix(out.data(), 100);
+    EXPECT_GT(out.front(), 0.5f);
+    EXPECT_LT(out.back(), 0.02f);
+    EXPECT_LE(LargestStep(out), 0.02f);
+    for (int i = 0; i < 5; ++i) mixer.Start(loud, 1, 1, true);
+    mixer.Mix(out.data(), 100);
+    EXPECT_LE(backends::synth::Peak(out), 1.0f);
+    EXPECT_GT(backends::synth::Peak(out), 0.9f);
+}
+
+namespace {
+// Runs the test with SDL's audio driver chosen, and the environment as it was after.
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Log::SetEcho(false); }
+    void UseDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
+    void TearDown() override {
+        if (had_) setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+    bool had_ = std::getenv("SDL_AUDIODRIVER") != nullptr;
+    std::string saved_ = had_ ? std::getenv("SDL_AUDIODRIVER") : "";
+};
+}  // namespace
+
+TEST_F(SdlAudioTest, NoAudioDeviceLogsOneLineAndKeepsTheRecordingBackend) {
+    engine::Engine engine;
+    auto* recorder = backends::InstallHeadlessAudio(engine);
+    UseDriver("no_such_driver");
+    engine::Log::ClearMemory();
+    EXPECT_FALSE(backends::InstallSdlAudio(engine));
+    EXPECT_EQ(engine::Log::Lines().size(), 1u);
+    EXPECT_EQ(engine.audio().backend(), recorder);
+}
+
+TEST_F(SdlAudioTest, PlaysThroughADeviceWhileTheGameChangesLevelsAndSources) {
+    // SDL's silent driver runs the real output path on its own thread.
+    UseDriver("dummy");
+    engine::Engine engine;
+    auto* speaker = engine.CreateObject("speaker")->AddComponent<engine::AudioSource>();
+    speaker->clip = fuelrun::sounds::Engine;
+    speaker->loop = true;
+    speaker->outputAudioMixerGroup = &engine.audio().mixer().sfx();
+    speaker->Play();
+    if (!backends::InstallSdlAudio(engine)) GTEST_SKIP() << "this SDL has no silent driver";
+    EXPECT_EQ(engine.audio().backendAs<backends::HeadlessAudio>(), nullptr);
+    for (int i = 0; i < 30; ++i) {
+        if (i <= 20) speaker->pitch = 1.0f + i * 0.05f;  // revving up until the car goes
+        engine.audio().mixer().SetFloat("sfxVolume", i % 2 ? -80.0f : 0.0f);
+        if (i == 10) speaker->PlayOneShot(fuelrun::sounds::Click);
+        if (i == 20) engine.Destroy(&speaker->gameObject());
+        engine.Frame(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(engine.audio().sources().empty());
+}
+#endif
