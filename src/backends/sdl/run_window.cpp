@@ -9,7 +9,7 @@
 #include "backends/gl/scene_renderer.h"
 #include "backends/gl/screenshot.h"
 #include "backends/imgui/ui_layer.h"
-#include "backends/sdl/audio/sdl_audio_output.h"
+#include "backends/sdl/audio_output.h"
 #include "backends/sdl/canvas_layout.h"
 #include "backends/sdl/control_bindings.h"
 #include "backends/sdl/driver_input.h"
@@ -63,7 +63,6 @@ struct Session {
     SDL_GLContext context = nullptr;
     std::unique_ptr<SceneRenderer> renderer;
     std::unique_ptr<UiLayer> ui;
-    std::unique_ptr<SdlAudioOutput> audio;
     PointerRouter pointers;
     KeyboardDriving keyboard;
     OnScreenDriving onScreen;
@@ -74,7 +73,6 @@ struct Session {
     bool padPauseHeld = false;
 
     ~Session() {
-        audio.reset();
         ui.reset();
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -254,8 +252,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     }
     s.bindings = LoadControlBindings(ControlBindingsPath());
     // Sound is optional: without a device the game plays silently.
-    s.audio = std::make_unique<SdlAudioOutput>();
-    s.audio->Open();
+    InstallSdlAudio(engine);
 
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
