@@ -1,8 +1,9 @@
 // Commands that reach into the game's own systems, beside the generic ones.
+#include "app/script_audio_ad_commands.h"
 #include "app/script_driver.h"
 
 namespace app {
 
-void AddGameCommands(ScriptDriver& driver) {}
+void AddGameCommands(ScriptDriver& driver) { AddAudioAndAdCommands(driver); }
 
 }  // namespace app
