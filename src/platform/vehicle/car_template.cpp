@@ -11,16 +11,18 @@ CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const Car
     parts.bodyCollider->size = spec.bodySize;
     parts.bodyCollider->center = {0, bodyCentreY, 0};
 
-    engine::GameObject* body = engine.CreateObject("Body", &root);
-    body->SetLayer(spec.layer);
-    body->transform().localPosition = {0, bodyCentreY, 0};
-    body->transform().localScale = spec.bodySize;
-    parts.bodyRenderer = body->AddComponent<engine::MeshRenderer>();
-    parts.bodyRenderer->mesh.shape = engine::MeshShape::CarBody;
-    parts.bodyRenderer->mesh.variant = spec.bodyVariant;
-    parts.bodyRenderer->material = spec.bodyMaterial;
+    if (spec.drawn) {
+        engine::GameObject* body = engine.CreateObject("Body", &root);
+        body->SetLayer(spec.layer);
+        body->transform().localPosition = {0, bodyCentreY, 0};
+        body->transform().localScale = spec.bodySize;
+        parts.bodyRenderer = body->AddComponent<engine::MeshRenderer>();
+        parts.bodyRenderer->mesh.shape = engine::MeshShape::CarBody;
+        parts.bodyRenderer->mesh.variant = spec.bodyVariant;
+        parts.bodyRenderer->material = spec.bodyMaterial;
+    }
 
-    const char* names[4] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
+    const char* names[4] = {"WheelCollider_FL", "WheelCollider_FR", "WheelCollider_RL", "WheelCollider_RR"};
     for (int i = 0; i < 4; ++i) {
         bool front = i < 2;
         bool left = i % 2 == 0;
@@ -33,6 +35,7 @@ CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const Car
         wc->suspensionDistance = spec.suspensionDistance;
         wc->front = front;
         parts.wheels[i] = wc;
+        if (!spec.drawn) continue;
         engine::GameObject* model = engine.CreateObject("Model", w);
         model->transform().localScale = {0.24f, spec.wheelRadius * 2, spec.wheelRadius * 2};
         auto* mesh = model->AddComponent<engine::MeshRenderer>();

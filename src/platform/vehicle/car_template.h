@@ -1,8 +1,8 @@
 #pragma once
 // Builds a car template: an inactive object tree the spawn copies. The root carries
 // the Rigidbody, the body's BoxCollider and the VehicleController; below it sit the
-// drawn body ("Body"), the centre-of-mass point ("COM"), four wheels ("Wheel_FL",
-// "Wheel_FR", "Wheel_RL", "Wheel_RR", each a WheelCollider with a drawn "Model"),
+// drawn body ("Body"), the centre-of-mass point ("COM"), four wheels
+// ("WheelCollider_FL", "_FR", "_RL", "_RR", each a WheelCollider with a drawn "Model"),
 // the camera points "BonnetView" and "CockpitView" and the rear-mirror mount
 // "BackCamPos" (tagged so). The root's origin is on the ground between the wheels.
 #include <array>
@@ -30,6 +30,9 @@ struct CarTemplateSpec {
     int bodyVariant = 0;
     engine::MaterialRef bodyMaterial;
     engine::MaterialRef wheelMaterial;
+    // False leaves out the drawn body and wheels: the scene hangs its own car model
+    // under the root and points the controller's wheelModels at its wheels.
+    bool drawn = true;
 };
 
 engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplateSpec& spec);
