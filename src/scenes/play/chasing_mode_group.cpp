@@ -1,6 +1,7 @@
 // The police chase: the chase manager with its labels and score, eight glowing fuel
 // pickups spread over the city, the pursuit zone that rides on the player's car, the
 // police car with its contact rules, and traffic for it to weave through.
+#include "chase/chase_fuel_rates.h"
 #include "chase/chasing_fuel_manage.h"
 #include "chase/chasing_mode_manager.h"
 #include "chase/gas_loot.h"
@@ -23,10 +24,6 @@ namespace {
 using namespace play_world;
 
 constexpr int kPickupCount = 8;
-// Fuel use per second at full revs. Collecting pickups keeps a car going for minutes
-// at the normal rate; with the police alongside a typical tank is dry within a minute.
-constexpr float kNormalRate = 1.2f;
-constexpr float kChasingRate = 5.0f;
 
 engine::Animation* Animate(engine::Text* label, const char* clip, float length, bool hiddenWhenIdle) {
     auto* anim = label->gameObject().AddComponent<engine::Animation>();
@@ -96,8 +93,8 @@ void BuildPursuitZone(engine::Engine& e, engine::GameObject* group, engine::Game
     box->size = {9, 3, 14};
     box->center = {0, 1.5f, 0};
     auto* fuel = zone->AddComponent<ChasingFuelManage>();
-    fuel->normalRate = kNormalRate;
-    fuel->chasingRate = kChasingRate;
+    fuel->normalRate = kNormalFuelRate;
+    fuel->chasingRate = kChasingFuelRate;
     fuel->chasingDamageUi = warning;
     // Only the police reach the zone: traffic and the world pass it by.
     if (auto* physics = engine::PhysicsWorld::Of(e))

@@ -1,0 +1,70 @@
+// The free drive's station and repair area played in the game with real physics:
+// the tank fills only after the refuel press and only while the car stays inside.
+#include "drive/refuel_zone.h"
+#include "world_chase_session.h"
+
+namespace {
+
+class StationInGame : public play_testing::PlayTest {
+protected:
+    void SetUp() override {
+        EnterDrive(play_testing::kFreeDrive);
+        Seconds(0.5f);
+    }
+    // Stands the car still at a place and lets the physics notice.
+    void ParkAt(const std::string& place, engine::Vec3 offset = {}) {
+        engine::GameObject* o = engine().FindAny(place);
+        ASSERT_NE(o, nullptr) << place;
+        car().transform().SetPosition(o->transform().position() + offset + engine::Vec3{0, 0.3f, 0});
+        car().rigidbody()->SetVelocity({});
+        Seconds(0.2f);
+    }
+};
+
+TEST_F(StationInGame, TheTankFillsAfterThePressWhileInsideAndStopsOutside) {
+    car().useFuel = false;  // only the pump changes the level here
+    car().fuelLevel = 10;
+    ParkAt("GasStation");
+    EXPECT_PLAYS("expect active Button_GasStation\nexpect inactive RefuelZone\n");
+    Seconds(1);
+    EXPECT_FLOAT_EQ(car().fuelLevel, 10) << "nothing flows before the press";
+
+    EXPECT_PLAYS("press Button_GasStation\nexpect active RefuelZone\n");
+    Seconds(2);
+    EXPECT_GT(car().fuelLevel, 30);
+    EXPECT_FALSE(Get<engine::Button>("Button_GasStation")->interactable) << "one press per visit";
+
+    ParkAt("GasStation", {0, 0, 60});
+    EXPECT_PLAYS("expect inactive Button_GasStation\nexpect inactive RefuelZone\n");
+    float outside = car().fuelLevel;
+    Seconds(1);
+    EXPECT_FLOAT_EQ(car().fuelLevel, outside);
+
+    ParkAt("GasStation");
+    EXPECT_PLAYS("expect active Button_GasStation\nexpect inactive RefuelZone\n");
+    EXPECT_TRUE(Get<engine::Button>("Button_GasStation")->interactable);
+    EXPECT_PLAYS("press Button_GasStation\n");
+    Seconds(10);
+    EXPECT_FLOAT_EQ(car().fuelLevel, car().fuelTankCapacity) << "full, never more";
+}
+
+TEST_F(StationInGame, TheRepairButtonMendsTheCarInsideTheRepairArea) {
+    EXPECT_PLAYS("expect inactive Button_RepairCar\n");
+    car().damage = 0.6f;
+    ParkAt("RepairArea");
+    EXPECT_PLAYS("press Button_RepairCar\n");
+    Seconds(0.1f);
+    EXPECT_EQ(car().damage, 0);
+    EXPECT_FALSE(car().repairNow);
+    ParkAt("RepairArea", {0, 0, 60});
+    EXPECT_PLAYS("expect inactive Button_RepairCar\n");
+}
+
+TEST_F(StationInGame, TheTuningShopZoneOffersTheUpgradePanel) {
+    ParkAt("TuningShopZone");
+    EXPECT_PLAYS("expect active TuningShopOffer\npress Button_TuningShop\nexpect active canvasPlayUpgradeMenu\n");
+    ParkAt("TuningShopZone", {0, 0, 60});
+    EXPECT_PLAYS("expect inactive TuningShopOffer\n");
+}
+
+}  // namespace
