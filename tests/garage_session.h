@@ -73,9 +73,3 @@ protected:
 
 }  // namespace garage_testing
 
-// A script that must hold from its first line to its last.
-#define EXPECT_PLAYS(script)                                                            \
-    do {                                                                                \
-        app::ScriptResult r_ = Run(script);                                             \
-        EXPECT_TRUE(r_.ok) << "line " << r_.line << ": " << r_.why << "\n" << (script); \
-    } while (0)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/log.h"
 
 namespace testing_support {
@@ -54,4 +55,18 @@ inline std::unique_ptr<app::GameSession> StartGame(const std::string& dataDir, b
     return std::make_unique<app::GameSession>(cl);
 }
 
+// The mixer's level of an exposed parameter, in decibels (999 when it has none).
+inline float MixerLevel(engine::Engine& e, const char* parameter) {
+    float db = 999;
+    e.audio().mixer().GetFloat(parameter, db);
+    return db;
+}
+
 }  // namespace testing_support
+
+// A script that must hold from its first line to its last (in a fixture with Run).
+#define EXPECT_PLAYS(script)                                                            \
+    do {                                                                                \
+        app::ScriptResult r_ = Run(script);                                             \
+        EXPECT_TRUE(r_.ok) << "line " << r_.line << ": " << r_.why << "\n" << (script); \
+    } while (0)

@@ -19,13 +19,17 @@ const std::map<std::string, AdViewer> kViewers = {{"watch_to_end", AdViewer::Wat
                                                   {"close_early", AdViewer::CloseEarly}};
 
 template <typename E>
-bool ReadChoice(const engine::SettingsStore::Value& v, const std::map<std::string, E>& choices, E& out) {
-    auto* s = std::get_if<std::string>(&v);
-    if (!s) return false;
-    auto it = choices.find(*s);
+bool Choose(const std::string& word, const std::map<std::string, E>& choices, E& out) {
+    auto it = choices.find(word);
     if (it == choices.end()) return false;
     out = it->second;
     return true;
+}
+
+template <typename E>
+bool ReadChoice(const engine::SettingsStore::Value& v, bool (*parse)(const std::string&, E&), E& out) {
+    auto* s = std::get_if<std::string>(&v);
+    return s && parse(*s, out);
 }
 
 bool ReadSeconds(const engine::SettingsStore::Value& v, float& out) {
@@ -42,8 +46,8 @@ bool ReadSeconds(const engine::SettingsStore::Value& v, float& out) {
 bool Apply(const Values& values, AdConfig& config, std::string& why) {
     for (const auto& [key, value] : values) {
         bool ok = false;
-        if (key == "fill") ok = ReadChoice(value, kFills, config.fill);
-        else if (key == "viewer") ok = ReadChoice(value, kViewers, config.viewer);
+        if (key == "fill") ok = ReadChoice(value, &AdConfig::ParseFill, config.fill);
+        else if (key == "viewer") ok = ReadChoice(value, &AdConfig::ParseViewer, config.viewer);
         else if (key == "loadDelay") ok = ReadSeconds(value, config.loadDelay);
         else if (key == "videoLength") ok = ReadSeconds(value, config.videoLength);
         else {
@@ -58,6 +62,9 @@ bool Apply(const Values& values, AdConfig& config, std::string& why) {
     return true;
 }
 }  // namespace
+
+bool AdConfig::ParseFill(const std::string& word, AdFill& out) { return Choose(word, kFills, out); }
+bool AdConfig::ParseViewer(const std::string& word, AdViewer& out) { return Choose(word, kViewers, out); }
 
 std::string AdConfig::DefaultPath() { return engine::Paths::ConfigPath() + "/ads.cfg"; }
 

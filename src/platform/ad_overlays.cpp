@@ -44,8 +44,8 @@ FullScreenAd BuildFullScreenAd(engine::Engine& engine, const std::string& name, 
     title->color = engine::Color::Rgb(255, 200, 60);
     ad.countdown = AddWidget<engine::Text>(engine, ad.root, "Countdown", {340, 420, 600, 60});
     ad.countdown->fontSize = 30;
-    ad.close = AddWidget<engine::Button>(engine, ad.root, "Close", {1160, 24, 96, 56});
-    ad.close->label = "X";
+    ad.close = AddWidget<engine::Button>(engine, ad.root, "Close", {1120, 24, 136, 56});
+    ad.close->label = "Close";
     ad.close->onClick = std::move(onClose);
     return ad;
 }

@@ -25,7 +25,13 @@ struct AdReward {
 enum class AdFill { Always, Never, AfterDelay };
 enum class AdViewer { WatchToEnd, CloseEarly };
 
-// The service's behaviour as read from "ads.cfg".
+// The service's behaviour as read from "ads.cfg", a file in the settings store's
+// format (tab-separated type, key, value), every line optional:
+//   fuelrun-settings 1
+//   s	fill	after_delay        (always, never, after_delay)
+//   f	loadDelay	1
+//   s	viewer	watch_to_end      (watch_to_end, close_early)
+//   f	videoLength	5
 struct AdConfig {
     AdFill fill = AdFill::AfterDelay;
     float loadDelay = 1.0f;    // seconds from a request to a loaded advert (AfterDelay)
@@ -36,6 +42,11 @@ struct AdConfig {
     // defaults and one log line.
     static AdConfig Load(const std::string& path);
     static std::string DefaultPath();  // engine::Paths::ConfigPath() + "/ads.cfg"
+
+    // The words the file uses: "always", "never", "after_delay"; "watch_to_end",
+    // "close_early". False for any other word.
+    static bool ParseFill(const std::string& word, AdFill& out);
+    static bool ParseViewer(const std::string& word, AdViewer& out);
 };
 
 class AdService : public engine::EngineSystem {

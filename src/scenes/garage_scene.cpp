@@ -4,29 +4,19 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "scenes/garage/garage_builders.h"
+#include "scenes/manager_object.h"
 #include "scenes/scenes.h"
 #include "shell/audio_sound_manager.h"
 #include "shell/game_sounds.h"
 
 namespace fuelrun {
 
-namespace {
-// A manager's object stays off while the scene fills its fields, as a scene file
-// would have them set before the manager wakes.
-template <typename T>
-T* Manager(engine::Engine& e, const std::string& name) {
-    engine::GameObject* o = e.CreateObject(name);
-    o->SetActive(false);
-    return o->AddComponent<T>();
-}
-}  // namespace
-
 void BuildGarageScene(engine::Engine& engine) {
     using namespace garage_scene;
-    auto* paint = Manager<CarColorManager>(engine, "CarColorManager");
-    auto* shop = Manager<UpgradeMenu>(engine, "UpgradeMenu");
-    auto* menu = Manager<MainMenuManager>(engine, "MainMenuManager");
-    auto* showcase = Manager<ChangeCarMenu>(engine, "ChangeCarMenu");
+    auto* paint = MakeManager<CarColorManager>(engine, "CarColorManager");
+    auto* shop = MakeManager<UpgradeMenu>(engine, "UpgradeMenu");
+    auto* menu = MakeManager<MainMenuManager>(engine, "MainMenuManager");
+    auto* showcase = MakeManager<ChangeCarMenu>(engine, "ChangeCarMenu");
 
     engine::GameObject& menuObject = menu->gameObject();
     auto* click = menuObject.AddComponent<engine::AudioSource>();

@@ -11,21 +11,13 @@
 #include "engine/engine.h"
 #include "scenes/play/play_builders.h"
 #include "scenes/play/play_world.h"
+#include "scenes/manager_object.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builder.h"
 #include "shell/game_sounds.h"
 
 namespace fuelrun {
 namespace {
-// A manager's object stays off while the scene fills its fields, as a scene file
-// would have them set before the manager wakes.
-template <typename T>
-T* Manager(engine::Engine& e, const std::string& name) {
-    engine::GameObject* o = e.CreateObject(name);
-    o->SetActive(false);
-    return o->AddComponent<T>();
-}
-
 engine::GameObject* ModeGroup(engine::Engine& e, const char* name, engine::GameObject* root,
                               void (*build)(engine::Engine&, engine::GameObject*)) {
     engine::GameObject* group = ui::MakePanel(e, name, root, false);
@@ -36,8 +28,8 @@ engine::GameObject* ModeGroup(engine::Engine& e, const char* name, engine::GameO
 
 void BuildPlayScene(engine::Engine& engine) {
     using namespace play_scene;
-    auto* setup = Manager<PlaySceneManager>(engine, "PlaySceneManager");
-    auto* menu = Manager<PlaySceneMenuManager>(engine, "PlaySceneMenuManager");
+    auto* setup = MakeManager<PlaySceneManager>(engine, "PlaySceneManager");
+    auto* menu = MakeManager<PlaySceneMenuManager>(engine, "PlaySceneMenuManager");
     engine::GameObject& menuObject = menu->gameObject();
     auto* sounds = menuObject.AddComponent<engine::AudioSource>();
     sounds->outputAudioMixerGroup = &engine.audio().mixer().sfx();

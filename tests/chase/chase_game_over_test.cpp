@@ -4,7 +4,6 @@
 #include "chase/chasing_mode_manager.h"
 #include "drive_session.h"
 #include "engine/anim/animator.h"
-#include "engine/audio/audio_mixer.h"
 #include "platform/ad_service.h"
 #include "profile/save_system.h"
 
@@ -23,11 +22,7 @@ protected:
         holder->SetActive(false);
         holder->AddComponent<fuelrun::ChasingModeManager>()->score = score;
     }
-    float Level(const char* parameter) {
-        float db = 1;
-        engine().audio().mixer().GetFloat(parameter, db);
-        return db;
-    }
+    float Level(const char* parameter) { return testing_support::MixerLevel(engine(), parameter); }
     fuelrun::PlayerData Saved() { return fuelrun::SaveSystem::LoadPlayer().value_or(fuelrun::PlayerData{}); }
     void Adverts(platform::AdViewer viewer) {
         auto& ads = platform::AdService::Get();

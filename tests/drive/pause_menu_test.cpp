@@ -3,18 +3,11 @@
 #include <filesystem>
 
 #include "drive_session.h"
-#include "engine/audio/audio_mixer.h"
 #include "engine/ui/widget.h"
 
 using drive_testing::DriveTest;
 
-namespace {
-float Level(engine::Engine& e, const char* parameter) {
-    float db = 1;
-    e.audio().mixer().GetFloat(parameter, db);
-    return db;
-}
-}  // namespace
+using testing_support::MixerLevel;
 
 TEST_F(DriveTest, DriveStartsOnTheDrivePanel) {
     StartGarage();
@@ -29,10 +22,10 @@ TEST_F(DriveTest, DriveStartsOnTheDrivePanel) {
 TEST_F(DriveTest, PauseSilencesOnlyTheEffectsAndResumeGivesBackTheStoredLevels) {
     WithProfile([](fuelrun::Player& p) { p.preferred_effectVolume = -20; });
     ASSERT_TRUE(EnterDrive());
-    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -20);
+    EXPECT_FLOAT_EQ(MixerLevel(engine(), "sfxVolume"), -20);
     EXPECT_PLAYS("press Button_Pause\nexpect timescale 0\nexpect active canvasPauseMenu\nexpect inactive canvasControl\n");
-    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -80);
-    float music = Level(engine(), "musicVolume");
+    EXPECT_FLOAT_EQ(MixerLevel(engine(), "sfxVolume"), -80);
+    float music = MixerLevel(engine(), "musicVolume");
     EXPECT_GT(music, -80) << "the music plays on";
 
     // The game stands still while paused.
@@ -42,8 +35,8 @@ TEST_F(DriveTest, PauseSilencesOnlyTheEffectsAndResumeGivesBackTheStoredLevels) 
 
     EXPECT_PLAYS("slide musicVolume -12.7\npress Button_Resume\nexpect timescale 1\nexpect active canvasControl\n"
                  "expect inactive canvasPauseMenu\n");
-    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -20);
-    EXPECT_FLOAT_EQ(Level(engine(), "musicVolume"), -12.7f);
+    EXPECT_FLOAT_EQ(MixerLevel(engine(), "sfxVolume"), -20);
+    EXPECT_FLOAT_EQ(MixerLevel(engine(), "musicVolume"), -12.7f);
     EXPECT_FLOAT_EQ(player().preferred_musicVolume, -12) << "the audio manager keeps whole decibels";
 }
 
@@ -106,15 +99,15 @@ TEST_F(DriveTest, SettingsViewAppliesAndSavesEachChoice) {
     EXPECT_EQ(player().preferred_controlType, 2);
 
     // Volumes are only stored: the mixer keeps the pause's silence and its music.
-    float music = Level(engine(), "musicVolume");
+    float music = MixerLevel(engine(), "musicVolume");
     EXPECT_PLAYS("slide musicVolume -40.5\nslide effectVolume -5\n");
     EXPECT_FLOAT_EQ(player().preferred_musicVolume, -40.5f);
     EXPECT_FLOAT_EQ(player().preferred_effectVolume, -5);
-    EXPECT_FLOAT_EQ(Level(engine(), "musicVolume"), music);
-    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -80);
+    EXPECT_FLOAT_EQ(MixerLevel(engine(), "musicVolume"), music);
+    EXPECT_FLOAT_EQ(MixerLevel(engine(), "sfxVolume"), -80);
     EXPECT_PLAYS("press Button_Resume\n");
-    EXPECT_FLOAT_EQ(Level(engine(), "musicVolume"), -40.5f);
-    EXPECT_FLOAT_EQ(Level(engine(), "sfxVolume"), -5);
+    EXPECT_FLOAT_EQ(MixerLevel(engine(), "musicVolume"), -40.5f);
+    EXPECT_FLOAT_EQ(MixerLevel(engine(), "sfxVolume"), -5);
 
     // Saved at once, and mph is still in force in the next drive.
     session.reset();

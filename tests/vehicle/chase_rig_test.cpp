@@ -72,3 +72,31 @@ TEST(ChaseRig, PursuitZoneOnThePlayerCarSeesThePoliceArrive) {
 }
 
 }  // namespace
+
+namespace {
+
+// As a chase sets it up: the police drive through the traffic they are told to ignore.
+TEST(ChaseRig, PoliceReachesTheStandingPlayerThroughTraffic) {
+    Log::SetEcho(false);
+    Engine e;
+    backends::InstallBulletPhysics(e);
+    platform::VehicleInput::Current().Clear();
+    fuelrun::DriveRigSpec spec;
+    spec.policeOffset = {-200, 0, 150};
+    fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, spec);
+    rig.policeFollow->SetActive(false);
+    e.RunFrames(20, 0.02f);
+    auto* policeBody = rig.police->gameObject().GetComponentInChildren<BoxCollider>();
+    for (platform::TrafficCar* car : rig.traffic->cars()) {
+        if (!car->gameObject().activeInHierarchy()) continue;
+        Physics::IgnoreCollision(*car->bodyCollider, *policeBody);
+        for (auto* w : car->wheels)
+            for (auto* pw : rig.police->wheels) Physics::IgnoreCollision(*w, *pw);
+    }
+    rig.policeFollow->SetActive(true);
+    EXPECT_TRUE(e.RunUntil([&] {
+        return Distance(rig.police->transform().position(), rig.player->transform().position()) < 12;
+    }, 60, 0.02f));
+}
+
+}  // namespace

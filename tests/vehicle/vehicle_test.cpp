@@ -162,6 +162,24 @@ TEST_F(VehicleTest, ManualGearboxShiftsOnlyWhenAsked) {
     EXPECT_GT(car->currentGear(), 1);
 }
 
+TEST_F(VehicleTest, CrashDamagesButAResetDoesNot) {
+    GameObject* wall = engine.CreateObject("wall");
+    wall->transform().localPosition = {0, 1, 30};
+    wall->AddComponent<BoxCollider>()->size = {20, 2, 1};
+    VehicleController* car = Spawn();
+    Seconds(0.5f);
+    Hold(5, 1);
+    EXPECT_GT(car->damage, 0);
+    car->Repair();
+    car->transform().SetPositionAndRotation({50, 0, 0}, {});
+    Hold(3, 1);
+    ASSERT_GT(car->speedKmh(), 30);
+    car->transform().SetPositionAndRotation({-50, 0, 0}, {});  // the pause menu's reset
+    car->rigidbody()->SetVelocity({});
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(car->damage, 0);
+}
+
 TEST_F(VehicleTest, RepairRequestRestoresTheCarAndIsCleared) {
     VehicleController* car = Spawn();
     car->damage = 0.7f;

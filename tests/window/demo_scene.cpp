@@ -26,12 +26,13 @@ engine::GameObject* Shape(engine::Engine& e, const std::string& name, engine::Me
 }
 
 void Car(engine::Engine& e, const std::string& name, Vec3 pos, float yaw, std::array<float, 4> params,
-         engine::MaterialRef paint) {
+         engine::MaterialRef paint, int variant = 0) {
     auto* root = e.CreateObject(name);
     root->transform().localPosition = pos;
     root->transform().localRotation = engine::Quat::Euler(0, yaw, 0);
     auto* body = Shape(e, name + "_Body", engine::MeshShape::CarBody, {0, 0.75f, 0}, {1.9f, 1.25f, 4.3f}, paint, root);
     body->GetComponent<engine::MeshRenderer>()->mesh.params = params;
+    body->GetComponent<engine::MeshRenderer>()->mesh.variant = variant;
     auto tyre = engine::MakeMaterial("tyre", Color::Rgb(25, 25, 28), 0, 0.2f);
     for (float x : {-0.85f, 0.85f})
         for (float z : {-1.35f, 1.35f})
@@ -59,12 +60,20 @@ void BuildDemoScene(engine::Engine& e) {
 
     Car(e, "Car_Red", {-2.2f, 0, 10}, 10, {0.3f, 0.35f, 0.5f, 0.0f}, engine::MakeMaterial("red", Color::Rgb(200, 30, 30), 0, 0.7f));
     Car(e, "Car_Chrome", {2.2f, 0, 14}, -15, {0.8f, 0.8f, 0.2f, 0.0f},
-        engine::MakeMaterial("chrome", Color::Rgb(220, 220, 225), 1, 0.95f));
-    Car(e, "Car_Yellow", {-1, 0, 24}, 180, {0.1f, 0.1f, 0.9f, 1.0f}, engine::MakeMaterial("yellow", Color::Rgb(240, 200, 20), 0, 0.6f));
+        engine::MakeMaterial("chrome", Color::Rgb(220, 220, 225), 1, 0.95f), 1);
+    Car(e, "Car_Yellow", {-1, 0, 24}, 150, {0.1f, 0.1f, 0.9f, 1.0f}, engine::MakeMaterial("yellow", Color::Rgb(240, 200, 20), 0, 0.6f), 2);
     auto glow = engine::MakeMaterial("pickup", Color::Rgb(40, 220, 60), 0, 0.5f, Color::Rgb(30, 200, 50));
     Shape(e, "FuelPickup", engine::MeshShape::Sphere, {1, 1.2f, 32}, {1.4f, 1.4f, 1.4f}, glow);
     Shape(e, "PoliceLight", engine::MeshShape::Box, {-1, 2.05f, 24}, {0.5f, 0.15f, 0.2f},
           engine::MakeMaterial("siren", Color::Rgb(30, 60, 255), 0, 0.5f, Color::Rgb(40, 90, 255)));
+
+    auto* siren = e.CreateObject("SirenLight");
+    siren->transform().localPosition = {-1, 2.6f, 24};
+    auto* sirenLight = siren->AddComponent<engine::Light>();
+    sirenLight->kind = engine::Light::Kind::Point;
+    sirenLight->color = Color::Rgb(60, 110, 255);
+    sirenLight->intensity = 3;
+    sirenLight->range = 9;
 
     auto* sun = e.CreateObject("Sun");
     sun->transform().localRotation = engine::Quat::Euler(50, -30, 0);

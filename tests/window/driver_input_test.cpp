@@ -108,3 +108,20 @@ TEST(LinkOpener, OnlyWebAndStoreAddressesGoOut) {
 }
 
 }  // namespace
+
+#include "backends/sdl/keyboard_keys.h"
+
+namespace {
+TEST(KeyboardKeys, WindowKeysReachTheEngineAsItsKeys) {
+    // The window library's codes for printable keys are their characters.
+    EXPECT_EQ(backends::EngineKeyFor('a'), engine::Key::A);
+    EXPECT_EQ(backends::EngineKeyFor('z'), engine::Key::Z);
+    EXPECT_EQ(backends::EngineKeyFor('v'), engine::Key::V);
+    EXPECT_EQ(backends::EngineKeyFor('0'), engine::Key::Num0);
+    EXPECT_EQ(backends::EngineKeyFor('9'), engine::Key::Num9);
+    EXPECT_EQ(backends::EngineKeyFor(27), engine::Key::Escape);
+    EXPECT_EQ(backends::EngineKeyFor(' '), engine::Key::Space);
+    EXPECT_EQ(backends::EngineKeyFor(127), engine::Key::Delete);
+    EXPECT_FALSE(backends::EngineKeyFor('#'));
+}
+}  // namespace

@@ -57,6 +57,22 @@ TEST(MeshGeometry, CarBodyParametersChangeTheShape) {
     EXPECT_GT(highest(winged, -0.5f, -0.4f), highest(saloon, -0.5f, -0.4f));
 }
 
+TEST(MeshGeometry, CarBodyVariantsHaveTheirOwnSilhouettes) {
+    auto highest = [](const backends::MeshGeometry& g, float zMin, float zMax) {
+        float top = -1;
+        for (auto& v : g.vertices)
+            if (v.z >= zMin && v.z <= zMax) top = std::max(top, v.y);
+        return top;
+    };
+    auto style = [](int variant) {
+        return backends::BuildMeshGeometry({MeshShape::CarBody, variant, {0.3f, 0.5f, 0.5f, 0.0f}});
+    };
+    auto saloon = style(0), hatch = style(1), sports = style(2);
+    EXPECT_GT(highest(hatch, -0.45f, -0.3f), highest(saloon, -0.45f, -0.3f));  // roof runs to the tail
+    EXPECT_LT(highest(sports, 0.45f, 0.5f), highest(saloon, 0.45f, 0.5f));     // lower nose
+    EXPECT_EQ(style(3).vertices.size(), saloon.vertices.size());               // variants repeat
+}
+
 TEST(ViewFrustum, SeesWhatIsAheadWithinReach) {
     engine::Engine e;
     auto* cam = e.CreateObject("Camera")->AddComponent<engine::Camera>();

@@ -11,26 +11,14 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/widget.h"
 #include "window/demo_scene.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "window/outside_leak_check.h"
 
 namespace {
 
-// The display's GL driver and the desktop bus library keep allocations they never
-// free (and unload the driver, so they cannot be named in a suppression); under the
-// leak checker the windowed runs are kept out of its report.
 int RunWindowOutsideLeakCheck(engine::Engine& e, const backends::WindowOptions& options) {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-    int rc = backends::RunWindow(e, options);
-    __lsan_enable();
-    return rc;
-#else
-    return backends::RunWindow(e, options);
-#endif
+    return windowtest::OutsideLeakCheck([&] { return backends::RunWindow(e, options); });
 }
 
 class CountsVisibility : public engine::Component {
@@ -82,6 +70,25 @@ TEST_P(WindowSmoke, DemoSceneDrawsAtEachQualityLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Quality, WindowSmoke, ::testing::Values(0, 1, 2));
 
+TEST_F(WindowSmoke, FadeCoversTheWholeOfAWideWindow) {
+    engine::Engine e;
+    windowtest::BuildDemoScene(e);
+    auto* fade = e.CreateObject("Fade")->AddComponent<engine::Image>();
+    fade->rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
+    fade->color = engine::Color::Black();
+    backends::WindowOptions options;
+    options.width = 1600;  // wider than 16:9: bars left and right of the canvas
+    options.maxFrames = 2;
+    options.screenshotFrame = 2;
+    options.screenshotPath = (dir / "fade_wide.png").string();
+    ASSERT_EQ(RunWindowOutsideLeakCheck(e, options), 0);
+    auto shot = backends::ReadPngFile(options.screenshotPath);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 1600);
+    EXPECT_TRUE(backends::IsBlankImage(*shot));  // black everywhere, bars included
+    EXPECT_EQ(shot->rgba[0], 0);
+}
+
 }  // namespace
 
 #include "app/game_session.h"
@@ -97,5 +104,66 @@ TEST(WindowedGame, TheGameRunsInAWindow) {
     options.maxFrames = 30;
     EXPECT_EQ(RunWindowOutsideLeakCheck(session.engine(), options), 0);
     engine::Paths::SetDataDirOverride("");
+}
+}  // namespace
+
+#include "backends/sdl/synthetic_input.h"
+#include "engine/ui/touch_controls.h"
+#include "platform/driving_control_names.h"
+#include "platform/vehicle_input.h"
+
+namespace {
+// What the game would see each frame.
+class RecordsDriver : public engine::Component {
+public:
+    std::vector<platform::VehicleInput> inputs;
+    int escapes = 0;
+    void Update() override {
+        inputs.push_back(platform::VehicleInput::Current());
+        if (engine::Input::GetKeyDown(engine::Key::Escape)) ++escapes;
+    }
+};
+
+TEST_F(WindowSmoke, KeysFingersAndClicksReachTheGame) {
+    engine::Engine e;
+    auto* rec = e.CreateObject("Recorder")->AddComponent<RecordsDriver>();
+    auto* gas = e.CreateObject(platform::driving_controls::kGasPedal)->AddComponent<engine::HoldButton>();
+    gas->rect = {1080, 520, 160, 160};
+    auto* pause = e.CreateObject("Button_Pause")->AddComponent<engine::Button>();
+    pause->rect = {40, 40, 200, 80};
+    int clicks = 0;
+    pause->onClick = [&] { ++clicks; };
+
+    backends::WindowOptions options;  // 1280x720: window points are canvas units
+    options.maxFrames = 8;
+    options.onFrameStart = [](long frame) {
+        constexpr backends::KeyCode kLeft = 0x40000050, kEscape = 27;  // the window library's codes
+        switch (frame) {
+            case 2: backends::InjectKey(kLeft, true); break;
+            case 3:
+                backends::InjectKey(kLeft, false);
+                backends::InjectKey(kEscape, true);
+                backends::InjectFinger(5, backends::FingerPhase::Down, 1160.0f / 1280, 600.0f / 720);
+                break;
+            case 4:
+                backends::InjectKey(kEscape, false);
+                backends::InjectMouseButton(100, 60, true);
+                break;
+            case 5:
+                backends::InjectMouseButton(110, 70, false);
+                backends::InjectFinger(5, backends::FingerPhase::Up, 1160.0f / 1280, 600.0f / 720);
+                break;
+            default: break;
+        }
+    };
+    ASSERT_EQ(RunWindowOutsideLeakCheck(e, options), 0);
+    ASSERT_GE(rec->inputs.size(), 6u);
+    EXPECT_FLOAT_EQ(rec->inputs[1].steer, -1);  // frame 2: the left arrow held
+    EXPECT_FLOAT_EQ(rec->inputs[2].steer, 0);
+    EXPECT_FLOAT_EQ(rec->inputs[2].throttle, 1);  // frames 3-4: a finger on the gas pedal
+    EXPECT_FLOAT_EQ(rec->inputs[3].throttle, 1);
+    EXPECT_FLOAT_EQ(rec->inputs[4].throttle, 0);
+    EXPECT_EQ(rec->escapes, 1);
+    EXPECT_EQ(clicks, 1);
 }
 }  // namespace

@@ -16,6 +16,9 @@ bool HitShape(const btCollisionShape* shape, const btTransform& pose, const btVe
         btScalar param = hit.fraction;
         btVector3 n;
         if (!btRayAabb(a, b, -he, he, param, n)) return false;
+        // A ray that starts inside the box (a wheel pushed into a wall) meets no face:
+        // the test gives no normal, and a zero normal would turn the car into NaNs.
+        if (n.fuzzyZero()) return false;
         hit.fraction = param;
         // The face's outward normal, the one that faces the ray.
         if (n.dot(b - a) > 0) n = -n;

@@ -297,6 +297,7 @@ void BulletPhysicsWorld::AddCollider(engine::Collider& c) {
 
 void BulletPhysicsWorld::SetUpCollider(ColliderRec& c) {
     c.pending = false;
+    c.parent = c.collider->gameObject().parent();
     c.isTrigger = c.collider->isTrigger;
     c.isWheel = c.collider->shape() == engine::ColliderShape::Wheel;
     engine::Rigidbody* rb = c.collider->attachedRigidbody();
@@ -567,14 +568,42 @@ void BulletPhysicsWorld::SyncFromTransforms() {
             b.written = pose;
         }
     }
-    for (auto& cp : colliders_) {
-        ColliderRec& c = *cp;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderRec& c = *colliders_[i];
         if (!c.object) continue;
+        if (c.collider->gameObject().parent() != c.parent) {
+            Reattach(c);  // moved under (or out from) a body, like a zone hung on a car
+            if (!c.object) continue;
+        }
         btTransform pose = ColliderPose(*c.collider);
         if (SamePose(pose, c.lastPose)) continue;
         c.lastPose = pose;
         c.object->setWorldTransform(pose);
         world_->updateSingleAabb(c.object.get());
+    }
+}
+
+void BulletPhysicsWorld::Reattach(ColliderRec& c) {
+    c.parent = c.collider->gameObject().parent();
+    engine::Rigidbody* rb = c.collider->attachedRigidbody();
+    BodyRec* b = rb ? RecordOf(*rb) : nullptr;
+    if (b == c.body) return;
+    c.body = b;
+    if (c.isTrigger) {
+        c.info.body = b;
+        // Contacts with its new body are not contacts any more; they end silently.
+        touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
+                                       [&](uint64_t key) {
+                                           auto it = colliderById_.find(Unpack(key).second);
+                                           return Unpack(key).first == c.id && it != colliderById_.end() &&
+                                                  it->second->body == b && b;
+                                       }),
+                        touching_.end());
+        ReaddObject(c.object.get());
+    } else if (b) {
+        DropStaticObject(c);
+        b->solids.push_back(&c);
+        b->dirty = anyDirty_ = true;
     }
 }
 

@@ -41,6 +41,7 @@ struct ColliderRec : engine::PhysicsHandle {
     bool isTrigger = false;
     bool isWheel = false;
     bool pending = true;  // registered, set up in Bullet at the next step or query
+    engine::GameObject* parent = nullptr;  // the object's parent when last looked at
 };
 
 struct BodyRec : engine::PhysicsHandle {
@@ -114,6 +115,7 @@ private:
     void DropStaticObject(ColliderRec& c);
     void ReaddObject(btCollisionObject* o);
     void SyncFromTransforms();
+    void Reattach(ColliderRec& c);
     void WriteBack();
     void DetectTriggers();
     void ApplyObjectIgnore(ColliderRec& a, ColliderRec& b, bool readd);

@@ -84,8 +84,10 @@ void Sphere(MeshGeometry& g, int rings, int segments) {
 
 // A car body from blocks, front at +z: the lower body, a tapered cabin whose length,
 // height and place follow the body's parameters, a roof, bumpers, lights and an
-// optional rear wing.
+// optional rear wing. The variant picks the silhouette: 0 saloon (a boot behind the
+// cabin), 1 hatchback (the cabin runs to the tail), 2 sports (wedge nose, raked glass).
 void CarBody(MeshGeometry& g, const engine::Mesh& mesh) {
+    const int style = ((mesh.variant % 3) + 3) % 3;
     auto param = [&](int i) { return std::clamp(mesh.params[static_cast<size_t>(i)], 0.0f, 1.0f); };
     const float cabinLength = 0.28f + 0.34f * param(0);
     const float cabinHeight = 0.30f + 0.25f * param(1);
@@ -94,12 +96,15 @@ void CarBody(MeshGeometry& g, const engine::Mesh& mesh) {
 
     const float bottom = -0.5f, waist = 0.5f - cabinHeight, roof = 0.5f;
     const float front = 0.5f, back = -0.5f;
-    // Lower body, its nose and tail a little lower than the waist line.
-    Block(g, Rect(-0.5f, 0.5f, bottom + 0.08f, back, front), Rect(-0.5f, 0.5f, waist, back + 0.02f, front - 0.03f), 1);
+    // Lower body, its top sloping down to the nose on a sports car.
+    float noseTop = style == 2 ? waist - 0.12f : waist;
+    std::array<Vec3, 4> lowerTop = {Vec3{-0.5f, waist, back + 0.02f}, Vec3{0.5f, waist, back + 0.02f},
+                                    Vec3{0.5f, noseTop, front - 0.03f}, Vec3{-0.5f, noseTop, front - 0.03f}};
+    Block(g, Rect(-0.5f, 0.5f, bottom + 0.08f, back, front), lowerTop, 1);
     // Cabin glass: tapered at the windscreen and the rear window.
     float cabinFront = std::min(front - bonnet, front - 0.1f);
-    float cabinBack = std::max(cabinFront - cabinLength, back + 0.04f);
-    float rake = (cabinFront - cabinBack) * 0.28f;
+    float cabinBack = style == 1 ? back + 0.02f : std::max(cabinFront - cabinLength, back + 0.04f);
+    float rake = (cabinFront - cabinBack) * (style == 2 ? 0.4f : 0.28f);
     Block(g, Rect(-0.46f, 0.46f, waist, cabinBack, cabinFront),
           Rect(-0.40f, 0.40f, roof - 0.04f, cabinBack + rake * 0.6f, cabinFront - rake), 0.28f);
     // Roof panel in the body colour.
@@ -108,7 +113,7 @@ void CarBody(MeshGeometry& g, const engine::Mesh& mesh) {
     Box(g, {-0.5f, bottom, front - 0.05f}, {0.5f, bottom + 0.2f, front}, 0.3f);
     Box(g, {-0.5f, bottom, back}, {0.5f, bottom + 0.2f, back + 0.05f}, 0.3f);
     // Head and tail lights read as bright trim.
-    float lightY = bottom + 0.26f, lightTop = std::min(waist - 0.04f, lightY + 0.1f);
+    float lightY = bottom + 0.26f, lightTop = std::min(noseTop - 0.04f, lightY + 0.1f);
     for (float side : {-1.0f, 1.0f}) {
         float x0 = side < 0 ? -0.46f : 0.26f, x1 = side < 0 ? -0.26f : 0.46f;
         Box(g, {x0, lightY, front - 0.02f}, {x1, lightTop, front + 0.005f}, 1.8f);

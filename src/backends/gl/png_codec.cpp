@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "backends/gl/pixel_image.h"
-#include "engine/settings_store.h"
+#include "engine/file_io.h"
 
 namespace backends {
 namespace {
@@ -144,13 +142,17 @@ bool WritePngFile(const std::string& path, const PixelImage& image, std::string*
         if (why) *why = "nothing to write (empty picture)";
         return false;
     }
-    return engine::WriteFileAtomically(path, std::string(bytes.begin(), bytes.end()), why);
+    return engine::WriteFileAtomically(path, bytes, why);
 }
 
 std::optional<PixelImage> ReadPngFile(const std::string& path, std::string* why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(why, "cannot open the file");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr std::size_t kLargestPng = 256u << 20;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (engine::ReadWholeFile(path, kLargestPng, &bytes, &error) != engine::ReadStatus::Ok) {
+        if (why) *why = error;
+        return std::nullopt;
+    }
     return DecodePng(bytes, why);
 }
 

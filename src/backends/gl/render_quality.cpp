@@ -8,11 +8,13 @@ RenderQuality QualityForLevel(int level) {
         q.renderScale = 0.6f;
         q.drawDistance = 160;
         q.textureCameraEvery = 2;
+        q.pointLights = 1;
     } else if (level == 1) {
         q.renderScale = 0.85f;
         q.shadowMapSize = 1024;
         q.shadowDistance = 60;
         q.drawDistance = 320;
+        q.pointLights = 2;
     } else {
         q.renderScale = 1.0f;
         q.shadowMapSize = 2048;

@@ -8,6 +8,7 @@ struct RenderQuality {
     bool softShadows = false;  // nine-tap filtered shadow edges
     float shadowDistance = 0;  // metres round the view that cast shadows
     float drawDistance = 300;  // metres; farther objects are not drawn (fog hides the edge)
+    int pointLights = 4;       // nearest point lights that light surfaces (the shader holds 4)
     int textureCameraEvery = 1;  // minimap and mirror cameras redraw every n-th frame
 };
 

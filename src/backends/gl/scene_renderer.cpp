@@ -36,7 +36,15 @@ struct Sun {
     bool shadows = true;
 };
 
+struct PointLight {
+    glm::vec3 position;
+    glm::vec3 colour;
+    float range;
+};
+constexpr int kShaderPointLights = 4;
+
 struct LitUniforms {
+    GLint pointCount, pointPos, pointColour, pointRange;
     GLint model, normalMatrix, viewProj, lightViewProj, colour, emission, metallic, smoothness, toSun, sunColour,
         skyAmbient, groundAmbient, cameraPos, fogColour, fogStart, fogEnd, shadowMode, shadowTexel, shadowMap;
 };
@@ -61,8 +69,11 @@ struct SceneRenderer::Impl {
     SceneDrawStats stats;
     long frame = 0;
 
+    std::vector<PointLight> points;  // this frame's, nearest to the main camera first
+
     void Gather(engine::Engine& engine, std::vector<Drawable>& out, std::vector<engine::Camera*>& cameras, Sun& sun,
                 std::vector<engine::MeshRenderer*>& hidden);
+    void SetPointLights(const RenderQuality& q);
     glm::mat4 ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view, const Sun& sun,
                          const RenderQuality& q, bool& haveShadows);
     void DrawView(const std::vector<Drawable>& drawables, const engine::Camera& camera, int width, int height,
@@ -85,7 +96,8 @@ bool SceneRenderer::Init(std::string* why) {
     m.depth = CompileProgram(shaders::kDepthVertex, shaders::kDepthFragment, why);
     if (!m.depth) return false;
     auto at = [&](const char* name) { return glGetUniformLocation(m.lit, name); };
-    m.u = {at("uModel"),       at("uNormalMatrix"), at("uViewProj"),     at("uLightViewProj"), at("uColor"),
+    m.u = {at("uPointCount"),  at("uPointPos[0]"),  at("uPointColor[0]"), at("uPointRange[0]"),
+           at("uModel"),       at("uNormalMatrix"), at("uViewProj"),     at("uLightViewProj"), at("uColor"),
            at("uEmission"),    at("uMetallic"),     at("uSmoothness"),   at("uToSun"),         at("uSunColor"),
            at("uSkyAmbient"),  at("uGroundAmbient"), at("uCameraPos"),   at("uFogColor"),      at("uFogStart"),
            at("uFogEnd"),      at("uShadowMode"),   at("uShadowTexel"),  at("uShadowMap")};
@@ -109,6 +121,7 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
                                  std::vector<engine::Camera*>& cameras, Sun& sun,
                                  std::vector<engine::MeshRenderer*>& hidden) {
     bool haveSun = false;
+    points.clear();
     for (auto& o : engine.objects()) {
         if (o->destroyed()) continue;
         for (auto& c : o->components()) {
@@ -121,8 +134,10 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
                 }
             } else if (auto* cam = ComponentAs<engine::Camera>(c.get()); cam && cam->isActiveAndEnabled()) {
                 cameras.push_back(cam);
-            } else if (auto* l = ComponentAs<engine::Light>(c.get());
-                       l && !haveSun && l->isActiveAndEnabled() && l->kind == engine::Light::Kind::Directional) {
+            } else if (auto* l = ComponentAs<engine::Light>(c.get()); l && l->isActiveAndEnabled() &&
+                                                                      l->kind == engine::Light::Kind::Point) {
+                points.push_back({ToGlm(o->transform().position()), Rgb(l->color) * l->intensity, l->range});
+            } else if (l && !haveSun && l->isActiveAndEnabled() && l->kind == engine::Light::Kind::Directional) {
                 haveSun = true;
                 sun.toSun = -glm::normalize(ToGlm(o->transform().forward()));
                 sun.colour = Rgb(l->color) * l->intensity;
@@ -171,6 +186,17 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     glDisable(GL_POLYGON_OFFSET_FILL);
     haveShadows = true;
     return lightViewProj;
+}
+
+void SceneRenderer::Impl::SetPointLights(const RenderQuality& q) {
+    int count = std::min({static_cast<int>(points.size()), q.pointLights, kShaderPointLights});
+    glUniform1i(u.pointCount, count);
+    for (int i = 0; i < count; ++i) {
+        const PointLight& p = points[static_cast<size_t>(i)];
+        glUniform3fv(u.pointPos + i, 1, glm::value_ptr(p.position));
+        glUniform3fv(u.pointColour + i, 1, glm::value_ptr(p.colour));
+        glUniform1f(u.pointRange + i, p.range);
+    }
 }
 
 void SceneRenderer::Impl::DrawOne(const Drawable& d) {
@@ -229,6 +255,7 @@ void SceneRenderer::Impl::DrawView(const std::vector<Drawable>& drawables, const
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.texture() : 0);
     glUniform1i(u.shadowMap, 0);
+    SetPointLights(q);
 
     std::vector<const Drawable*> seeThrough;
     for (const Drawable& d : drawables) {
@@ -276,6 +303,12 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
     for (auto* c : cameras)
         if (c->targetTexture.empty() && (!main || c->depth > main->depth)) main = c;
 
+    if (main) {
+        glm::vec3 eye = ToGlm(main->transform().position());
+        std::sort(m.points.begin(), m.points.end(), [&](const PointLight& a, const PointLight& b) {
+            return glm::distance(a.position, eye) < glm::distance(b.position, eye);
+        });
+    }
     bool shadows = false;
     glm::mat4 lightViewProj(1);
     if (main) lightViewProj = m.ShadowPass(drawables, *main, sun, q, shadows);

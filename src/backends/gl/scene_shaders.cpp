@@ -45,6 +45,24 @@ uniform float uFogEnd;
 uniform int uShadowMode;  // 0 none, 1 one tap, 2 nine taps
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
+const int kMaxPointLights = 4;
+uniform int uPointCount;
+uniform vec3 uPointPos[kMaxPointLights];
+uniform vec3 uPointColor[kMaxPointLights];
+uniform float uPointRange[kMaxPointLights];
+
+// Point lights (police lights, lamps) fade smoothly to nothing at their range.
+vec3 PointLights(vec3 n, vec3 base) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < kMaxPointLights; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPos[i] - vWorld;
+        float dist = length(d);
+        float fade = clamp(1.0 - dist / max(uPointRange[i], 0.001), 0.0, 1.0);
+        sum += base * uPointColor[i] * max(dot(n, d / max(dist, 0.001)), 0.0) * fade * fade;
+    }
+    return sum;
+}
 
 float SunLight() {
     if (uShadowMode == 0) return 1.0;
@@ -80,6 +98,7 @@ void main() {
     vec3 halfway = normalize(uToSun + toEye);
     float gloss = mix(8.0, 200.0, uSmoothness);
     colour += uSunColor * pow(max(dot(n, halfway), 0.0), gloss) * uSmoothness * lit * (0.3 + 0.7 * uMetallic);
+    colour += PointLights(n, base);
     colour += uEmission;
 
     float dist = length(uCameraPos - vWorld);

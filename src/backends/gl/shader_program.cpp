@@ -7,14 +7,13 @@
 namespace backends {
 namespace {
 #ifdef FUELRUN_GLES
-constexpr const char* kHeader =
-    "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+constexpr ShaderDialect kDialect = ShaderDialect::Es300;
 #else
-constexpr const char* kHeader = "#version 330 core\n";
+constexpr ShaderDialect kDialect = ShaderDialect::DesktopCore330;
 #endif
 
 GLuint CompileStage(GLenum stage, const std::string& body, std::string* why) {
-    std::string source = std::string(kHeader) + body;
+    std::string source = std::string(ShaderHeader()) + body;
     const char* text = source.c_str();
     GLuint s = glCreateShader(stage);
     glShaderSource(s, 1, &text, nullptr);
@@ -34,7 +33,12 @@ GLuint CompileStage(GLenum stage, const std::string& body, std::string* why) {
 }
 }  // namespace
 
-const char* ShaderHeader() { return kHeader; }
+const char* ShaderHeaderFor(ShaderDialect dialect) {
+    return dialect == ShaderDialect::Es300 ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
+                                           : "#version 330 core\n";
+}
+
+const char* ShaderHeader() { return ShaderHeaderFor(kDialect); }
 
 unsigned CompileProgram(const std::string& vertexBody, const std::string& fragmentBody, std::string* why) {
     GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexBody, why);

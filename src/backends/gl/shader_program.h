@@ -6,6 +6,11 @@
 
 namespace backends {
 
+enum class ShaderDialect { DesktopCore330, Es300 };
+
+// The #version line (and for ES its precision lines) of a dialect.
+const char* ShaderHeaderFor(ShaderDialect dialect);
+// The header of the dialect this build runs on.
 const char* ShaderHeader();
 // The linked program, or 0 with the compiler's message in *why.
 unsigned CompileProgram(const std::string& vertexBody, const std::string& fragmentBody, std::string* why);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "engine/log.h"
 
@@ -20,21 +21,24 @@ bool UiFonts::Rebuild(float pixelsPerCanvasUnit) {
     builtFor_ = pixelsPerCanvasUnit;
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     atlas->Clear();
-    std::error_code ec;
-    bool haveFiles = std::filesystem::exists(kRegularPath, ec) && std::filesystem::exists(kBoldPath, ec);
-    if (!haveFiles) {
-        if (!fallback_) engine::Log::Warning(std::string("font ") + kRegularPath + " missing; using the built-in font");
+    auto useBuiltIn = [&](const std::string& why) {
+        if (!fallback_) engine::Log::Warning(why + "; using the built-in font");
         fallback_ = true;
+        atlas->Clear();
         ImFont* f = atlas->AddFontDefault();
         regular_[0] = regular_[1] = bold_[0] = bold_[1] = f;
         return true;
-    }
+    };
+    std::error_code ec;
+    if (!std::filesystem::exists(kRegularPath, ec) || !std::filesystem::exists(kBoldPath, ec))
+        return useBuiltIn(std::string("font ") + kRegularPath + " missing");
     const float sizes[2] = {kSmall, kLarge};
     for (int i = 0; i < 2; ++i) {
         float px = std::clamp(std::round(sizes[i] * pixelsPerCanvasUnit), 8.0f, 160.0f);
         regular_[i] = atlas->AddFontFromFileTTF(kRegularPath, px, nullptr, kGlyphs);
         bold_[i] = atlas->AddFontFromFileTTF(kBoldPath, px, nullptr, kGlyphs);
     }
+    if (!regular_[0] || !regular_[1] || !bold_[0] || !bold_[1]) return useBuiltIn("font files unreadable");
     return true;
 }
 

@@ -30,7 +30,12 @@ bool UiLayer::Init(SDL_Window* window, void* glContext, std::string* why) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no layout file: the game has no ImGui windows to remember
     io.LogFilename = nullptr;
-    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330")) {
+#ifdef FUELRUN_GLES
+    const char* glsl = "#version 300 es";
+#else
+    const char* glsl = "#version 330";
+#endif
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init(glsl)) {
         if (why) *why = "Dear ImGui could not start on the window";
         ImGui::DestroyContext();
         return false;

@@ -58,8 +58,21 @@ void WarnUnknownSprite(const std::string& name) {
     if (told.insert(name).second) engine::Log::Warning("no picture named \"" + name + "\"; drawing a plain fill");
 }
 
+// A plain fill over the whole canvas (a fade, a dimmed backdrop) also covers the bars
+// beside a letterboxed canvas, where the 3D view still shows.
+bool CoversCanvas(const engine::Image& img) {
+    const engine::UiRect& r = img.rect;
+    return img.sprite.empty() && r.x <= 0 && r.y <= 0 && r.x + r.width >= engine::kCanvasWidth &&
+           r.y + r.height >= engine::kCanvasHeight;
+}
+
 void PaintImage(const PaintContext& ctx, const engine::Image& img) {
     Rect r = ToWindow(ctx, img.rect);
+    if (CoversCanvas(img) && img.fillAmount >= 1) {
+        ImVec2 display = ImGui::GetIO().DisplaySize;
+        ctx.drawList->AddRectFilled({0, 0}, display, ToImColor(img.color));
+        return;
+    }
     float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
     if (fill <= 0 || img.color.a <= 0) return;
     ImDrawList* dl = ctx.drawList;

@@ -43,6 +43,9 @@ public:
         }
         rate_ = have.freq;
         channels_ = std::max<int>(have.channels, 1);
+        // Every sound is made now, before the device runs: making a music loop takes
+        // longer than one output buffer lasts.
+        for (const auto& name : GameSoundNames()) SamplesOf(name);
         return true;
     }
     void Resume() { SDL_PauseAudioDevice(device_, 0); }

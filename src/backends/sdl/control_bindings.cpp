@@ -3,12 +3,11 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "engine/settings_store.h"
+#include "engine/file_io.h"
 
 namespace backends {
 namespace {
@@ -109,15 +108,19 @@ ControlBindings LoadControlBindings(const std::string& path) {
     if (!std::filesystem::exists(path, ec)) {
         ControlBindings defaults = DefaultControlBindings();
         std::string why;
-        if (!engine::WriteFileAtomically(path, SerializeControlBindings(defaults), &why))
+        std::string text = SerializeControlBindings(defaults);
+        if (!engine::WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &why))
             engine::Log::Warning("cannot write the default controls to " + path + ": " + why);
         return defaults;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    constexpr std::size_t kLargestControlsFile = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
     std::string why;
-    if (auto parsed = ParseControlBindings(text.str(), &why)) return *parsed;
+    if (engine::ReadWholeFile(path, kLargestControlsFile, &bytes, &why) != engine::ReadStatus::Ok) {
+        engine::Log::Warning("controls file " + path + " cannot be read (" + why + "); using the default keys");
+        return DefaultControlBindings();
+    }
+    if (auto parsed = ParseControlBindings(std::string(bytes.begin(), bytes.end()), &why)) return *parsed;
     engine::Log::Warning("controls file " + path + " is damaged (" + why + "); using the default keys");
     return DefaultControlBindings();
 }

@@ -9,6 +9,7 @@
 #include "backends/gl/scene_renderer.h"
 #include "backends/gl/screenshot.h"
 #include "backends/imgui/ui_layer.h"
+#include "backends/sdl/audio_output.h"
 #include "backends/sdl/canvas_layout.h"
 #include "backends/sdl/control_bindings.h"
 #include "backends/sdl/driver_input.h"
@@ -34,6 +35,20 @@ bool DrawsNowhere() {
     if (d != "offscreen" && d != "dummy") return false;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return !asked || d != asked;
+}
+
+// On a Linux desktop the display is named in the environment; asking the video
+// drivers without one only makes them print their own complaints.
+bool DisplayNamed() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto set = [](const char* var) {
+        const char* v = SDL_getenv(var);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
 }
 
 int NoWindow(const char* what) {
@@ -148,7 +163,7 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
     return true;
 }
 
-void FeedDriver(engine::Engine& engine, Session& s, float dt) {
+void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
     s.pointers.UpdateHeldControls(widgets, dt);
     DrivingControls controls = FindDrivingControls(engine);
@@ -159,7 +174,7 @@ void FeedDriver(engine::Engine& engine, Session& s, float dt) {
     bool tiltChosen = platform::VehicleSettings::Get().controller == platform::ControllerType::Tilt;
     if (tiltChosen && s.bindings.tiltSteering && s.tilt.available())
         intent.steer = Combine(intent, {0, 0, s.tilt.Steer()}).steer;
-    platform::VehicleInput::Current() = ToVehicleInput(intent);
+    if (!scripted) platform::VehicleInput::Current() = ToVehicleInput(intent);
     if (s.gamepads.TakePausePress()) {
         engine.input().Press(engine::Key::Escape);
         s.padPauseHeld = true;
@@ -188,6 +203,10 @@ void Draw(engine::Engine& engine, Session& s) {
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (!DisplayNamed()) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return NoWindow("no display");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoWindow("no video device");
     Session s;
     if (DrawsNowhere()) {
@@ -232,14 +251,17 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         return 1;
     }
     s.bindings = LoadControlBindings(ControlBindingsPath());
+    // Sound is optional: without a device the game plays silently.
+    InstallSdlAudio(engine);
 
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = 1.0f / 60.0f;
     for (long frame = 1; options.maxFrames < 0 || frame <= options.maxFrames; ++frame) {
+        if (options.onFrameStart) options.onFrameStart(frame);
         if (!HandleEvents(engine, s)) break;
-        FeedDriver(engine, s, dt);
-        engine.Frame(dt);
+        FeedDriver(engine, s, dt, options.scripted);
+        engine.Frame(options.scripted ? 1.0f / 60.0f : dt);
         s.keyboard.EndFrame();
         s.gamepads.EndFrame();
         if (s.padPauseHeld) {
@@ -253,6 +275,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
             Draw(engine, s);
             if (frame == options.screenshotFrame && !options.screenshotPath.empty())
                 SaveScreenshot(options.screenshotPath);
+            if (options.onFrameDrawn) options.onFrameDrawn(frame);
             SDL_GL_SwapWindow(s.window);
         }
 
@@ -262,7 +285,12 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         s.stats.Record(dt);
     }
     platform::VehicleInput::Current().Clear();
-    if (options.stats) std::printf("%s\n", s.stats.Summary().c_str());
+    if (options.stats) {
+        const SceneDrawStats& d = s.renderer->stats();
+        std::printf("%s\n", s.stats.Summary().c_str());
+        std::printf("last frame: %d drawn, %d culled, %d shadow casters, %d texture views, quality %d\n", d.drawn,
+                    d.culled, d.shadowCasters, d.textureViews, engine.qualityLevel());
+    }
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 namespace platform {
 namespace {
@@ -98,15 +97,22 @@ bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>&
     int n = laneCount();
     cost_.assign(n, std::numeric_limits<float>::max());
     from_.assign(n, -1);
-    using Item = std::pair<float, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    // The open list is a min-heap in a kept vector.
+    auto& open = open_;
+    open.clear();
+    auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) { return a > b; };
+    auto push = [&](float f, int lane) {
+        open.push_back({f, lane});
+        std::push_heap(open.begin(), open.end(), later);
+    };
     auto estimate = [&](int lane) { return Distance(lanes_[lane].points.back(), to); };
     cost_[start.lane] = lanes_[start.lane].length - start.s;
-    open.push({cost_[start.lane] + estimate(start.lane), start.lane});
+    push(cost_[start.lane] + estimate(start.lane), start.lane);
     bool found = false;
     while (!open.empty()) {
-        auto [f, lane] = open.top();
-        open.pop();
+        std::pop_heap(open.begin(), open.end(), later);
+        auto [f, lane] = open.back();
+        open.pop_back();
         if (f - estimate(lane) > cost_[lane] + 1e-3f) continue;  // stale entry
         if (lane == goal.lane && lane != start.lane) {
             found = true;
@@ -117,7 +123,7 @@ bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>&
             if (c < cost_[nx]) {
                 cost_[nx] = c;
                 from_[nx] = lane;
-                open.push({c + estimate(nx), nx});
+                push(c + estimate(nx), nx);
             }
         }
     }

@@ -5,6 +5,7 @@
 // BuildGrid makes the small grid city of two-lane roads the play scene uses.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -64,6 +65,7 @@ private:
     mutable std::vector<float> cost_;
     mutable std::vector<int> from_;
     mutable std::vector<int> backtrack_;
+    mutable std::vector<std::pair<float, int>> open_;
 };
 
 }  // namespace platform

@@ -239,9 +239,13 @@ void VehicleController::BurnFuel(float dt) {
 
 void VehicleController::TrackDamage(float dt) {
     engine::Vec3 v = s_->rigidbody->velocity();
+    engine::Vec3 p = transform().position();
     float jolt = (v - s_->lastVelocity).Length() / std::max(dt, 1e-4f);
+    // A car put somewhere else (a reset, a spawn) has not crashed.
+    bool teleported = Distance(p, s_->lastPosition) > s_->lastVelocity.Length() * dt * 2 + 2;
     s_->lastVelocity = v;
-    if (jolt > 40) damage = Clamp01(damage + (jolt - 40) * 0.0005f);
+    s_->lastPosition = p;
+    if (jolt > 40 && !teleported) damage = Clamp01(damage + (jolt - 40) * 0.0005f);
 }
 
 void VehicleController::Repair() {

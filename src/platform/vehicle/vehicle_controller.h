@@ -130,6 +130,7 @@ private:
         bool nitroActive = false;
         float upsideDownTime = 0;
         engine::Vec3 lastVelocity;
+        engine::Vec3 lastPosition;
     };
     engine::NotCopied<RunState> s_;
 };

@@ -1,0 +1,79 @@
+#include "app/script_audio_ad_commands.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "platform/ad_service.h"
+
+namespace app {
+
+namespace {
+bool Number(const std::string& s, float& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+std::string Holds(bool ok, const std::string& why) { return ok ? std::string() : why; }
+
+std::string AdsCommand(const std::vector<std::string>& w) {
+    if (w.size() != 2) return "usage: ads fill|viewer|delay|video VALUE";
+    auto& ads = platform::AdService::Get();
+    if (w[0] == "fill") {
+        platform::AdFill fill;
+        if (!platform::AdConfig::ParseFill(w[1], fill)) return "'" + w[1] + "' is not a fill (always, never, after_delay)";
+        ads.SetFill(fill);
+        return {};
+    }
+    if (w[0] == "viewer") {
+        platform::AdViewer viewer;
+        if (!platform::AdConfig::ParseViewer(w[1], viewer)) return "'" + w[1] + "' is not a viewer (watch_to_end, close_early)";
+        ads.SetViewer(viewer);
+        return {};
+    }
+    if (w[0] != "delay" && w[0] != "video") return "there is no ads setting " + w[0];
+    float seconds = 0;
+    if (!Number(w[1], seconds) || seconds < 0) return "'" + w[1] + "' is not a number of seconds";
+    if (w[0] == "delay") ads.SetLoadDelay(seconds);
+    else ads.SetVideoLength(seconds);
+    return {};
+}
+}  // namespace
+
+void AddAudioAndAdCommands(ScriptDriver& driver) {
+    engine::Engine& e = driver.engine();
+    driver.AddCommand("ads", [](const auto& w, const std::string&) { return AdsCommand(w); });
+
+    driver.AddExpectation("level", [&e](const auto& w, const std::string&) {
+        float want = 0, got = 0;
+        if (w.size() != 2 || !Number(w[1], want)) return std::string("usage: expect level PARAMETER DECIBELS");
+        if (!e.audio().mixer().GetFloat(w[0], got)) return "the mixer has no level " + w[0];
+        return Holds(std::fabs(got - want) < 1e-3f, w[0] + " is at " + std::to_string(got) + " dB, not " + w[1]);
+    });
+
+    driver.AddExpectation("playing", [&e](const auto& w, const std::string&) {
+        if (w.size() != 2) return std::string("usage: expect playing GROUP CLIP|none");
+        std::string playing = "none";
+        for (auto* s : e.audio().PlayingSources()) {
+            const auto* g = s->outputAudioMixerGroup;
+            if ((g ? g->name() : "Master") == w[0]) playing = s->clip.name;
+        }
+        return Holds(playing == w[1], w[0] + " plays " + playing + ", not " + w[1]);
+    });
+
+    driver.AddExpectation("ads", [](const auto& w, const std::string&) {
+        float want = 0;
+        if (w.size() != 2 || !Number(w[1], want)) return std::string("usage: expect ads interstitials|rewarded|paid COUNT");
+        auto& ads = platform::AdService::Get();
+        int got = w[0] == "interstitials" ? ads.interstitialsShown()
+                  : w[0] == "rewarded"    ? ads.rewardedShown()
+                  : w[0] == "paid"        ? ads.rewardsPaid()
+                                          : -1;
+        if (got < 0) return "there is no advert count " + w[0];
+        return Holds(got == static_cast<int>(want), w[0] + " is " + std::to_string(got) + ", not " + w[1]);
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,120 @@
+#include "app/script_drive_commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/time.h"
+#include "platform/vehicle/player_vehicle.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle_input.h"
+#include "profile/player.h"
+
+namespace app {
+namespace {
+using Words = std::vector<std::string>;
+
+bool ParseNumber(const std::string& s, float& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// "<", ">" or "=" (equal within a thousandth of the wanted value, at least 0.001).
+std::string CompareTo(const char* what, float actual, const std::string& op, const std::string& number) {
+    if (op != "<" && op != ">" && op != "=") return "compare with <, > or =, not " + op;
+    float want = 0;
+    if (!ParseNumber(number, want)) return "'" + number + "' is not a number";
+    bool held = op == "<"   ? actual < want
+                : op == ">" ? actual > want
+                : op == "=" ? std::fabs(actual - want) <= 1e-3f * std::max(1.0f, std::fabs(want))
+                            : false;
+    if (op != "<" && op != ">" && op != "=") return "compare with <, > or =, not " + op;
+    return held ? std::string() : std::string(what) + " is " + std::to_string(actual) + ", not " + op + " " + number;
+}
+
+// Whole numbers compare exactly (a balance can pass what a float holds exactly).
+std::string EqualsWhole(const char* what, long long actual, const std::string& number) {
+    long long want = 0;
+    auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), want);
+    if (ec != std::errc() || p != number.data() + number.size()) return "'" + number + "' is not a whole number";
+    return actual == want ? std::string() : std::string(what) + " is " + std::to_string(actual) + ", not " + number;
+}
+
+std::string NoCar() { return "there is no player vehicle"; }
+
+// hold INPUT SECONDS: the driver holds one input for that long, then lets go.
+void AddHoldCommand(ScriptDriver& driver) {
+    driver.AddCommand("hold", [&driver](const Words& w, const std::string&) {
+        if (w.size() < 2) return std::string("usage: hold throttle|brake|left|right|handbrake|nitro SECONDS");
+        float seconds = 0;
+        if (!ParseNumber(w[1], seconds) || seconds < 0) return "'" + w[1] + "' is not a number of seconds";
+        const std::string& input = w[0];
+        auto set = [&input](platform::VehicleInput& in, bool on) {
+            float v = on ? 1.0f : 0.0f;
+            if (input == "throttle") in.throttle = v;
+            else if (input == "brake") in.brake = v;
+            else if (input == "left") in.steer = -v;
+            else if (input == "right") in.steer = v;
+            else if (input == "handbrake") in.handbrake = v;
+            else if (input == "nitro") in.nitro = on;
+        };
+        if (input != "throttle" && input != "brake" && input != "left" && input != "right" && input != "handbrake" &&
+            input != "nitro")
+            return "there is no driving input " + input;
+        int frames = static_cast<int>(std::lround(seconds / ScriptDriver::kFrame));
+        auto& current = platform::VehicleInput::Current();
+        // Set before every frame: a window rebuilds the inputs from its devices each frame.
+        for (int i = 0; i < frames && !driver.engine().quitRequested(); ++i) {
+            set(current, true);
+            driver.RunFrames(1);
+        }
+        set(current, false);
+        return std::string();
+    });
+}
+
+void AddDriveExpectations(ScriptDriver& driver) {
+    driver.AddExpectation("fuel", [](const Words& w, const std::string&) {
+        if (w.size() < 2) return std::string("usage: expect fuel <|>|= NUMBER");
+        platform::VehicleController* car = platform::PlayerVehicle();
+        return car ? CompareTo("the fuel level", car->fuelLevel, w[0], w[1]) : NoCar();
+    });
+    driver.AddExpectation("speed", [](const Words& w, const std::string&) {
+        if (w.size() < 2) return std::string("usage: expect speed <|>|= NUMBER");
+        platform::VehicleController* car = platform::PlayerVehicle();
+        return car ? CompareTo("the speed (km/h)", car->speedKmh(), w[0], w[1]) : NoCar();
+    });
+    driver.AddExpectation("engine", [](const Words& w, const std::string&) {
+        if (w.empty() || (w[0] != "running" && w[0] != "stopped")) return std::string("usage: expect engine running|stopped");
+        platform::VehicleController* car = platform::PlayerVehicle();
+        if (!car) return NoCar();
+        bool want = w[0] == "running";
+        return car->engineRunning() == want ? std::string()
+                                            : std::string("the engine is ") + (want ? "stopped" : "running");
+    });
+    driver.AddExpectation("timescale", [](const Words& w, const std::string&) {
+        if (w.empty()) return std::string("usage: expect timescale NUMBER");
+        return CompareTo("the time scale", engine::Time::timeScale(), "=", w[0]);
+    });
+    driver.AddExpectation("money", [](const Words& w, const std::string&) {
+        if (w.empty()) return std::string("usage: expect money NUMBER");
+        fuelrun::Player* player = fuelrun::Player::Instance();
+        if (!player) return std::string("there is no profile");
+        return EqualsWhole("the money", player->Money, w[0]);
+    });
+    driver.AddExpectation("bestscore", [](const Words& w, const std::string&) {
+        if (w.empty()) return std::string("usage: expect bestscore NUMBER");
+        fuelrun::Player* player = fuelrun::Player::Instance();
+        if (!player) return std::string("there is no profile");
+        return EqualsWhole("the best score", player->bestScore, w[0]);
+    });
+}
+}  // namespace
+
+void AddDriveCommands(ScriptDriver& driver) {
+    AddHoldCommand(driver);
+    AddDriveExpectations(driver);
+}
+
+}  // namespace app
