@@ -132,3 +132,23 @@ TEST_F(DriveTest, SpeedReadOutFollowsTheUnit) {
     EXPECT_EQ(Widget<engine::Text>("SpeedUnit")->text, "mph");
     EXPECT_NEAR(Widget<engine::Image>("FuelGauge")->fillAmount, car().fuelLevel / car().fuelTankCapacity, 1e-4f);
 }
+
+TEST_F(DriveTest, SettingsWithNoChoiceOnChangeNothingButStillSave) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("press Button_Pause\n");
+    for (const char* name : {"unit_kmh", "unit_mph", "gShifting_auto", "gShifting_manual", "cType_sw", "cType_arrow",
+                             "cType_tilt"})
+        Widget<engine::Toggle>(name)->SetIsOnWithoutNotify(false);
+    platform::VehicleSettings::Get().units = platform::SpeedUnit::Mph;
+    std::filesystem::remove(dir.file("ps.korvsv"));
+    menu().ApplySetting_Unit();
+    menu().ApplySetting_GType();
+    EXPECT_EQ(platform::VehicleSettings::Get().units, platform::SpeedUnit::Mph);
+    EXPECT_EQ(player().preferred_unit, 0);
+    EXPECT_FALSE(SaveBytes().empty());
+    // The control row falls back to tilt when neither the wheel nor the arrows is on.
+    menu().ApplySetting_ControlType();
+    EXPECT_EQ(platform::VehicleSettings::Get().controller, platform::ControllerType::Tilt);
+    EXPECT_EQ(player().preferred_controlType, 2);
+}
