@@ -1,9 +1,9 @@
 // The pause menu's settings view: units, gearbox and controls go to the vehicle
 // package at once; the volumes are only stored, and heard when the pause menu closes.
 // Every change is saved at once.
+#include "drive/driving_preferences.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/ui/widget.h"
-#include "drive/driving_preferences.h"
 #include "profile/player.h"
 
 namespace fuelrun {
