@@ -5,6 +5,7 @@
 // screen.
 #include "ads/ad_control_play.h"
 #include "drive/city_upgrade_menu.h"
+#include "drive/pause_key.h"
 #include "drive/play_scene_manager.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/audio/audio_source.h"
@@ -35,6 +36,7 @@ void BuildPlayScene(engine::Engine& engine) {
     sounds->outputAudioMixerGroup = &engine.audio().mixer().sfx();
     menu->clickAudio = sounds::Click;
     menu->gameOverAudio = sounds::GameOver;
+    menuObject.AddComponent<PauseKey>();
     auto* tuning = engine.CreateObject("CityUpgradeMenu")->AddComponent<CityUpgradeMenu>();
 
     PlayContext p{engine, engine.CreateObject("World"), engine.CreateObject("Canvas"), setup, menu, tuning};

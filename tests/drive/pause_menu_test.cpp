@@ -152,3 +152,12 @@ TEST_F(DriveTest, SettingsWithNoChoiceOnChangeNothingButStillSave) {
     EXPECT_EQ(platform::VehicleSettings::Get().controller, platform::ControllerType::Tilt);
     EXPECT_EQ(player().preferred_controlType, 2);
 }
+
+TEST_F(DriveTest, BackKeyPausesAndResumesButNotOverTheGameOver) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("key Escape\nexpect timescale 0\nexpect active canvasPauseMenu\n"
+                 "key Escape\nexpect timescale 1\nexpect active canvasControl\n");
+    menu().Open_Chasing_GameOver();
+    EXPECT_PLAYS("key Escape\nexpect inactive canvasPauseMenu\nexpect active canvasGameOver\n");
+}
