@@ -9,7 +9,7 @@
 #include "backends/gl/scene_renderer.h"
 #include "backends/gl/screenshot.h"
 #include "backends/imgui/ui_layer.h"
-#include "backends/sdl/audio/sdl_audio_output.h"
+#include "backends/sdl/audio_output.h"
 #include "backends/sdl/canvas_layout.h"
 #include "backends/sdl/control_bindings.h"
 #include "backends/sdl/driver_input.h"
@@ -19,6 +19,7 @@
 #include "backends/sdl/pointer_router.h"
 #include "backends/sdl/tilt_steering.h"
 #include "backends/sdl/widget_order.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "platform/vehicle_settings.h"
@@ -63,7 +64,8 @@ struct Session {
     SDL_GLContext context = nullptr;
     std::unique_ptr<SceneRenderer> renderer;
     std::unique_ptr<UiLayer> ui;
-    std::unique_ptr<SdlAudioOutput> audio;
+    engine::Engine* engine = nullptr;
+    engine::AudioBackend* soundDevice = nullptr;  // the device backend this window put in
     PointerRouter pointers;
     KeyboardDriving keyboard;
     OnScreenDriving onScreen;
@@ -74,7 +76,8 @@ struct Session {
     bool padPauseHeld = false;
 
     ~Session() {
-        audio.reset();
+        // The sound device goes before the window library shuts down under it.
+        if (soundDevice && engine->audio().backend() == soundDevice) engine->audio().SetBackend(nullptr);
         ui.reset();
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -254,8 +257,8 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     }
     s.bindings = LoadControlBindings(ControlBindingsPath());
     // Sound is optional: without a device the game plays silently.
-    s.audio = std::make_unique<SdlAudioOutput>();
-    s.audio->Open();
+    s.engine = &engine;
+    if (InstallSdlAudio(engine)) s.soundDevice = engine.audio().backend();
 
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
