@@ -16,12 +16,14 @@
 #include "backends/sdl/frame_stats.h"
 #include "backends/sdl/gamepads.h"
 #include "backends/sdl/keyboard_keys.h"
+#include "backends/sdl/link_opener.h"
 #include "backends/sdl/pointer_router.h"
 #include "backends/sdl/tilt_steering.h"
 #include "backends/sdl/widget_order.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "platform/links.h"
 #include "platform/vehicle_settings.h"
 
 namespace backends {
@@ -76,6 +78,7 @@ struct Session {
     bool padPauseHeld = false;
 
     ~Session() {
+        platform::Links::SetOpener({});  // back to logging links: there is no browser to hand them to
         // The sound device goes before the window library shuts down under it.
         if (soundDevice && engine->audio().backend() == soundDevice) engine->audio().SetBackend(nullptr);
         ui.reset();
@@ -256,6 +259,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         return 1;
     }
     s.bindings = LoadControlBindings(ControlBindingsPath());
+    platform::Links::SetOpener(MakeLinkOpener());
     // Sound is optional: without a device the game plays silently.
     s.engine = &engine;
     if (InstallSdlAudio(engine)) s.soundDevice = engine.audio().backend();
