@@ -81,6 +81,8 @@ struct Session {
         platform::Links::SetOpener({});  // back to logging links: there is no browser to hand them to
         // The sound device goes before the window library shuts down under it.
         if (soundDevice && engine->audio().backend() == soundDevice) engine->audio().SetBackend(nullptr);
+        gamepads.CloseAll();
+        tilt.Close();
         ui.reset();
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
