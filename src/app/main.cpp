@@ -7,6 +7,7 @@
 #include "app/game_session.h"
 #if __has_include("app/window_runner.h") && defined(FUELRUN_HAS_WINDOW)
 #include "app/window_runner.h"
+#include "app/window_script.h"
 #define FUELRUN_WINDOWED 1
 #endif
 #if __has_include("app/script_driver.h")
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
     }
 #endif
     app::GameSession session(options);
+#ifdef FUELRUN_WINDOWED
+    if (!options.script.empty() && !options.headless) return app::RunScriptInWindow(session, options.script);
+#endif
 #ifdef FUELRUN_SCRIPTS
     if (!options.script.empty()) return app::RunScriptFile(session, options.script);
 #else

@@ -108,6 +108,7 @@ void UpgradeMenu::BuyExtra(int extra) {
     const CarRecord* car = FindCar(selectedCar);
     if (!player || !car) return;
     const ExtraRow& row = kExtraRows[extra];
+    if (this->*row.price <= 0) return;  // the screen has shown no price for this row
     if (!player->TakeMoney(this->*row.price)) return;
     player->*(car->*row.owned) = true;
     player->SavePlayer();

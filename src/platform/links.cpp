@@ -79,14 +79,18 @@ std::array<std::string, kLinkCount> LoadTargets() {
 const char* Links::Key(Link link) { return kLinks[static_cast<int>(link)].key; }
 const char* Links::DefaultTarget(Link link) { return kLinks[static_cast<int>(link)].target; }
 
-std::string Links::Target(Link link) {
+void Links::Load() {
     auto& s = State();
     // A run in another data folder (tests, --data-dir) has links of its own.
     if (!s.targets || s.loadedFrom != engine::Paths::ConfigPath()) {
         s.loadedFrom = engine::Paths::ConfigPath();
         s.targets = LoadTargets();
     }
-    return (*s.targets)[static_cast<int>(link)];
+}
+
+std::string Links::Target(Link link) {
+    Load();
+    return (*State().targets)[static_cast<int>(link)];
 }
 
 bool Links::Open(Link link) {

@@ -23,6 +23,9 @@ public:
     static const char* Key(Link link);
     static const char* DefaultTarget(Link link);
 
+    // Reads links.cfg now (writing it with the defaults when it is missing), so the
+    // file is there to edit once the game has been started.
+    static void Load();
     // The configured target (links.cfg is read on first use).
     static std::string Target(Link link);
     // Opens the configured target; false (and one log line) when it is not an http(s)

@@ -22,6 +22,7 @@ namespace fuelrun {
 void MainMenuManager::Awake() {
     // The developer money key changes the balance behind the garage's back.
     MoneyChangedHandler() = [this] { UpdateTextMoney(); };
+    platform::Links::Load();
 }
 
 void MainMenuManager::OnDestroy() { MoneyChangedHandler() = nullptr; }

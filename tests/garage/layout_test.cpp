@@ -1,6 +1,10 @@
 // The garage on a phone held in landscape: in every screen, each control the player
-// can touch is finger-sized, on the canvas, and clear of every other one.
+// can touch is finger-sized, on the canvas, clear of every other one and of the advert
+// banner, and not hidden under a picture drawn over it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "engine/ui/widget.h"
 #include "garage_session.h"
@@ -19,8 +23,44 @@ bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Shown widgets in the order they are drawn: roots in creation order, each followed by
+// its children, depth first; later ones lie on top and take the presses.
+void CollectDrawn(engine::GameObject* o, std::vector<engine::Widget*>& out) {
+    if (o->destroyed() || !o->activeSelf()) return;
+    for (auto& c : o->components())
+        if (auto* w = dynamic_cast<engine::Widget*>(c.get()); w && w->visible()) out.push_back(w);
+    for (auto* ch : o->children()) CollectDrawn(ch, out);
+}
+
+bool IsWithin(const engine::GameObject* o, const engine::GameObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
 class LayoutTest : public GarageTest {
 protected:
+    std::vector<engine::Widget*> Drawn() {
+        std::vector<engine::Widget*> out;
+        for (auto& o : engine().objects())
+            if (!o->parent()) CollectDrawn(o.get(), out);
+        return out;
+    }
+    // A touchable control with an opaque picture drawn over it cannot be pressed there.
+    void CheckNothingCovers(const std::vector<Touchable>& shown) {
+        auto drawn = Drawn();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            engine::GameObject& control = drawn[i]->gameObject();
+            auto it = std::find_if(shown.begin(), shown.end(), [&](auto& t) { return t.name == control.name(); });
+            if (it == shown.end()) continue;
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                auto* image = dynamic_cast<engine::Image*>(drawn[j]);
+                if (!image || image->color.a <= 0.02f || IsWithin(&image->gameObject(), &control)) continue;
+                EXPECT_FALSE(Overlap(it->rect, image->rect))
+                    << image->gameObject().name() << " covers " << control.name();
+            }
+        }
+    }
     std::vector<Touchable> Shown() {
         std::vector<Touchable> out;
         for (auto& o : engine().objects()) {
@@ -50,13 +90,20 @@ protected:
             }
             for (size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(Overlap(a.rect, shown[j].rect)) << a.name << " and " << shown[j].name;
+            if (banner) EXPECT_FALSE(Overlap(a.rect, *banner)) << a.name << " lies under the advert banner";
         }
+        CheckNothingCovers(shown);
     }
+    std::optional<engine::UiRect> banner;
 };
 }  // namespace
 
 TEST_F(LayoutTest, EveryGarageScreenHasFingerSizedControlsThatDoNotOverlap) {
     WithProfile([](fuelrun::Player& p) { p.Money = 0; });
+    EXPECT_PLAYS("wait-until active AdBanner 3\n");
+    engine::GameObject* strip = engine().Find("AdBanner") ? engine().Find("AdBanner")->FindChild("Strip") : nullptr;
+    ASSERT_NE(strip, nullptr) << "the garage shows the advert banner";
+    banner = strip->GetComponent<engine::Image>()->rect;
     // Each step reaches a screen from the one before.
     struct Screen {
         const char* name;

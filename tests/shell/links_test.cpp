@@ -30,6 +30,7 @@ protected:
 
 TEST_F(LinksTest, EachLinkButtonOpensItsOwnTargetAndAMissingFileGetsTheDefaults) {
     StartGarage();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("links.cfg"))) << "written when the garage opens";
     EXPECT_PLAYS("press Button_PanelMain_RateHeart\npress ButtonClick_PanelMain_Settings\n"
                  "press Button_PanelSettings_ButtonFacebook\npress Button_PanelSettings_ButtonTwitter\n"
                  "press Button_PanelSettings_ButtonInstagram\npress Button_PanelSettings_ButtonPrivacyPolicy\n");
@@ -39,7 +40,6 @@ TEST_F(LinksTest, EachLinkButtonOpensItsOwnTargetAndAMissingFileGetsTheDefaults)
         Links::DefaultTarget(Link::PrivacyPolicy)};
     EXPECT_EQ(opened, expected);
     for (const auto& url : expected) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
-    EXPECT_TRUE(std::filesystem::exists(dir.file("links.cfg")));
     EXPECT_EQ(player().Money, 5000) << "a link changes nothing else";
 }
 

@@ -2,8 +2,6 @@
 // the orbit camera, the advert reward, the developer money key and leaving the game.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "backends/headless/headless_audio.h"
 #include "engine/audio/audio.h"
 #include "engine/time.h"
@@ -102,10 +100,9 @@ TEST_F(MainMenuTest, OpeningTheDrivePanelRemembersTheCarButSavesOnlyWhenAModeIsC
 }
 
 TEST_F(MainMenuTest, TheWatchedRewardIsPaidOnlyWhenThePlayerConfirmsIt) {
-    std::ofstream(dir.file("ads.cfg")) << "fuelrun-settings 1\ns\tfill\talways\n";
     StartGarage();
-    platform::AdService::Get().SetVideoLength(0.5f);
-    EXPECT_PLAYS("press Button_PanelMain_WatchAd\nwait-until active panelRewardOk 3\nexpect text text_Money 5000\n");
+    EXPECT_PLAYS("ads fill always\nads video 0.5\nwait 0.1\npress Button_PanelMain_WatchAd\n"
+                 "wait-until active panelRewardOk 3\nexpect text text_Money 5000\n");
     EXPECT_FALSE(OrbitOn()) << "the showcase does not turn under the reward panel";
     EXPECT_EQ(player().Money, 5000);
     EXPECT_PLAYS("press Button_Panel_RewardOk_OK\nexpect text text_Money 7500\nexpect inactive panelRewardOk\n");
@@ -116,17 +113,13 @@ TEST_F(MainMenuTest, TheWatchedRewardIsPaidOnlyWhenThePlayerConfirmsIt) {
 }
 
 TEST_F(MainMenuTest, ARewardedVideoClosedEarlyOrNotAvailablePaysNothing) {
-    struct Case {
-        const char* adsCfg;
-    };
-    const Case cases[] = {{"s\tfill\talways\ns\tviewer\tclose_early\n"}, {"s\tfill\tnever\n"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.adsCfg);
-        std::ofstream(dir.file("ads.cfg")) << "fuelrun-settings 1\n" << c.adsCfg;
+    const char* const cases[] = {"ads fill always\nads viewer close_early\n", "ads fill never\n"};
+    for (const char* ads : cases) {
+        SCOPED_TRACE(ads);
         StartGarage();
-        platform::AdService::Get().SetVideoLength(0.5f);
         const std::string before = SaveBytes();
-        EXPECT_PLAYS("press Button_PanelMain_WatchAd\nwait 1.5\nexpect inactive panelRewardOk\nexpect text text_Money 5000\n");
+        EXPECT_PLAYS(std::string(ads) + "ads video 0.5\nwait 0.1\npress Button_PanelMain_WatchAd\nwait 1.5\n"
+                     "expect inactive panelRewardOk\nexpect text text_Money 5000\nexpect ads paid 0\n");
         EXPECT_EQ(SaveBytes(), before);
     }
 }

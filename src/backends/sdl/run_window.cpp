@@ -173,7 +173,7 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
     return true;
 }
 
-void FeedDriver(engine::Engine& engine, Session& s, float dt) {
+void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
     s.pointers.UpdateHeldControls(widgets, dt);
     DrivingControls controls = FindDrivingControls(engine);
@@ -184,7 +184,7 @@ void FeedDriver(engine::Engine& engine, Session& s, float dt) {
     bool tiltChosen = platform::VehicleSettings::Get().controller == platform::ControllerType::Tilt;
     if (tiltChosen && s.bindings.tiltSteering && s.tilt.available())
         intent.steer = Combine(intent, {0, 0, s.tilt.Steer()}).steer;
-    platform::VehicleInput::Current() = ToVehicleInput(intent);
+    if (!scripted) platform::VehicleInput::Current() = ToVehicleInput(intent);
     if (s.gamepads.TakePausePress()) {
         engine.input().Press(engine::Key::Escape);
         s.padPauseHeld = true;
@@ -272,8 +272,8 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     for (long frame = 1; options.maxFrames < 0 || frame <= options.maxFrames; ++frame) {
         if (options.onFrameStart) options.onFrameStart(frame);
         if (!HandleEvents(engine, s)) break;
-        FeedDriver(engine, s, dt);
-        engine.Frame(dt);
+        FeedDriver(engine, s, dt, options.scripted);
+        engine.Frame(options.scripted ? 1.0f / 60.0f : dt);
         s.keyboard.EndFrame();
         s.gamepads.EndFrame();
         if (s.padPauseHeld) {
@@ -287,6 +287,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
             Draw(engine, s);
             if (frame == options.screenshotFrame && !options.screenshotPath.empty())
                 SaveScreenshot(options.screenshotPath);
+            if (options.onFrameDrawn) options.onFrameDrawn(frame);
             SDL_GL_SwapWindow(s.window);
         }
 

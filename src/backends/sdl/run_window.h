@@ -24,6 +24,11 @@ struct WindowOptions {
     // Called at the start of every frame (counted from 1), before input is read:
     // windowed tests queue made-up input here (backends/sdl/synthetic_input.h).
     std::function<void(long frame)> onFrameStart;
+    // Called after the frame is drawn, before it is shown: scripted screenshots.
+    std::function<void(long frame)> onFrameDrawn;
+    // A scripted run: frames of 1/60 s instead of the measured time, so a script plays
+    // the same in the window as headless, and the script alone drives the car.
+    bool scripted = false;
 };
 
 // Exit code when no window can be opened (no display): the caller may suggest --headless.

@@ -21,8 +21,8 @@ void BuildMoneyDisplay(GarageContext& g) {
 void BuildCarStats(GarageContext& g) {
     engine::Engine& e = g.engine;
     engine::GameObject* stats = ui::MakePanel(e, "panelCarStats", g.canvas);
-    ui::MakeImage(e, "panelCarStats_Background", stats, {24, 392, 404, 200}, pal::Backdrop);
-    // Bar ranges hold every car's lowest and highest value with room to spare.
+    ui::MakeImage(e, "panelCarStats_Background", stats, {24, 340, 404, 196}, pal::Backdrop);
+    // From nothing to a little above the best car's best, so every bar shows its share.
     struct Bar {
         const char* label;
         const char* name;
@@ -30,12 +30,12 @@ void BuildCarStats(GarageContext& g) {
         engine::Slider* ChangeCarMenu::*field;
     };
     const Bar bars[] = {
-        {"TOP SPEED", "sliderSpeed", 100, 350, &ChangeCarMenu::sliderSpeed},
-        {"ACCELERATION", "sliderAcc", 1500, 3500, &ChangeCarMenu::sliderAcc},
-        {"HANDLING", "sliderHandling", 1500, 3500, &ChangeCarMenu::sliderHandling},
-        {"FUEL", "sliderFuel", 50, 350, &ChangeCarMenu::sliderFuel},
+        {"TOP SPEED", "sliderSpeed", 0, 350, &ChangeCarMenu::sliderSpeed},
+        {"ACCELERATION", "sliderAcc", 0, 3500, &ChangeCarMenu::sliderAcc},
+        {"HANDLING", "sliderHandling", 0, 3500, &ChangeCarMenu::sliderHandling},
+        {"FUEL", "sliderFuel", 0, 350, &ChangeCarMenu::sliderFuel},
     };
-    float y = 402;
+    float y = 350;
     for (const Bar& bar : bars) {
         ui::MakeText(e, std::string(bar.name) + "_Label", stats, {40, y, 170, 36}, bar.label, 22, TextAlign::Left,
                      pal::Muted);
@@ -46,8 +46,8 @@ void BuildCarStats(GarageContext& g) {
     }
     auto mark = [&](const char* name, float x, const char* label) {
         engine::GameObject* o = ui::MakePanel(e, name, stats);
-        ui::MakeImage(e, std::string(name) + "_Badge", o, {x, 556, 180, 30}, pal::Accent);
-        ui::MakeText(e, std::string(name) + "_Text", o, {x, 556, 180, 30}, label, 20, TextAlign::Center,
+        ui::MakeImage(e, std::string(name) + "_Badge", o, {x, 502, 180, 28}, pal::Accent);
+        ui::MakeText(e, std::string(name) + "_Text", o, {x, 502, 180, 28}, label, 20, TextAlign::Center,
                      engine::Color::Black());
         return o;
     };
@@ -60,7 +60,7 @@ void BuildMainButtons(GarageContext& g) {
     engine::Engine& e = g.engine;
     M* menu = g.menu;
     menu->mainPanelFooter = ui::MakePanel(e, "mainPanelFooter", g.canvas);
-    ui::MakeImage(e, "mainPanelFooter_Strip", menu->mainPanelFooter, {0, 600, 1280, 120}, pal::Backdrop, {});
+    ui::MakeImage(e, "mainPanelFooter_Strip", menu->mainPanelFooter, {0, 540, 1280, kBannerTop - 540}, pal::Backdrop, {});
 
     engine::GameObject* main = ui::MakePanel(e, "panelMain", g.canvas);
     menu->panelMain = main;
@@ -73,8 +73,8 @@ void BuildMainButtons(GarageContext& g) {
              pal::Go, 22);
 
     ChangeCarMenu* showcase = g.showcase;
-    g.Button("PrevCar", main, {290, 290, 100, 130}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
-    g.Button("NextCar", main, {890, 290, 100, 130}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
+    g.Button("PrevCar", main, {200, 552, 110, 92}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
+    g.Button("NextCar", main, {1032, 552, 110, 92}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
 
     // The locked-car view: the price over the car, the buy button in the drive button's place.
     engine::GameObject* locked = ui::MakePanel(e, "carNotOwned", main);
@@ -86,16 +86,16 @@ void BuildMainButtons(GarageContext& g) {
                                              TextAlign::Left);
     menu->carNotOwned = locked;
 
-    menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", main, {330, 614, 200, 92}, "UPGRADE",
+    menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", main, {330, 552, 200, 92}, "UPGRADE",
                                                  &M::Button_PanelMain_UpgradeCar)
                                             ->gameObject();
-    menu->button_MainMenu_customizeCar = &g.Button("Button_PanelMain_Customizecolor", main, {544, 614, 200, 92},
+    menu->button_MainMenu_customizeCar = &g.Button("Button_PanelMain_Customizecolor", main, {544, 552, 200, 92},
                                                    "PAINT", &M::Button_PanelMain_Customizecolor)
                                               ->gameObject();
     menu->button_MainMenu_drive =
-        &g.Button("Button_PanelMain_Drive", main, {758, 614, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
+        &g.Button("Button_PanelMain_Drive", main, {758, 552, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
              ->gameObject();
-    menu->button_BuyLockedCar = &g.Button("Button_PanelMain_BuyCar", main, {758, 614, 260, 92}, "BUY",
+    menu->button_BuyLockedCar = &g.Button("Button_PanelMain_BuyCar", main, {758, 552, 260, 92}, "BUY",
                                           &M::Button_PanelMain_BuyCar, pal::Accent, 36)
                                      ->gameObject();
 }

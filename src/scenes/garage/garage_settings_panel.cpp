@@ -15,10 +15,10 @@ void BuildSettingsPanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     M* menu = g.menu;
     engine::GameObject* panel =
-        g.Panel("panelSettings", {240, 60, 800, 600}, "SETTINGS", {240, 72, 800, 60}, TextAlign::Center, 40);
+        g.Panel("panelSettings", {240, 36, 800, 490}, "SETTINGS", {240, 44, 800, 60}, TextAlign::Center, 40);
     panel->AddComponent<PanelSettingsCheckValues>();
 
-    ui::MakeText(e, "graphicsQuality_Label", panel, {280, 150, 210, 64}, "GRAPHICS", 26, TextAlign::Left);
+    ui::MakeText(e, "graphicsQuality_Label", panel, {280, 116, 210, 64}, "GRAPHICS", 26, TextAlign::Left);
     auto* group = e.CreateObject("graphicsQuality", panel)->AddComponent<engine::ToggleGroup>();
     struct Quality {
         const char* name;
@@ -32,7 +32,7 @@ void BuildSettingsPanel(GarageContext& g) {
     };
     float x = 500;
     for (const Quality& q : qualities) {
-        engine::Toggle* t = ui::MakeToggle(e, q.name, panel, {x, 150, 160, 64}, q.label, group);
+        engine::Toggle* t = ui::MakeToggle(e, q.name, panel, {x, 116, 160, 64}, q.label, group);
         // Both the toggle turned on and the one turned off report; the handler reads
         // the group as it stands, so the last report decides.
         t->onValueChanged = [menu](bool on) {
@@ -44,22 +44,22 @@ void BuildSettingsPanel(GarageContext& g) {
     }
 
     // Levels in decibels: -80 is silence, 0 full.
-    ui::MakeText(e, "musicVolume_Label", panel, {280, 240, 210, 56}, "MUSIC", 26, TextAlign::Left);
-    menu->musicVolume = ui::MakeSlider(e, "musicVolume", panel, {500, 254, 500, 32}, -80, 0);
+    ui::MakeText(e, "musicVolume_Label", panel, {280, 192, 210, 56}, "MUSIC", 26, TextAlign::Left);
+    menu->musicVolume = ui::MakeSlider(e, "musicVolume", panel, {500, 204, 500, 32}, -80, 0);
     menu->musicVolume->onValueChanged = [menu](engine::Slider& s) { menu->ApplySetting_MusicVolume(s); };
-    ui::MakeText(e, "effectVolume_Label", panel, {280, 320, 210, 56}, "EFFECTS", 26, TextAlign::Left);
-    menu->effectVolume = ui::MakeSlider(e, "effectVolume", panel, {500, 334, 500, 32}, -80, 0);
+    ui::MakeText(e, "effectVolume_Label", panel, {280, 256, 210, 56}, "EFFECTS", 26, TextAlign::Left);
+    menu->effectVolume = ui::MakeSlider(e, "effectVolume", panel, {500, 268, 500, 32}, -80, 0);
     menu->effectVolume->onValueChanged = [menu](engine::Slider& s) { menu->ApplySetting_SfxVolume(s); };
 
-    g.Button("Button_PanelSettings_ButtonFacebook", panel, {280, 412, 230, 76}, "FACEBOOK",
+    g.Button("Button_PanelSettings_ButtonFacebook", panel, {280, 336, 230, 76}, "FACEBOOK",
              &M::Button_PanelSettings_ButtonFacebook, engine::Color::Rgb(59, 89, 152), 24);
-    g.Button("Button_PanelSettings_ButtonTwitter", panel, {525, 412, 230, 76}, "TWITTER",
+    g.Button("Button_PanelSettings_ButtonTwitter", panel, {525, 336, 230, 76}, "TWITTER",
              &M::Button_PanelSettings_ButtonTwitter, engine::Color::Rgb(29, 161, 242), 24);
-    g.Button("Button_PanelSettings_ButtonInstagram", panel, {770, 412, 230, 76}, "INSTAGRAM",
+    g.Button("Button_PanelSettings_ButtonInstagram", panel, {770, 336, 230, 76}, "INSTAGRAM",
              &M::Button_PanelSettings_ButtonInstagram, engine::Color::Rgb(193, 53, 132), 24);
-    g.Button("Button_PanelSettings_ButtonPrivacyPolicy", panel, {280, 568, 340, 76}, "PRIVACY POLICY",
+    g.Button("Button_PanelSettings_ButtonPrivacyPolicy", panel, {280, 428, 340, 76}, "PRIVACY POLICY",
              &M::Button_PanelSettings_ButtonPrivacyPolicy, pal::Button, 24);
-    g.Button("Button_PanelSettings_Back", panel, {800, 568, 200, 76}, "BACK", &M::Button_PanelSettings_Back);
+    g.Button("Button_PanelSettings_Back", panel, {800, 428, 200, 76}, "BACK", &M::Button_PanelSettings_Back);
     menu->panelSettings = panel;
 }
 

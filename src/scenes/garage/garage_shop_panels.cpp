@@ -44,11 +44,11 @@ void BuildUpgradePanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     U* shop = g.shop;
     engine::GameObject* panel =
-        g.Panel("panelUpgradeCar", {520, 112, 736, 596}, "UPGRADES", {544, 124, 400, 56}, TextAlign::Left, 38);
+        g.Panel("panelUpgradeCar", {520, 112, 736, 536}, "UPGRADES", {544, 124, 400, 56}, TextAlign::Left, 38);
     panel->AddComponent<UpgradeMenuPanel>();
     g.Button("Button_PanelUpgrage_Back", panel, {1080, 122, 160, 64}, "BACK", &M::Button_PanelUpgrage_Back);
 
-    float y = 196;
+    float y = 184;
     for (const UpgradeRow& row : kRows) {
         ui::MakeText(e, std::string(row.textName) + "_Label", panel, {544, y, 210, 72}, row.label, 24,
                      TextAlign::Left);
@@ -70,7 +70,7 @@ void BuildUpgradePanel(GarageContext& g) {
         shop->*row.button = g.Button(row.buttonName, panel, {1100, y + 4, 140, 64}, "BUY", [shop, buy] {
             (shop->*buy)();
         }, pal::Go);
-        y += 80;
+        y += 76;
     }
     g.menu->panelUpgradeCar = panel;
 }
@@ -83,7 +83,7 @@ void BuildPaintPanel(GarageContext& g) {
     ui::MakeText(e, "panelColorChange_Price", panel, {24, 84, 600, 40},
                  "Try any colour; a new one costs " + std::to_string(CarColorManager::kPaintPrice), 24,
                  TextAlign::Left, pal::Muted);
-    ui::MakeImage(e, "panelColorChange_Background", panel, {0, 560, 1280, 160}, pal::Backdrop, {});
+    ui::MakeImage(e, "panelColorChange_Background", panel, {0, 520, 1280, kBannerTop - 520}, pal::Backdrop, {});
 
     using Preview = void (CarColorManager::*)();
     const Preview previews[kPaintColorCount] = {
@@ -101,15 +101,15 @@ void BuildPaintPanel(GarageContext& g) {
         std::string label = colour.name;
         for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         Preview preview = previews[c];
-        engine::Button* swatch = g.Button(handlerNames[c], panel, {24.0f + c * 112, 580, 100, 120}, label,
+        engine::Button* swatch = g.Button(handlerNames[c], panel, {24.0f + c * 112, 530, 100, 116}, label,
                                           [paint, preview] { (paint->*preview)(); }, colour.color, 18);
         // Dark writing on the light paints.
         float light = colour.color.r * 0.3f + colour.color.g * 0.59f + colour.color.b * 0.11f;
         swatch->labelColor = light > 0.6f ? engine::Color::Black() : engine::Color::White();
     }
-    g.Button("Apply_Color", panel, {928, 580, 196, 120}, "APPLY " + std::to_string(CarColorManager::kPaintPrice),
+    g.Button("Apply_Color", panel, {928, 530, 196, 116}, "APPLY " + std::to_string(CarColorManager::kPaintPrice),
              [paint] { paint->Apply_Color(); }, pal::Go, 26);
-    g.Button("Back_Color", panel, {1136, 580, 124, 120}, "BACK", [paint] { paint->Back_Color(); });
+    g.Button("Back_Color", panel, {1136, 530, 124, 116}, "BACK", [paint] { paint->Back_Color(); });
     g.menu->panelColorChange = panel;
 }
 

@@ -25,8 +25,6 @@ void BuildGarageWorld(GarageContext& g) {
     auto floor = engine::MakeMaterial("GarageFloor", engine::Color::Rgb(62, 64, 70), 0, 0.55f);
     auto wall = engine::MakeMaterial("GarageWall", engine::Color::Rgb(38, 42, 52), 0, 0.2f);
     auto turntable = engine::MakeMaterial("Turntable", engine::Color::Rgb(92, 96, 104), 0.6f, 0.7f);
-    auto stripe = engine::MakeMaterial("WallStripe", engine::Color::Rgb(255, 176, 32), 0, 0.3f,
-                                       engine::Color::Rgb(120, 80, 10));
 
     AddShape(e, "GarageFloor", engine::MeshShape::Plane, {0, 0, 0}, {40, 1, 40}, floor);
     // The cylinder's axis is its local x: stood on end it makes a flat disc.
@@ -35,7 +33,6 @@ void BuildGarageWorld(GarageContext& g) {
     AddShape(e, "GarageWall_Back", engine::MeshShape::Box, {0, 3, -12}, {40, 6, 0.4f}, wall);
     AddShape(e, "GarageWall_Left", engine::MeshShape::Box, {-14, 3, 0}, {0.4f, 6, 40}, wall);
     AddShape(e, "GarageWall_Right", engine::MeshShape::Box, {14, 3, 0}, {0.4f, 6, 40}, wall);
-    AddShape(e, "GarageWall_Stripe", engine::MeshShape::Box, {0, 2.2f, -11.75f}, {40, 0.25f, 0.1f}, stripe);
 
     engine::GameObject* sun = e.CreateObject("Directional Light");
     sun->transform().localRotation = engine::LookRotation(Vec3{0.3f, -1, -0.5f}.Normalized());
