@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include "backends/bullet/bullet_physics.h"
 #include "backends/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -23,6 +24,7 @@ GameSession::GameSession(const CommandLine& options) : options_(options) {
     engine_ = std::make_unique<engine::Engine>(config);
     // Every run starts with the recording audio backend; the window replaces it.
     backends::InstallHeadlessAudio(*engine_);
+    backends::InstallBulletPhysics(*engine_);
     // Headless runs have nobody to press an advert's close button.
     platform::AdService::Get().SetAutomaticViewer(options.headless);
     fuelrun::RegisterGameScenes(*engine_);

@@ -211,3 +211,19 @@ TEST_F(PhysicsTest, SameScenePlaysOutTheSameTwice) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(PhysicsTest, ZoneHungOnABodyLaterStopsSeeingThatBody) {
+    GameObject* car = Box({30, 0, 0}, "Player", true);
+    GameObject* zone = Zone({0, 0, 0}, {6, 2, 6});
+    auto* log = zone->AddComponent<TriggerLog>();
+    Seconds(0.1f);  // the zone is in the world on its own
+    zone->SetParent(car);
+    zone->transform().localPosition = {};
+    Seconds(0.2f);
+    EXPECT_TRUE(log->events.empty());
+    Box({32, 0, 0}, "Police", true);
+    Seconds(0.1f);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter Police"}));
+}
+}  // namespace

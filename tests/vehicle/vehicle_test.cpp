@@ -1,6 +1,8 @@
 // The player's car on real Bullet: driving, the gearbox, fuel, boosts, tuning, presets.
 #include <cmath>
 
+#include "engine/physics/physics_world.h"
+#include "platform/traffic/traffic_spawner.h"
 #include "platform/vehicle/driving_camera.h"
 #include "vehicle_fixture.h"
 
@@ -160,6 +162,24 @@ TEST_F(VehicleTest, ManualGearboxShiftsOnlyWhenAsked) {
     EXPECT_GT(car->currentGear(), 1);
 }
 
+TEST_F(VehicleTest, CrashDamagesButAResetDoesNot) {
+    GameObject* wall = engine.CreateObject("wall");
+    wall->transform().localPosition = {0, 1, 30};
+    wall->AddComponent<BoxCollider>()->size = {20, 2, 1};
+    VehicleController* car = Spawn();
+    Seconds(0.5f);
+    Hold(5, 1);
+    EXPECT_GT(car->damage, 0);
+    car->Repair();
+    car->transform().SetPositionAndRotation({50, 0, 0}, {});
+    Hold(3, 1);
+    ASSERT_GT(car->speedKmh(), 30);
+    car->transform().SetPositionAndRotation({-50, 0, 0}, {});  // the pause menu's reset
+    car->rigidbody()->SetVelocity({});
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(car->damage, 0);
+}
+
 TEST_F(VehicleTest, RepairRequestRestoresTheCarAndIsCleared) {
     VehicleController* car = Spawn();
     car->damage = 0.7f;
@@ -172,7 +192,7 @@ TEST_F(VehicleTest, RepairRequestRestoresTheCarAndIsCleared) {
 TEST_F(VehicleTest, HandlingPresetsDriveDifferently) {
     // The same fast full-lock turn: the drift preset slides its tail out, the fun preset bites.
     auto yawAfterTurn = [&](platform::HandlingPreset preset) {
-        platform::VehicleSettings::Get().handlingPreset = preset;
+        platform::VehicleSettings::Get().handling = preset;
         VehicleController* car = Spawn({float(int(preset)) * 50, 0, 0});
         Seconds(0.5f);
         Hold(4, 1);
@@ -211,5 +231,38 @@ TEST_F(VehicleFixture, DrivingCameraTrailsThePlayerAndSwitchesViews) {
     EXPECT_EQ(cam->mode, platform::CameraMode::Bonnet);
     EXPECT_LT(Distance(camObject->transform().position(), car->bonnetView->transform().position()), 0.01f);
 }
+
+}  // namespace
+
+namespace {
+
+struct BlockCase {
+    const char* name;
+    bool ignore;
+};
+class BlockedCar : public VehicleFixture, public ::testing::WithParamInterface<BlockCase> {};
+
+// A parked traffic car in the way: the car stops at it, unless their colliders are ignored.
+TEST_P(BlockedCar, DrivesThroughOnlyWhenIgnored) {
+    GameObject* blockTemplate = platform::BuildTrafficCarTemplate(engine);
+    GameObject* block = engine.Instantiate(blockTemplate, {0, 0, 25}, Quat::AxisAngle(Vec3::Up(), 90));
+    block->SetActive(true);
+    auto* traffic = block->GetComponent<platform::TrafficCar>();
+    platform::VehicleController* car = Spawn();
+    Seconds(0.2f);
+    if (GetParam().ignore) {
+        Physics::IgnoreCollision(*car->gameObject().GetComponentInChildren<BoxCollider>(), *traffic->bodyCollider);
+        for (auto* mine : car->wheels)
+            for (auto* theirs : traffic->wheels) Physics::IgnoreCollision(*mine, *theirs);
+    }
+    Hold(6, 0.7f);
+    float z = car->transform().position().z;
+    if (GetParam().ignore) EXPECT_GT(z, 40);
+    else EXPECT_LT(z, 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(Traffic, BlockedCar,
+                         ::testing::Values(BlockCase{"collides", false}, BlockCase{"ignored", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

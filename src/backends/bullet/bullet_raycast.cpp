@@ -39,11 +39,11 @@ bool HitShape(const btCollisionShape* shape, const btTransform& pose, const btVe
 
 struct Candidates : btBroadphaseRayCallback {
     btVector3 from, to;
-    const std::function<bool(const btCollisionObject*)>& accept;
+    RayFilter accept;
+    const void* context;
     ExactRayHit& hit;
-    Candidates(const btVector3& f, const btVector3& t, const std::function<bool(const btCollisionObject*)>& acc,
-               ExactRayHit& h)
-        : from(f), to(t), accept(acc), hit(h) {
+    Candidates(const btVector3& f, const btVector3& t, RayFilter acc, const void* ctx, ExactRayHit& h)
+        : from(f), to(t), accept(acc), context(ctx), hit(h) {
         btVector3 dir = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
@@ -53,7 +53,7 @@ struct Candidates : btBroadphaseRayCallback {
     }
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!accept(o)) return true;
+        if (!accept(o, context)) return true;
         const btCollisionShape* shape = o->getCollisionShape();
         const btTransform& pose = o->getWorldTransform();
         if (shape->isCompound()) {
@@ -73,10 +73,10 @@ struct Candidates : btBroadphaseRayCallback {
 
 }  // namespace
 
-bool ExactRayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                  const std::function<bool(const btCollisionObject*)>& accept, ExactRayHit& hit) {
+bool ExactRayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayFilter accept,
+                  const void* context, ExactRayHit& hit) {
     hit = {};
-    Candidates cb(from, to, accept, hit);
+    Candidates cb(from, to, accept, context, hit);
     world.getBroadphase()->rayTest(from, to, cb);
     return hit.object != nullptr;
 }

@@ -5,8 +5,6 @@
 // hit analytically.
 #include <btBulletDynamicsCommon.h>
 
-#include <functional>
-
 namespace backends {
 
 struct ExactRayHit {
@@ -16,8 +14,12 @@ struct ExactRayHit {
     btVector3 normal{0, 1, 0};
 };
 
-// Nearest hit between from and to among objects accept() lets through.
-bool ExactRayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                  const std::function<bool(const btCollisionObject*)>& accept, ExactRayHit& hit);
+// Which objects a ray may hit; a plain function and its context, so that wheel rays
+// allocate nothing.
+using RayFilter = bool (*)(const btCollisionObject* object, const void* context);
+
+// Nearest hit between from and to among the objects the filter lets through.
+bool ExactRayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayFilter accept,
+                  const void* context, ExactRayHit& hit);
 
 }  // namespace backends

@@ -20,11 +20,16 @@ public:
         int wheelId = wheelIds_.empty() ? 0 : wheelIds_[next_ % wheelIds_.size()];
         ++next_;
         ExactRayHit hit;
-        auto accept = [&](const btCollisionObject* o) {
+        struct Context {
+            const BulletPhysicsWorld* world;
+            int wheelId;
+        } ctx{&world_, wheelId};
+        auto accept = [](const btCollisionObject* o, const void* c) {
+            auto* cx = static_cast<const Context*>(c);
             auto* info = static_cast<ObjectInfo*>(o->getUserPointer());
-            return info && info->kind == ObjectInfo::Kind::Static && !world_.IgnoredPair(wheelId, info->collider->id);
+            return info && info->kind == ObjectInfo::Kind::Static && !cx->world->IgnoredPair(cx->wheelId, info->collider->id);
         };
-        if (!ExactRayTest(world_.world(), from, to, accept, hit)) return nullptr;
+        if (!ExactRayTest(world_.world(), from, to, accept, &ctx, hit)) return nullptr;
         result.m_hitPointInWorld = from.lerp(to, hit.fraction);
         result.m_hitNormalInWorld = hit.normal.normalized();
         result.m_distFraction = hit.fraction;

@@ -17,6 +17,8 @@ uint64_t PairKey(int a, int b) {
     return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
 }
 
+std::pair<int, int> Unpack(uint64_t key) { return {int(key >> 32), int(key & 0xffffffffu)}; }
+
 ObjectInfo* InfoOf(const btCollisionObject* o) { return o ? static_cast<ObjectInfo*>(o->getUserPointer()) : nullptr; }
 
 // Which pairs Bullet looks at: nothing between two parts of the static world (triggers
@@ -276,12 +278,7 @@ void BulletPhysicsWorld::Rebuild(BodyRec& b) {
     if (!rb.useGravity || rb.isKinematic) body.setGravity(btVector3(0, 0, 0));
 
     // Ignore pairs between whole objects follow the colliders the body now has.
-    for (uint64_t key : ignored_) {
-        int x = int(key >> 32), y = int(key & 0xffffffffu);
-        auto ix = colliderById_.find(x), iy = colliderById_.find(y);
-        if (ix == colliderById_.end() || iy == colliderById_.end()) continue;
-        if (ix->second->body == &b || iy->second->body == &b) ApplyObjectIgnore(*ix->second, *iy->second, false);
-    }
+    ReapplyIgnores([&](ColliderRec& x, ColliderRec& y) { return x.body == &b || y.body == &b; }, false);
 }
 
 // ---- colliders ----
@@ -300,6 +297,7 @@ void BulletPhysicsWorld::AddCollider(engine::Collider& c) {
 
 void BulletPhysicsWorld::SetUpCollider(ColliderRec& c) {
     c.pending = false;
+    c.parent = c.collider->gameObject().parent();
     c.isTrigger = c.collider->isTrigger;
     c.isWheel = c.collider->shape() == engine::ColliderShape::Wheel;
     engine::Rigidbody* rb = c.collider->attachedRigidbody();
@@ -335,12 +333,7 @@ void BulletPhysicsWorld::MakeStaticObject(ColliderRec& c) {
     c.lastPose = ColliderPose(*c.collider);
     c.object->setWorldTransform(c.lastPose);
     world_->addCollisionObject(c.object.get());
-    for (uint64_t key : ignored_) {
-        int x = int(key >> 32), y = int(key & 0xffffffffu);
-        if (x != c.id && y != c.id) continue;
-        auto ix = colliderById_.find(x), iy = colliderById_.find(y);
-        if (ix != colliderById_.end() && iy != colliderById_.end()) ApplyObjectIgnore(*ix->second, *iy->second, true);
-    }
+    ReapplyIgnores([&](ColliderRec& x, ColliderRec& y) { return &x == &c || &y == &c; }, true);
 }
 
 void BulletPhysicsWorld::DropStaticObject(ColliderRec& c) {
@@ -355,11 +348,8 @@ void BulletPhysicsWorld::RemoveCollider(engine::Collider& c) {
     ColliderRec* cr = RecordOf(c);
     if (!cr) return;
     // Its ignore pairs end with it; so do the trigger contacts it was part of, silently.
-    for (auto it = ignored_.begin(); it != ignored_.end();) {
-        int x = int(*it >> 32), y = int(*it & 0xffffffffu);
-        it = (x == cr->id || y == cr->id) ? ignored_.erase(it) : std::next(it);
-    }
-    auto gone = [&](uint64_t key) { return int(key >> 32) == cr->id || int(key & 0xffffffffu) == cr->id; };
+    auto gone = [&](uint64_t key) { return Unpack(key).first == cr->id || Unpack(key).second == cr->id; };
+    for (auto it = ignored_.begin(); it != ignored_.end();) it = gone(*it) ? ignored_.erase(it) : std::next(it);
     touching_.erase(std::remove_if(touching_.begin(), touching_.end(), gone), touching_.end());
     DropStaticObject(*cr);
     if (cr->body && !cr->isTrigger && !cr->isWheel) {
@@ -378,7 +368,7 @@ void BulletPhysicsWorld::ColliderChanged(engine::Collider& c) {
     if (!cr) return;
     std::vector<int> partners;
     for (uint64_t key : ignored_) {
-        int x = int(key >> 32), y = int(key & 0xffffffffu);
+        auto [x, y] = Unpack(key);
         if (x == cr->id) partners.push_back(y);
         else if (y == cr->id) partners.push_back(x);
     }
@@ -451,6 +441,16 @@ void BulletPhysicsWorld::ReaddObject(btCollisionObject* o) {
     } else {
         world_->removeCollisionObject(o);
         world_->addCollisionObject(o);
+    }
+}
+
+template <typename Pred>
+void BulletPhysicsWorld::ReapplyIgnores(Pred which, bool readd) {
+    for (uint64_t key : ignored_) {
+        auto [x, y] = Unpack(key);
+        auto ix = colliderById_.find(x), iy = colliderById_.find(y);
+        if (ix == colliderById_.end() || iy == colliderById_.end()) continue;
+        if (which(*ix->second, *iy->second)) ApplyObjectIgnore(*ix->second, *iy->second, readd);
     }
 }
 
@@ -554,7 +554,10 @@ void BulletPhysicsWorld::SyncFromTransforms() {
         btTransform pose = ToBt(t.position(), t.rotation());
         btTransform bodyPose = pose * btTransform(btQuaternion::getIdentity(), b.com);
         if (b.info.kinematic) {
-            b.body->setWorldTransform(bodyPose);  // Bullet works out its velocity from the move
+            // Bullet works out its velocity from the move; a jump is a teleport.
+            bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;
+            b.body->setWorldTransform(bodyPose);
+            if (jump) b.body->setInterpolationWorldTransform(bodyPose);
             b.written = pose;
         } else if (!SamePose(pose, b.written)) {
             // Moved by game code: a teleport.
@@ -565,14 +568,42 @@ void BulletPhysicsWorld::SyncFromTransforms() {
             b.written = pose;
         }
     }
-    for (auto& cp : colliders_) {
-        ColliderRec& c = *cp;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderRec& c = *colliders_[i];
         if (!c.object) continue;
+        if (c.collider->gameObject().parent() != c.parent) {
+            Reattach(c);  // moved under (or out from) a body, like a zone hung on a car
+            if (!c.object) continue;
+        }
         btTransform pose = ColliderPose(*c.collider);
         if (SamePose(pose, c.lastPose)) continue;
         c.lastPose = pose;
         c.object->setWorldTransform(pose);
         world_->updateSingleAabb(c.object.get());
+    }
+}
+
+void BulletPhysicsWorld::Reattach(ColliderRec& c) {
+    c.parent = c.collider->gameObject().parent();
+    engine::Rigidbody* rb = c.collider->attachedRigidbody();
+    BodyRec* b = rb ? RecordOf(*rb) : nullptr;
+    if (b == c.body) return;
+    c.body = b;
+    if (c.isTrigger) {
+        c.info.body = b;
+        // Contacts with its new body are not contacts any more; they end silently.
+        touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
+                                       [&](uint64_t key) {
+                                           auto it = colliderById_.find(Unpack(key).second);
+                                           return Unpack(key).first == c.id && it != colliderById_.end() &&
+                                                  it->second->body == b && b;
+                                       }),
+                        touching_.end());
+        ReaddObject(c.object.get());
+    } else if (b) {
+        DropStaticObject(c);
+        b->solids.push_back(&c);
+        b->dirty = anyDirty_ = true;
     }
 }
 
@@ -619,10 +650,10 @@ void BulletPhysicsWorld::DetectTriggers() {
     size_t a = 0, b = 0;
     while (a < touching_.size() || b < touchingNow_.size()) {
         if (b == touchingNow_.size() || (a < touching_.size() && touching_[a] < touchingNow_[b])) {
-            events_.push_back({int(touching_[a] >> 32), int(touching_[a] & 0xffffffffu), false});
+            events_.push_back({Unpack(touching_[a]).first, Unpack(touching_[a]).second, false});
             ++a;
         } else if (a == touching_.size() || touchingNow_[b] < touching_[a]) {
-            events_.push_back({int(touchingNow_[b] >> 32), int(touchingNow_[b] & 0xffffffffu), true});
+            events_.push_back({Unpack(touchingNow_[b]).first, Unpack(touchingNow_[b]).second, true});
             ++b;
         } else {
             ++a;
@@ -657,15 +688,20 @@ bool BulletPhysicsWorld::Raycast(engine::Vec3 origin, engine::Vec3 direction, fl
     engine::Vec3 d = direction.Normalized();
     if (d.LengthSquared() == 0 || maxDistance <= 0) return false;
     btVector3 from = ToBt(origin), to = ToBt(origin + d * maxDistance);
-    auto accept = [&](const btCollisionObject* o) {
+    struct Context {
+        int layerMask;
+        bool hitTriggers;
+    } ctx{layerMask, hitTriggers};
+    auto accept = [](const btCollisionObject* o, const void* c) {
+        auto* cx = static_cast<const Context*>(c);
         ObjectInfo* info = InfoOf(o);
         if (!info) return false;
-        if (info->kind == ObjectInfo::Kind::Trigger && !hitTriggers) return false;
+        if (info->kind == ObjectInfo::Kind::Trigger && !cx->hitTriggers) return false;
         if (info->kind == ObjectInfo::Kind::Body && info->body->solids.empty()) return false;
-        return ((layerMask >> info->layer) & 1) != 0;
+        return ((cx->layerMask >> info->layer) & 1) != 0;
     };
     ExactRayHit rh;
-    if (!ExactRayTest(*world_, from, to, accept, rh)) return false;
+    if (!ExactRayTest(*world_, from, to, accept, &ctx, rh)) return false;
     if (hit) {
         ObjectInfo* info = InfoOf(rh.object);
         ColliderRec* c = info->collider;

@@ -41,6 +41,7 @@ struct ColliderRec : engine::PhysicsHandle {
     bool isTrigger = false;
     bool isWheel = false;
     bool pending = true;  // registered, set up in Bullet at the next step or query
+    engine::GameObject* parent = nullptr;  // the object's parent when last looked at
 };
 
 struct BodyRec : engine::PhysicsHandle {
@@ -114,11 +115,15 @@ private:
     void DropStaticObject(ColliderRec& c);
     void ReaddObject(btCollisionObject* o);
     void SyncFromTransforms();
+    void Reattach(ColliderRec& c);
     void WriteBack();
     void DetectTriggers();
     void ApplyObjectIgnore(ColliderRec& a, ColliderRec& b, bool readd);
     void SetObjectIgnore(btCollisionObject* a, btCollisionObject* b, bool on, bool readd);
     void ClearObjectIgnores(btCollisionObject* o);
+    // Brings whole-object ignores up to date for the ignore pairs which() picks.
+    template <typename Pred>
+    void ReapplyIgnores(Pred which, bool readd);
     btCollisionObject* ObjectOf(ColliderRec& c) const;
     void SolidsOf(btCollisionObject* o, std::vector<ColliderRec*>& out) const;
     btTransform ColliderPose(engine::Collider& c) const;

@@ -4,7 +4,9 @@
 // OnTriggerEnter/OnTriggerExit instead of pushing, to the components of its own
 // object and of the other collider's object (and of that collider's body, when the
 // body sits on another object). Triggers see the colliders of bodies only, never
-// static ones, other triggers or their own body.
+// static ones, other triggers or their own body. What a collider is (shape, size,
+// trigger flag, layer) is read at the physics step after it is enabled, so fields set
+// right after AddComponent count; later changes need Refresh().
 #include "engine/component.h"
 #include "engine/math.h"
 

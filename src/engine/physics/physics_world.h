@@ -54,7 +54,9 @@ public:
     virtual bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit = nullptr,
                          int layerMask = ~0, bool hitTriggers = false) = 0;
     // The two colliders pass through each other (a wheel's ray passes the other
-    // collider) until ignore is set back to false or either leaves the world.
+    // collider) until ignore is set back to false or either leaves the world. Two
+    // objects stop touching once every pair of their solid colliders is ignored: a
+    // body with one collider (every car) is simply let through.
     virtual void IgnoreCollision(Collider& a, Collider& b, bool ignore = true) = 0;
     virtual bool GetIgnoreCollision(const Collider& a, const Collider& b) const = 0;
     // Which layers touch; every pair does unless switched off here.

@@ -27,6 +27,12 @@ const VehicleInput kNoInput{};
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
+HandlingPreset VehicleController::Preset() const {
+    if (handlingOverride >= 0 && handlingOverride <= static_cast<int>(HandlingPreset::Fun))
+        return static_cast<HandlingPreset>(handlingOverride);
+    return VehicleSettings::Get().handling;
+}
+
 bool VehicleController::Driven(int wheel) const {
     bool front = wheel == kFrontLeft || wheel == kFrontRight;
     return driveWheels == DriveWheels::All || (front == (driveWheels == DriveWheels::Front));
@@ -117,7 +123,7 @@ const VehicleInput& VehicleController::DriverInput() const {
 }
 
 void VehicleController::Steer(float steer, float speed, float dt) {
-    const HandlingProfile& h = HandlingFor(VehicleSettings::Get().handlingPreset);
+    const HandlingProfile& h = HandlingFor(Preset());
     float share = Clamp01(std::abs(speed) * 3.6f / std::max(maximumSpeed, 1.0f));
     float target = std::clamp(steer, -1.0f, 1.0f) * h.steerAngle * (1 - share * (1 - h.steerAtSpeed));
     float step = h.steerRate * dt;
@@ -161,7 +167,7 @@ void VehicleController::Drive(const VehicleInput& in, float speed, float dt) {
             force *= gearShare * Clamp01((top - kmh) / 3);
             if (!VehicleSettings::Get().automaticGear && s_->rpm >= maxRpm) force = 0;  // limiter
         }
-        const HandlingProfile& h = HandlingFor(VehicleSettings::Get().handlingPreset);
+        const HandlingProfile& h = HandlingFor(Preset());
         if (h.tractionControl > 0) {
             float grip = 1;
             for (int i = 0; i < 4; ++i)
@@ -189,7 +195,7 @@ void VehicleController::Drive(const VehicleInput& in, float speed, float dt) {
 
 void VehicleController::Assist(float speed) {
     engine::Rigidbody& rb = *s_->rigidbody;
-    const HandlingProfile& h = HandlingFor(VehicleSettings::Get().handlingPreset);
+    const HandlingProfile& h = HandlingFor(Preset());
     engine::Transform& t = transform();
     engine::Vec3 v = rb.velocity();
     engine::Vec3 up = t.up();
@@ -233,9 +239,13 @@ void VehicleController::BurnFuel(float dt) {
 
 void VehicleController::TrackDamage(float dt) {
     engine::Vec3 v = s_->rigidbody->velocity();
+    engine::Vec3 p = transform().position();
     float jolt = (v - s_->lastVelocity).Length() / std::max(dt, 1e-4f);
+    // A car put somewhere else (a reset, a spawn) has not crashed.
+    bool teleported = Distance(p, s_->lastPosition) > s_->lastVelocity.Length() * dt * 2 + 2;
     s_->lastVelocity = v;
-    if (jolt > 40) damage = Clamp01(damage + (jolt - 40) * 0.0005f);
+    s_->lastPosition = p;
+    if (jolt > 40 && !teleported) damage = Clamp01(damage + (jolt - 40) * 0.0005f);
 }
 
 void VehicleController::Repair() {
@@ -262,7 +272,7 @@ void VehicleController::EnsureBody() {
 }
 
 void VehicleController::ApplyHandling() {
-    HandlingPreset preset = VehicleSettings::Get().handlingPreset;
+    HandlingPreset preset = Preset();
     const HandlingProfile& h = HandlingFor(preset);
     for (int i = 0; i < s_->body->wheelCount(); ++i) {
         bool front = i < kRearLeft;
@@ -278,7 +288,7 @@ void VehicleController::ApplyHandling() {
 void VehicleController::FixedUpdate() {
     EnsureBody();
     if (!s_->body) return;
-    if (!s_->handlingApplied || s_->appliedPreset != VehicleSettings::Get().handlingPreset) ApplyHandling();
+    if (!s_->handlingApplied || s_->appliedPreset != Preset()) ApplyHandling();
     float dt = engine::Time::fixedDeltaTime();
     const VehicleInput& in = canControl ? DriverInput() : kNoInput;
     float speed = s_->body->ForwardSpeed();

@@ -40,6 +40,7 @@ public:
     bool repairNow = false;         // set to ask for a repair; the controller clears it
     float damage = 0;               // 0 whole .. 1 wrecked; takes power away
     bool runEngineAtStart = true;
+    int handlingOverride = -1;      // a HandlingPreset for this car only (AI cars); -1 follows the settings
     DriveWheels driveWheels = DriveWheels::Rear;
     std::vector<float> gearRatios{3.2f, 2.1f, 1.55f, 1.2f, 0.97f, 0.8f};
     float idleRpm = 800;
@@ -71,7 +72,7 @@ public:
 
     // ---- read-outs ----
     float speedKmh() const;                  // forward speed, negative when reversing
-    float SpeedInUnits() const { return VehicleSettings::Get().SpeedInUnits(speedKmh()); }
+    float SpeedInUnits() const { return platform::SpeedInUnits(speedKmh()); }
     float engineRpm() const { return s_->rpm; }
     bool nitroActive() const { return s_->nitroActive; }
     float throttle() const { return s_->throttle; }
@@ -110,6 +111,7 @@ private:
     void BurnFuel(float dt);
     void TrackDamage(float dt);
     void SetAxle(int leftWheel, const float* travel, const float* camber);
+    HandlingPreset Preset() const;
     bool Driven(int wheel) const;
 
     struct RunState {
@@ -128,6 +130,7 @@ private:
         bool nitroActive = false;
         float upsideDownTime = 0;
         engine::Vec3 lastVelocity;
+        engine::Vec3 lastPosition;
     };
     engine::NotCopied<RunState> s_;
 };

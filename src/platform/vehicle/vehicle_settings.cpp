@@ -19,9 +19,4 @@ const HandlingProfile& HandlingFor(HandlingPreset preset) {
     return kProfiles[i];
 }
 
-VehicleSettings& VehicleSettings::Get() {
-    static VehicleSettings settings;
-    return settings;
-}
-
 }  // namespace platform

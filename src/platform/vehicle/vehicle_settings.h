@@ -1,12 +1,10 @@
 #pragma once
-// The vehicle package's global settings. They live for the whole run, across scenes:
-// the garage picks the handling preset, the settings page and the play scene's set-up
-// pick units, gearbox and controls, and every car reads them while it drives.
-namespace platform {
+// What the vehicle package makes of its global settings (platform/vehicle_settings.h):
+// the handling presets as tyre grip, stability help and steering, and the speed
+// read-out in the chosen unit.
+#include "platform/vehicle_settings.h"
 
-enum class HandlingPreset { Simulator = 0, Racing = 1, SemiArcade = 2, Drift = 3, Fun = 4 };
-enum class SpeedUnit { Kmh = 0, Mph = 1 };
-enum class ControllerType { SteeringWheel = 0, Arrows = 1, Tilt = 2 };
+namespace platform {
 
 // How one preset drives: tyre grip, how much the car helps itself stay straight, and
 // how the steering answers.
@@ -23,20 +21,10 @@ struct HandlingProfile {
 
 const HandlingProfile& HandlingFor(HandlingPreset preset);
 
-struct VehicleSettings {
-    HandlingPreset handlingPreset = HandlingPreset::SemiArcade;
-    SpeedUnit speedUnit = SpeedUnit::Kmh;
-    bool automaticGear = true;
-    ControllerType controllerType = ControllerType::SteeringWheel;
-    bool useParticles = false;  // the mobile build draws no smoke or sparks
-    bool useSkidmarks = false;
-
-    // The one set of settings of this run.
-    static VehicleSettings& Get();
-
-    // A speed in the chosen unit, and that unit's label.
-    float SpeedInUnits(float kmh) const { return speedUnit == SpeedUnit::Mph ? kmh * 0.621371f : kmh; }
-    const char* UnitLabel() const { return speedUnit == SpeedUnit::Mph ? "mph" : "km/h"; }
-};
+// A speed in the unit the settings name, and that unit's label.
+inline float SpeedInUnits(float kmh) {
+    return VehicleSettings::Get().units == SpeedUnit::Mph ? kmh * 0.621371f : kmh;
+}
+inline const char* SpeedUnitLabel() { return VehicleSettings::Get().units == SpeedUnit::Mph ? "mph" : "km/h"; }
 
 }  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// The city's roads as lanes: each lane is a one-way polyline a car follows, from one
+// junction to the next (road lanes) or through a junction (connector lanes), with the
+// lanes it may continue on. Traffic drives them; the police plan routes on them.
+// BuildGrid makes the small grid city of two-lane roads the play scene uses.
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace platform {
+
+struct Lane {
+    std::vector<engine::Vec3> points;
+    std::vector<float> distances;  // along the lane to each point
+    std::vector<int> next;         // lanes a car may take from this lane's end
+    float length = 0;
+    bool connector = false;        // inside a junction
+};
+
+struct LanePosition {
+    int lane = -1;
+    float s = 0;          // distance along the lane
+    float distance = 0;   // from the queried point to the lane
+};
+
+struct RoadGrid {
+    int blocksX = 6, blocksZ = 6;  // blocks between the roads
+    float blockSize = 60;          // metres of buildings between two roads
+    float roadWidth = 10;          // two lanes, one each way
+    engine::Vec3 origin;           // centre of the first junction
+    float Pitch() const { return blockSize + roadWidth; }
+    int JunctionsX() const { return blocksX + 1; }
+    int JunctionsZ() const { return blocksZ + 1; }
+};
+
+class RoadNetwork : public engine::Component {
+public:
+    int AddLane(std::vector<engine::Vec3> points, bool connector = false);
+    void Connect(int from, int to);
+    void Clear() { lanes_.clear(); }
+    // Replaces the lanes with a grid city's: right-hand traffic, every junction lets
+    // a car go straight on, left or right.
+    void BuildGrid(const RoadGrid& grid);
+
+    const std::vector<Lane>& lanes() const { return lanes_; }
+    const Lane& lane(int i) const { return lanes_[i]; }
+    int laneCount() const { return int(lanes_.size()); }
+
+    // Point at distance s along a lane (clamped to the lane), and the lane's heading there.
+    engine::Vec3 PointAt(int lane, float s, engine::Vec3* direction = nullptr) const;
+    // Nearest point on any lane. With a heading, lanes that run the other way count
+    // as if they were farther away.
+    LanePosition Nearest(engine::Vec3 p, const engine::Vec3* heading = nullptr) const;
+    // Shortest way along the lanes from one point to another, as points to drive
+    // through (ending at to). False when there is no way.
+    bool FindRoute(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to, std::vector<engine::Vec3>& route) const;
+
+private:
+    std::vector<Lane> lanes_;
+    // Scratch for FindRoute, kept so a route plan does not allocate every time.
+    mutable std::vector<float> cost_;
+    mutable std::vector<int> from_;
+    mutable std::vector<int> backtrack_;
+    mutable std::vector<std::pair<float, int>> open_;
+};
+
+}  // namespace platform

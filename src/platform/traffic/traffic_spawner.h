@@ -1,0 +1,66 @@
+#pragma once
+// The traffic system: sits on the spawner object and keeps up to maxCars traffic cars
+// on the lanes within spawnRadius of that object's position. Cars that fall farther
+// behind are taken away and put down again ahead, out of the player's close view.
+// Each car follows its lane at its cruise speed, picks a way at every junction and
+// slows to keep its distance from whatever is ahead of it in its lane: another
+// traffic car, the player vehicle or a police car. Everything is drawn from a seeded
+// generator, so a run replays exactly.
+//
+// The scene may hand in its own car (carTemplate: an inactive object tree, copied per
+// car, that carries a TrafficCar or gets one with the default parts), and onCarSpawned
+// runs once for every car made, before it is switched on, so the game can add its
+// own components.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/math.h"
+#include "platform/traffic/road_network.h"
+#include "platform/traffic/traffic_car.h"
+
+namespace platform {
+
+class TrafficSpawner : public engine::Component {
+public:
+    RoadNetwork* roads = nullptr;        // null: the first RoadNetwork in the scene
+    int maxCars = 20;
+    float spawnRadius = 160;             // cars beyond this are moved
+    float minSpawnDistance = 45;         // never put down nearer than this to the spawner
+    float keepDistance = 7;              // gap kept to the car ahead, metres
+    float cruiseSpeed = 12;              // m/s, each car a little above or below
+    int layer = 0;
+    uint32_t seed = 1;
+    engine::GameObject* carTemplate = nullptr;
+    std::function<void(TrafficCar&)> onCarSpawned;
+
+    const std::vector<TrafficCar*>& cars() const { return cars_; }
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    uint32_t Next();
+    float Random01() { return (Next() >> 8) * (1.0f / 16777216.0f); }
+    TrafficCar* MakeCar();
+    bool Place(TrafficCar& car, bool aheadOnly);
+    void Advance(TrafficCar& car, float dt);
+    float GapAhead(const TrafficCar& car) const;
+    void Pose(TrafficCar& car);
+
+    std::vector<TrafficCar*> cars_;
+    std::vector<engine::Vec3> obstacles_;  // this step's other vehicles, refreshed each step
+    engine::GameObject* defaultTemplate_ = nullptr;
+    engine::Vec3 lastCentre_;
+    engine::Vec3 heading_{0, 0, 1};
+    uint32_t state_ = 0;
+};
+
+// A traffic car tree as the spawner builds it when the scene gives none: inactive,
+// kinematic, with TrafficCar and its parts wired.
+engine::GameObject* BuildTrafficCarTemplate(engine::Engine& engine, int layer = 0);
+
+}  // namespace platform
