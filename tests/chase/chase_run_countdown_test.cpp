@@ -2,6 +2,7 @@
 // the score labels, the low-fuel warning and the end once the engine has stopped.
 #include "chase/chasing_mode_manager.h"
 #include "drive/play_scene_menu_manager.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time.h"
 #include "world_chase_session.h"
 
@@ -60,6 +61,27 @@ TEST_F(ChaseRunTest, StartShowsTheLabelsTheMirrorAndThePoliceIconAndHidesKeyAndR
     // The first pickup of a chase is never the last one of the level.
     EXPECT_LT(chase().randomInt, static_cast<int>(chase().gasLoots.size()) - 1);
     EXPECT_TRUE(chase().gasLoots[chase().randomInt]->activeSelf());
+    // The mirror camera rides on the player's car, not on the police car's.
+    engine::GameObject* mount = engine().FindAny("RearMirrorRig")->parent();
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(mount->tag(), "BackCamPos");
+    EXPECT_EQ(mount->parent(), &car().gameObject());
+}
+
+TEST_F(ChaseRunTest, PickupsGlowAndThePoliceLightsFlash) {
+    EXPECT_GE(chase().gasLoots.size(), 4u);
+    for (auto* loot : chase().gasLoots) {
+        auto* can = loot->FindChild("FuelCan")->GetComponent<engine::MeshRenderer>();
+        EXPECT_NE(can->material->emission, engine::Color::Black()) << loot->name();
+    }
+    auto* red = engine().FindAny("LightBar_Red")->GetComponent<engine::MeshRenderer>();
+    auto* blue = engine().FindAny("LightBar_Blue")->GetComponent<engine::MeshRenderer>();
+    auto lit = [](engine::MeshRenderer* r) { return r->material->emission != engine::Color::Black(); };
+    bool redBefore = lit(red);
+    EXPECT_NE(redBefore, lit(blue)) << "one lamp at a time";
+    Seconds(0.3f);
+    EXPECT_NE(lit(red), redBefore);
+    EXPECT_NE(lit(red), lit(blue));
 }
 
 TEST_F(ChaseRunTest, PausingDuringTheCountdownDelaysTheGoSignal) {

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "platform/traffic/road_network.h"
 #include "world_chase_session.h"
 
 namespace {
@@ -107,6 +108,19 @@ protected:
         Seconds(0.2f);
     }
 };
+
+TEST_F(PickupInGame, PickupsStandOnTheRoadsSpreadOverTheCity) {
+    auto* roads = engine().FindComponent<platform::RoadNetwork>(true);
+    ASSERT_NE(roads, nullptr);
+    const auto& loots = chase().gasLoots;
+    ASSERT_GE(loots.size(), 4u);
+    for (size_t i = 0; i < loots.size(); ++i) {
+        engine::Vec3 p = loots[i]->transform().position();
+        EXPECT_LT(roads->Nearest(p).distance, 1.0f) << loots[i]->name() << " is on a lane";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GT(engine::Distance(p, loots[j]->transform().position()), 50) << i << " and " << j;
+    }
+}
 
 TEST_F(PickupInGame, DrivingThroughTheShownPickupRefuelsScoresAndMovesIt) {
     car().fuelLevel = 30;

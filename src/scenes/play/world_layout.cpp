@@ -41,26 +41,29 @@ engine::GameObject* MakeProp(engine::Engine& e, const std::string& name, engine:
 
 std::vector<engine::Vec3> SpreadOverCity(engine::Engine& e, int count) {
     std::vector<engine::Vec3> out;
-    auto* roads = e.FindComponent<platform::RoadNetwork>(true);
-    std::vector<int> roadLanes;
-    if (roads)
+    Pose start = StartPose();
+    std::vector<engine::Vec3> candidates;
+    if (auto* roads = e.FindComponent<platform::RoadNetwork>(true))
         for (int i = 0; i < roads->laneCount(); ++i)
-            if (!roads->lane(i).connector && roads->lane(i).length > 10) roadLanes.push_back(i);
-    if (!roadLanes.empty()) {
-        // Every so many lanes, the middle of the lane: the grid's lanes run row by row,
-        // so an even stride spreads the places over the whole city.
-        size_t stride = std::max<size_t>(1, roadLanes.size() / count);
+            if (!roads->lane(i).connector && roads->lane(i).length > 10)
+                candidates.push_back(roads->PointAt(i, roads->lane(i).length / 2));
+    if (candidates.empty()) {
+        // No roads: rings round the start, the golden angle keeping them apart.
         for (int k = 0; k < count; ++k) {
-            int lane = roadLanes[(k * stride + stride / 2) % roadLanes.size()];
-            out.push_back(roads->PointAt(lane, roads->lane(lane).length / 2));
+            float angle = k * 2.399963f, radius = 60 + 25 * k;
+            out.push_back(start.position + engine::Vec3{std::sin(angle) * radius, 0, std::cos(angle) * radius});
         }
         return out;
     }
-    Pose start = StartPose();
-    for (int k = 0; k < count; ++k) {
-        float angle = k * 2.399963f;  // the golden angle keeps them apart
-        float radius = 60 + 25 * k;
-        out.push_back(start.position + engine::Vec3{std::sin(angle) * radius, 0, std::cos(angle) * radius});
+    // Farthest first: each new place is the lane middle farthest from the start and
+    // from every place already taken.
+    std::vector<float> nearest(candidates.size());
+    for (size_t c = 0; c < candidates.size(); ++c) nearest[c] = engine::Distance(candidates[c], start.position);
+    for (int k = 0; k < count && k < static_cast<int>(candidates.size()); ++k) {
+        size_t best = std::max_element(nearest.begin(), nearest.end()) - nearest.begin();
+        out.push_back(candidates[best]);
+        for (size_t c = 0; c < candidates.size(); ++c)
+            nearest[c] = std::min(nearest[c], engine::Distance(candidates[c], candidates[best]));
     }
     return out;
 }
