@@ -105,7 +105,8 @@ TEST_F(DriveTest, SettingsViewAppliesAndSavesEachChoice) {
     EXPECT_FLOAT_EQ(player().preferred_effectVolume, -5);
     EXPECT_FLOAT_EQ(MixerLevel(engine(), "musicVolume"), music);
     EXPECT_FLOAT_EQ(MixerLevel(engine(), "sfxVolume"), -80);
-    EXPECT_PLAYS("press Button_Resume\n");
+    EXPECT_PLAYS("press Button_Resume\nexpect inactive SteeringWheel\nexpect inactive Arrows\n"
+                 "expect active GearButtons\n");
     EXPECT_FLOAT_EQ(MixerLevel(engine(), "musicVolume"), -40.5f);
     EXPECT_FLOAT_EQ(MixerLevel(engine(), "sfxVolume"), -5);
 
@@ -160,4 +161,13 @@ TEST_F(DriveTest, BackKeyPausesAndResumesButNotOverTheGameOver) {
                  "key Escape\nexpect timescale 1\nexpect active canvasControl\n");
     menu().Open_Chasing_GameOver();
     EXPECT_PLAYS("key Escape\nexpect inactive canvasPauseMenu\nexpect active canvasGameOver\n");
+}
+
+TEST_F(DriveTest, DrivePanelFollowsTheControlsChosenInThePauseMenu) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("expect active Arrows\nexpect inactive SteeringWheel\nexpect inactive GearButtons\n"
+                 "press Button_Pause\ntoggle cType_sw\ntoggle gShifting_manual\npress Button_Resume\n"
+                 "expect active SteeringWheel\nexpect inactive Arrows\nexpect active GearButtons\n"
+                 "press Button_Pause\ntoggle gShifting_auto\npress Button_Resume\nexpect inactive GearButtons\n");
 }
