@@ -29,7 +29,6 @@ std::string CompareTo(const char* what, float actual, const std::string& op, con
                 : op == ">" ? actual > want
                 : op == "=" ? std::fabs(actual - want) <= 1e-3f * std::max(1.0f, std::fabs(want))
                             : false;
-    if (op != "<" && op != ">" && op != "=") return "compare with <, > or =, not " + op;
     return held ? std::string() : std::string(what) + " is " + std::to_string(actual) + ", not " + op + " " + number;
 }
 

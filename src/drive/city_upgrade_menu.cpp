@@ -1,9 +1,9 @@
 #include "drive/city_upgrade_menu.h"
 
 #include "drive/play_scene_menu_manager.h"
-#include "platform/vehicle/player_vehicle.h"
 #include "engine/ui/widget.h"
 #include "garage/screen_objects.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace fuelrun {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/vehicle/player_vehicle.h"
 #include "engine/ui/widget.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_settings.h"
 
@@ -17,11 +17,7 @@ void DriveDisplay::LateUpdate() {
     // Whole units without a sign: reversing shows the speed too.
     if (speedText) speedText->text = std::to_string(std::lround(std::fabs(car->SpeedInUnits())));
     if (unitText) unitText->text = platform::SpeedUnitLabel();
-    if (gearText) {
-        gearText->text = car->reversing()                     ? "R"
-                         : std::fabs(car->speedKmh()) < 0.5f && car->throttle() <= 0 ? "N"
-                                                                                  : std::to_string(car->currentGear() + 1);
-    }
+    if (gearText) gearText->text = car->reversing() ? "R" : std::to_string(car->currentGear() + 1);
     float share = car->fuelTankCapacity > 0 ? std::clamp(car->fuelLevel / car->fuelTankCapacity, 0.0f, 1.0f) : 0.0f;
     if (fuelGauge) fuelGauge->fillAmount = share;
     if (fuelText) fuelText->text = std::to_string(static_cast<int>(std::ceil(car->fuelLevel)));

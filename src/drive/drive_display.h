@@ -14,7 +14,7 @@ class DriveDisplay : public engine::Component {
 public:
     engine::Text* speedText = nullptr;  // whole units, no sign when reversing
     engine::Text* unitText = nullptr;   // "km/h" or "mph"
-    engine::Text* gearText = nullptr;   // "R", "N" or the gear from 1
+    engine::Text* gearText = nullptr;   // "R" or the gear from 1
     engine::Image* fuelGauge = nullptr; // filled by the tank's share
     engine::Text* fuelText = nullptr;   // litres left
 

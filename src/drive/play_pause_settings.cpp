@@ -1,9 +1,11 @@
 // The pause menu's settings view: units, gearbox and controls go to the vehicle
 // package at once; the volumes are only stored, and heard when the pause menu closes.
 // Every change is saved at once.
+#include <cstdint>
+
+#include "drive/driving_preferences.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/ui/widget.h"
-#include "drive/driving_preferences.h"
 #include "profile/player.h"
 
 namespace fuelrun {
@@ -15,6 +17,26 @@ void TurnOn(engine::Toggle* t) {
 }
 void SetSlider(engine::Slider* s, float value) {
     if (s) s->SetValueWithoutNotify(value);
+}
+
+// The row's choice (-1 when none of its toggles is on, which changes nothing) into
+// the vehicle package and the profile; saved either way.
+void ApplyChoice(std::int32_t Player::*preference, int choice, void (*apply)(int)) {
+    Player* player = Player::Instance();
+    if (!player) return;
+    if (choice >= 0) {
+        apply(choice);
+        player->*preference = choice;
+    }
+    player->SavePlayer();
+}
+
+// Only stored: the mixer hears it when the pause menu closes.
+void StoreLevel(float Player::*preference, float decibels) {
+    Player* player = Player::Instance();
+    if (!player) return;
+    player->*preference = decibels;
+    player->SavePlayer();
 }
 }  // namespace
 
@@ -33,49 +55,26 @@ void PlaySceneMenuManager::CheckCurrentSettings() {
 }
 
 void PlaySceneMenuManager::ApplySetting_Unit() {
-    Player* player = Player::Instance();
-    if (!player) return;
-    int unit = IsOn(unit_kmh) ? 0 : IsOn(unit_mph) ? 1 : -1;
-    if (unit >= 0) {
-        ApplyUnitPreference(unit);
-        player->preferred_unit = unit;
-    }
-    player->SavePlayer();
+    ApplyChoice(&Player::preferred_unit, IsOn(unit_kmh) ? 0 : IsOn(unit_mph) ? 1 : -1, ApplyUnitPreference);
 }
 
 void PlaySceneMenuManager::ApplySetting_GType() {
-    Player* player = Player::Instance();
-    if (!player) return;
-    int gearType = IsOn(gShifting_auto) ? 0 : IsOn(gShifting_manual) ? 1 : -1;
-    if (gearType >= 0) {
-        ApplyGearTypePreference(gearType);
-        player->preferred_gearType = gearType;
-    }
-    player->SavePlayer();
+    ApplyChoice(&Player::preferred_gearType, IsOn(gShifting_auto) ? 0 : IsOn(gShifting_manual) ? 1 : -1,
+                ApplyGearTypePreference);
 }
 
 // Neither the wheel nor the arrows on means the tilt toggle.
 void PlaySceneMenuManager::ApplySetting_ControlType() {
-    Player* player = Player::Instance();
-    if (!player) return;
-    int controlType = IsOn(cType_sw) ? 0 : IsOn(cType_arrow) ? 1 : 2;
-    ApplyControlTypePreference(controlType);
-    player->preferred_controlType = controlType;
-    player->SavePlayer();
+    ApplyChoice(&Player::preferred_controlType, IsOn(cType_sw) ? 0 : IsOn(cType_arrow) ? 1 : 2,
+                ApplyControlTypePreference);
 }
 
 void PlaySceneMenuManager::ApplySetting_MusicVolume(engine::Slider& slider) {
-    Player* player = Player::Instance();
-    if (!player) return;
-    player->preferred_musicVolume = slider.value();
-    player->SavePlayer();
+    StoreLevel(&Player::preferred_musicVolume, slider.value());
 }
 
 void PlaySceneMenuManager::ApplySetting_SfxVolume(engine::Slider& slider) {
-    Player* player = Player::Instance();
-    if (!player) return;
-    player->preferred_effectVolume = slider.value();
-    player->SavePlayer();
+    StoreLevel(&Player::preferred_effectVolume, slider.value());
 }
 
 }  // namespace fuelrun

@@ -1,10 +1,10 @@
 #include "drive/play_scene_manager.h"
 
 #include "drive/driving_preferences.h"
-#include "platform/vehicle/player_vehicle.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "garage/car_table.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "profile/player.h"
 #include "shell/audio_sound_manager.h"

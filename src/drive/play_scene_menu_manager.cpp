@@ -1,11 +1,11 @@
 #include "drive/play_scene_menu_manager.h"
 
 #include "drive/play_scene_manager.h"
-#include "platform/vehicle/player_vehicle.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "garage/screen_objects.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "profile/player.h"
 #include "shell/audio_sound_manager.h"

@@ -5,13 +5,14 @@
 // screen.
 #include "ads/ad_control_play.h"
 #include "drive/city_upgrade_menu.h"
+#include "drive/pause_key.h"
 #include "drive/play_scene_manager.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "scenes/manager_object.h"
 #include "scenes/play/play_builders.h"
 #include "scenes/play/play_world.h"
-#include "scenes/manager_object.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builder.h"
 #include "shell/game_sounds.h"
@@ -35,6 +36,7 @@ void BuildPlayScene(engine::Engine& engine) {
     sounds->outputAudioMixerGroup = &engine.audio().mixer().sfx();
     menu->clickAudio = sounds::Click;
     menu->gameOverAudio = sounds::GameOver;
+    menuObject.AddComponent<PauseKey>();
     auto* tuning = engine.CreateObject("CityUpgradeMenu")->AddComponent<CityUpgradeMenu>();
 
     PlayContext p{engine, engine.CreateObject("World"), engine.CreateObject("Canvas"), setup, menu, tuning};

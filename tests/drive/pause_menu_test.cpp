@@ -105,7 +105,8 @@ TEST_F(DriveTest, SettingsViewAppliesAndSavesEachChoice) {
     EXPECT_FLOAT_EQ(player().preferred_effectVolume, -5);
     EXPECT_FLOAT_EQ(MixerLevel(engine(), "musicVolume"), music);
     EXPECT_FLOAT_EQ(MixerLevel(engine(), "sfxVolume"), -80);
-    EXPECT_PLAYS("press Button_Resume\n");
+    EXPECT_PLAYS("press Button_Resume\nexpect inactive SteeringWheel\nexpect inactive Arrows\n"
+                 "expect active GearButtons\n");
     EXPECT_FLOAT_EQ(MixerLevel(engine(), "musicVolume"), -40.5f);
     EXPECT_FLOAT_EQ(MixerLevel(engine(), "sfxVolume"), -5);
 
@@ -131,4 +132,42 @@ TEST_F(DriveTest, SpeedReadOutFollowsTheUnit) {
     EXPECT_NEAR(shown(), car().speedKmh() * 0.621371f, 2);
     EXPECT_EQ(Widget<engine::Text>("SpeedUnit")->text, "mph");
     EXPECT_NEAR(Widget<engine::Image>("FuelGauge")->fillAmount, car().fuelLevel / car().fuelTankCapacity, 1e-4f);
+}
+
+TEST_F(DriveTest, SettingsWithNoChoiceOnChangeNothingButStillSave) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("press Button_Pause\n");
+    for (const char* name : {"unit_kmh", "unit_mph", "gShifting_auto", "gShifting_manual", "cType_sw", "cType_arrow",
+                             "cType_tilt"})
+        Widget<engine::Toggle>(name)->SetIsOnWithoutNotify(false);
+    platform::VehicleSettings::Get().units = platform::SpeedUnit::Mph;
+    std::filesystem::remove(dir.file("ps.korvsv"));
+    menu().ApplySetting_Unit();
+    menu().ApplySetting_GType();
+    EXPECT_EQ(platform::VehicleSettings::Get().units, platform::SpeedUnit::Mph);
+    EXPECT_EQ(player().preferred_unit, 0);
+    EXPECT_FALSE(SaveBytes().empty());
+    // The control row falls back to tilt when neither the wheel nor the arrows is on.
+    menu().ApplySetting_ControlType();
+    EXPECT_EQ(platform::VehicleSettings::Get().controller, platform::ControllerType::Tilt);
+    EXPECT_EQ(player().preferred_controlType, 2);
+}
+
+TEST_F(DriveTest, BackKeyPausesAndResumesButNotOverTheGameOver) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("key Escape\nexpect timescale 0\nexpect active canvasPauseMenu\n"
+                 "key Escape\nexpect timescale 1\nexpect active canvasControl\n");
+    menu().Open_Chasing_GameOver();
+    EXPECT_PLAYS("key Escape\nexpect inactive canvasPauseMenu\nexpect active canvasGameOver\n");
+}
+
+TEST_F(DriveTest, DrivePanelFollowsTheControlsChosenInThePauseMenu) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    EXPECT_PLAYS("expect active Arrows\nexpect inactive SteeringWheel\nexpect inactive GearButtons\n"
+                 "press Button_Pause\ntoggle cType_sw\ntoggle gShifting_manual\npress Button_Resume\n"
+                 "expect active SteeringWheel\nexpect inactive Arrows\nexpect active GearButtons\n"
+                 "press Button_Pause\ntoggle gShifting_auto\npress Button_Resume\nexpect inactive GearButtons\n");
 }

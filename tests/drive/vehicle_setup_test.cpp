@@ -141,3 +141,17 @@ TEST_F(DriveTest, UpgradeBoughtBetweenDrivesReachesTheNextCar) {
     ASSERT_TRUE(EnterDrive());
     EXPECT_FLOAT_EQ(car().maximumSpeed, 170);
 }
+
+TEST_F(DriveTest, CarRegisterOfAnUnknownNumberOnlyFillsTheTank) {
+    WithProfile([](fuelrun::Player& p) { p.car_1_CurrentColor = "red"; });
+    ASSERT_TRUE(EnterDrive());
+    fuelrun::PlaySceneCarRegister& reg = Register(car());
+    engine::MaterialRef before = reg.body->material;
+    car().engineTorque = 1234;
+    car().fuelLevel = 5;
+    reg.curNumber = 2;
+    reg.GetCarChanges();
+    EXPECT_FLOAT_EQ(car().fuelLevel, car().fuelTankCapacity);
+    EXPECT_FLOAT_EQ(car().engineTorque, 1234);
+    EXPECT_EQ(reg.body->material, before);
+}

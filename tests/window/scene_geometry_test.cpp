@@ -11,6 +11,14 @@
 namespace {
 using engine::MeshShape;
 
+// The top of the shape within a slice along its length (z from front +0.5 to back -0.5).
+float Highest(const backends::MeshGeometry& g, float zMin, float zMax) {
+    float top = -1;
+    for (auto& v : g.vertices)
+        if (v.z >= zMin && v.z <= zMax) top = std::max(top, v.y);
+    return top;
+}
+
 TEST(MeshGeometry, EveryShapeFitsItsUnitBoundAndFacesOutwards) {
     for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::CarBody}) {
         engine::Mesh mesh{shape, 0, {0.5f, 0.5f, 0.5f, 1.0f}};
@@ -37,39 +45,27 @@ TEST(MeshGeometry, EveryShapeFitsItsUnitBoundAndFacesOutwards) {
 }
 
 TEST(MeshGeometry, CarBodyParametersChangeTheShape) {
-    auto highest = [](const backends::MeshGeometry& g, float zMin, float zMax) {
-        float top = -1;
-        for (auto& v : g.vertices)
-            if (v.z >= zMin && v.z <= zMax) top = std::max(top, v.y);
-        return top;
-    };
     auto body = [](std::array<float, 4> p) { return backends::BuildMeshGeometry({MeshShape::CarBody, 0, p}); };
     auto saloon = body({0.5f, 0.5f, 0.5f, 0.0f});
     auto longBonnet = body({0.5f, 0.5f, 1.0f, 0.0f});
     auto low = body({0.5f, 0.0f, 0.5f, 0.0f});
     auto winged = body({0.5f, 0.5f, 0.5f, 1.0f});
     // A longer bonnet pushes the cabin back: the front stays low further back.
-    EXPECT_GT(highest(saloon, 0.0f, 0.2f), highest(longBonnet, 0.0f, 0.2f));
+    EXPECT_GT(Highest(saloon, 0.0f, 0.2f), Highest(longBonnet, 0.0f, 0.2f));
     // A smaller cabin share leaves more of the height to the body: a higher bonnet.
-    EXPECT_GT(highest(low, 0.4f, 0.5f), highest(saloon, 0.4f, 0.5f));
+    EXPECT_GT(Highest(low, 0.4f, 0.5f), Highest(saloon, 0.4f, 0.5f));
     // The wing adds parts at the tail.
     EXPECT_GT(winged.vertices.size(), saloon.vertices.size());
-    EXPECT_GT(highest(winged, -0.5f, -0.4f), highest(saloon, -0.5f, -0.4f));
+    EXPECT_GT(Highest(winged, -0.5f, -0.4f), Highest(saloon, -0.5f, -0.4f));
 }
 
 TEST(MeshGeometry, CarBodyVariantsHaveTheirOwnSilhouettes) {
-    auto highest = [](const backends::MeshGeometry& g, float zMin, float zMax) {
-        float top = -1;
-        for (auto& v : g.vertices)
-            if (v.z >= zMin && v.z <= zMax) top = std::max(top, v.y);
-        return top;
-    };
     auto style = [](int variant) {
         return backends::BuildMeshGeometry({MeshShape::CarBody, variant, {0.3f, 0.5f, 0.5f, 0.0f}});
     };
     auto saloon = style(0), hatch = style(1), sports = style(2);
-    EXPECT_GT(highest(hatch, -0.45f, -0.3f), highest(saloon, -0.45f, -0.3f));  // roof runs to the tail
-    EXPECT_LT(highest(sports, 0.45f, 0.5f), highest(saloon, 0.45f, 0.5f));     // lower nose
+    EXPECT_GT(Highest(hatch, -0.45f, -0.3f), Highest(saloon, -0.45f, -0.3f));  // roof runs to the tail
+    EXPECT_LT(Highest(sports, 0.45f, 0.5f), Highest(saloon, 0.45f, 0.5f));     // lower nose
     EXPECT_EQ(style(3).vertices.size(), saloon.vertices.size());               // variants repeat
 }
 

@@ -102,7 +102,12 @@ TEST(WindowedGame, TheGameRunsInAWindow) {
     app::GameSession session(cl);
     backends::WindowOptions options;
     options.maxFrames = 30;
+    options.screenshotFrame = 30;
+    options.screenshotPath = (std::filesystem::path(cl.dataDir) / "garage.png").string();
     EXPECT_EQ(RunWindowOutsideLeakCheck(session.engine(), options), 0);
+    auto shot = backends::ReadPngFile(options.screenshotPath);
+    ASSERT_TRUE(shot);
+    EXPECT_FALSE(backends::IsBlankImage(*shot));
     engine::Paths::SetDataDirOverride("");
 }
 }  // namespace

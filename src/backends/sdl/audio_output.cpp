@@ -169,6 +169,13 @@ bool InstallSdlAudio(engine::Engine& engine) {
         engine::Log::Warning(std::string("no sound: the audio system did not start (") + SDL_GetError() + ")");
         return false;
     }
+    // Where the system lists no device at all, opening the default one only makes the
+    // sound library print its own complaints (-1: the system cannot tell, so try).
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        engine::Log::Warning("no sound: no audio device is listed");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     auto backend = std::make_shared<SdlAudioBackend>();
     std::string why;
     if (!backend->Open(why)) {

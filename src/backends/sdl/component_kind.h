@@ -1,9 +1,11 @@
 #pragma once
 // "Is this component a T (or derived from T)?" for the per-frame walks over every
 // component of the scene. A failed dynamic_cast is slow; this asks it once per
-// concrete type and remembers the answer.
-#include <typeindex>
-#include <unordered_map>
+// concrete type and remembers the answer. A scene has few component types, so a
+// short list searched from the front beats a hash table.
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/component.h"
 
@@ -11,10 +13,13 @@ namespace backends {
 
 template <typename T>
 T* ComponentAs(engine::Component* c) {
-    static std::unordered_map<std::type_index, bool> known;  // main thread only
-    auto [it, fresh] = known.try_emplace(std::type_index(typeid(*c)), false);
-    if (fresh) it->second = dynamic_cast<T*>(c) != nullptr;
-    return it->second ? static_cast<T*>(c) : nullptr;
+    static std::vector<std::pair<const std::type_info*, bool>> known;  // main thread only
+    const std::type_info& type = typeid(*c);
+    for (auto& [seen, isT] : known)
+        if (*seen == type) return isT ? static_cast<T*>(c) : nullptr;
+    bool isT = dynamic_cast<T*>(c) != nullptr;
+    known.emplace_back(&type, isT);
+    return isT ? static_cast<T*>(c) : nullptr;
 }
 
 }  // namespace backends

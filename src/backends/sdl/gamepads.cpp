@@ -22,8 +22,9 @@ float DeadZoned(float v) {
 }
 }  // namespace
 
-Gamepads::~Gamepads() {
+void Gamepads::CloseAll() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    pads_.clear();
 }
 
 void Gamepads::HandleEvent(const SDL_Event& e) {

@@ -14,7 +14,7 @@ namespace backends {
 class Gamepads {
 public:
     Gamepads() = default;
-    ~Gamepads();
+    ~Gamepads() { CloseAll(); }
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
 
@@ -23,6 +23,8 @@ public:
     // True once for each press of Start or Back since the last call.
     bool TakePausePress();
     void EndFrame() { gearUp_ = gearDown_ = false; }
+    // Lets go of every pad; must run before the window library shuts down.
+    void CloseAll();
 
 private:
     std::map<int, _SDL_GameController*> pads_;  // by joystick instance id

@@ -27,7 +27,7 @@ bool OpenLink(const std::string& url) {
 }
 
 LinkOpener MakeLinkOpener() {
-    return [](const std::string& url) { OpenLink(url); };
+    return [](const std::string& url) { return OpenLink(url); };
 }
 
 }  // namespace backends

@@ -16,11 +16,14 @@
 #include "backends/sdl/frame_stats.h"
 #include "backends/sdl/gamepads.h"
 #include "backends/sdl/keyboard_keys.h"
+#include "backends/sdl/link_opener.h"
 #include "backends/sdl/pointer_router.h"
 #include "backends/sdl/tilt_steering.h"
 #include "backends/sdl/widget_order.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "platform/links.h"
 #include "platform/vehicle_settings.h"
 
 namespace backends {
@@ -63,6 +66,8 @@ struct Session {
     SDL_GLContext context = nullptr;
     std::unique_ptr<SceneRenderer> renderer;
     std::unique_ptr<UiLayer> ui;
+    engine::Engine* engine = nullptr;
+    engine::AudioBackend* soundDevice = nullptr;  // the device backend this window put in
     PointerRouter pointers;
     KeyboardDriving keyboard;
     OnScreenDriving onScreen;
@@ -73,6 +78,11 @@ struct Session {
     bool padPauseHeld = false;
 
     ~Session() {
+        platform::Links::SetOpener({});  // back to logging links: there is no browser to hand them to
+        // The sound device goes before the window library shuts down under it.
+        if (soundDevice && engine->audio().backend() == soundDevice) engine->audio().SetBackend(nullptr);
+        gamepads.CloseAll();
+        tilt.Close();
         ui.reset();
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -251,8 +261,10 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         return 1;
     }
     s.bindings = LoadControlBindings(ControlBindingsPath());
+    platform::Links::SetOpener(MakeLinkOpener());
     // Sound is optional: without a device the game plays silently.
-    InstallSdlAudio(engine);
+    s.engine = &engine;
+    if (InstallSdlAudio(engine)) s.soundDevice = engine.audio().backend();
 
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

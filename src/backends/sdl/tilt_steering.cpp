@@ -9,8 +9,9 @@
 
 namespace backends {
 
-TiltSteering::~TiltSteering() {
+void TiltSteering::Close() {
     if (sensor_) SDL_SensorClose(sensor_);
+    sensor_ = nullptr;
 }
 
 bool TiltSteering::Open() {

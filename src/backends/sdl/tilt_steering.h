@@ -12,12 +12,14 @@ public:
     static constexpr float kDeadZoneDegrees = 3;
 
     TiltSteering() = default;
-    ~TiltSteering();
+    ~TiltSteering() { Close(); }
     TiltSteering(const TiltSteering&) = delete;
     TiltSteering& operator=(const TiltSteering&) = delete;
 
     // Opens the first accelerometer; false when there is none (desktops).
     bool Open();
+    // Must run before the window library shuts down.
+    void Close();
     bool available() const { return sensor_ != nullptr; }
     float Steer() const;
     // Steering for a gravity reading along the device's long side (m/s^2).

@@ -13,10 +13,6 @@
 
 namespace fuelrun::play_scene {
 namespace {
-void Hide(engine::GameObject* o) {
-    if (o) o->SetActive(false);
-}
-
 platform::VehicleController* BuildCar(engine::Engine& e, engine::GameObject* parent, const CarRecord& record) {
     const CarLook& look = record.look;
     engine::Vec3 frontLeft = WheelPosition(look, 0);
@@ -28,22 +24,18 @@ platform::VehicleController* BuildCar(engine::Engine& e, engine::GameObject* par
     spec.wheelbase = 2 * std::fabs(frontLeft.z);
     spec.track = 2 * std::fabs(frontLeft.x);
     spec.bodyVariant = static_cast<int>(&record - Cars().data());
+    spec.drawn = false;  // the car's own model is drawn instead
     engine::GameObject* root = platform::BuildCarTemplate(e, spec);
     root->SetParent(parent);
     auto* car = root->GetComponent<platform::VehicleController>();
 
-    // The car's own model takes the place of the package's plain shapes.
-    Hide(root->FindChild("Body"));
     engine::GameObject* model = e.CreateObject("Model", root);
     std::array<engine::GameObject*, 4> wheels{};
     CarModelOptions options;
     options.bodyName = "CarBody";
     options.wheels = &wheels;
     engine::MeshRenderer* body = BuildCarModel(e, model, record, options);
-    for (int i = 0; i < 4; ++i) {
-        Hide(car->wheelModels[i]);
-        car->wheelModels[i] = wheels[i];
-    }
+    car->wheelModels = wheels;
 
     auto* reg = root->AddComponent<PlaySceneCarRegister>();
     reg->curNumber = record.number;

@@ -5,9 +5,9 @@
 #include "drive/drive_display.h"
 #include "drive/gear_button_set_active.h"
 #include "drive/play_scene_menu_manager.h"
-#include "platform/vehicle/player_vehicle.h"
 #include "engine/ui/touch_controls.h"
 #include "garage/screen_objects.h"
+#include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "scenes/play/play_builders.h"
 #include "scenes/ui_builder.h"
@@ -56,7 +56,7 @@ void BuildDrivePanel(PlayContext& p) {
     ui::MakeImage(e, "SpeedBack", panel, {540, 14, 200, 120}, ui::palette::Dim);
     display->speedText = ui::MakeText(e, "Speed", panel, {540, 18, 200, 70}, "0", 60);
     display->unitText = ui::MakeText(e, "SpeedUnit", panel, {540, 84, 140, 36}, "km/h", 24);
-    display->gearText = ui::MakeText(e, "Gear", panel, {680, 84, 50, 36}, "N", 26, engine::TextAlign::Center,
+    display->gearText = ui::MakeText(e, "Gear", panel, {680, 84, 50, 36}, "1", 26, engine::TextAlign::Center,
                                      ui::palette::Accent);
     ui::MakeImage(e, "FuelBack", panel, {20, 20, 300, 64}, ui::palette::Dim);
     ui::MakeText(e, "FuelLabel", panel, {30, 24, 80, 30}, "FUEL", 22, engine::TextAlign::Left, ui::palette::Muted);
