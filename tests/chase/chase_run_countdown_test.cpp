@@ -10,7 +10,7 @@ namespace {
 
 class ChaseRunTest : public play_testing::PlayTest {
 protected:
-    void SetUp() override { EnterDrive(play_testing::kChaseDrive); }
+    void SetUp() override { EnterMode(play_testing::kChaseDrive); }
     fuelrun::ChasingModeManager& chase() { return *fuelrun::ChasingModeManager::Instance(); }
     double ChaseTime() { return engine().clock().time - start_; }
     void UntilChaseTime(double t) {

@@ -97,7 +97,7 @@ TEST(PickupFuel, TwentyMoreButNeverAboveTheTank) {
 class PickupInGame : public play_testing::PlayTest {
 protected:
     void SetUp() override {
-        EnterDrive(play_testing::kChaseDrive);
+        EnterMode(play_testing::kChaseDrive);
         Seconds(2);
     }
     fuelrun::ChasingModeManager& chase() { return *fuelrun::ChasingModeManager::Instance(); }

@@ -124,7 +124,7 @@ TEST_F(PoliceContacts, ATrafficCarTakenAwayLeavesTheLists) {
 class ChaseTraffic : public play_testing::PlayTest {};
 
 TEST_F(ChaseTraffic, InAChaseThePoliceCarDrivesThroughTheTrafficAroundThePlayer) {
-    EnterDrive(play_testing::kChaseDrive);
+    EnterMode(play_testing::kChaseDrive);
     Seconds(2.5f);
     auto& m = *fuelrun::PoliceCollideManager::Instance();
     ASSERT_FALSE(m.trafficCarsCol.empty());

@@ -14,9 +14,9 @@ namespace {
 class PursuitZoneTest : public play_testing::PlayTest {
 protected:
     void SetUp() override {
-        EnterDrive(play_testing::kChaseDrive);
+        EnterMode(play_testing::kChaseDrive);
         Seconds(2);  // past the countdown, before the police set off
-        zone = Get<fuelrun::ChasingFuelManage>("PursuitZone");
+        zone = Widget<fuelrun::ChasingFuelManage>("PursuitZone");
         ASSERT_NE(zone, nullptr);
         police = engine().FindAny("PoliceCar");
     }

@@ -99,18 +99,18 @@ class MinimapInGame : public play_testing::PlayTest {};
 
 TEST_F(MinimapInGame, TheMinimapFollowsThePlayerAndThePoliceIconShowsOnlyInAChase) {
     struct Case {
-        const char* mode;
+        int mode;
         bool policeIcon;
     };
     const Case cases[] = {{play_testing::kFreeDrive, false}, {play_testing::kChaseDrive, true}};
     for (const Case& c : cases) {
-        EnterDrive(c.mode);
+        EnterMode(c.mode);
         Seconds(1);
-        auto* map = Get<engine::Image>("Minimap");
+        auto* map = Widget<engine::Image>("Minimap");
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->sprite, "rt:minimap");
         EXPECT_TRUE(map->visible());
-        EXPECT_EQ(Get<engine::Camera>("MinimapCamera")->targetTexture, "minimap");
+        EXPECT_EQ(Widget<engine::Camera>("MinimapCamera")->targetTexture, "minimap");
         engine::Vec3 carAt = car().transform().position();
         engine::Vec3 icon = engine().FindAny("MapPlayerIcon")->transform().position();
         EXPECT_NEAR(icon.x, carAt.x, 0.5f);

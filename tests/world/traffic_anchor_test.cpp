@@ -8,7 +8,7 @@ namespace {
 
 class TrafficDrive : public play_testing::PlayTest {
 protected:
-    void SetUp() override { EnterDrive(play_testing::kTrafficDrive); }
+    void SetUp() override { EnterMode(play_testing::kTrafficDrive); }
 };
 
 TEST_F(TrafficDrive, TheSpawnerTravelsWithThePlayerCar) {

@@ -8,7 +8,7 @@ namespace {
 class StationInGame : public play_testing::PlayTest {
 protected:
     void SetUp() override {
-        EnterDrive(play_testing::kFreeDrive);
+        EnterMode(play_testing::kFreeDrive);
         Seconds(0.5f);
     }
     // Stands the car still at a place and lets the physics notice.
@@ -32,7 +32,7 @@ TEST_F(StationInGame, TheTankFillsAfterThePressWhileInsideAndStopsOutside) {
     EXPECT_PLAYS("press Button_GasStation\nexpect active RefuelZone\n");
     Seconds(2);
     EXPECT_GT(car().fuelLevel, 30);
-    EXPECT_FALSE(Get<engine::Button>("Button_GasStation")->interactable) << "one press per visit";
+    EXPECT_FALSE(Widget<engine::Button>("Button_GasStation")->interactable) << "one press per visit";
 
     ParkAt("GasStation", {0, 0, 60});
     EXPECT_PLAYS("expect inactive Button_GasStation\nexpect inactive RefuelZone\n");
@@ -42,7 +42,7 @@ TEST_F(StationInGame, TheTankFillsAfterThePressWhileInsideAndStopsOutside) {
 
     ParkAt("GasStation");
     EXPECT_PLAYS("expect active Button_GasStation\nexpect inactive RefuelZone\n");
-    EXPECT_TRUE(Get<engine::Button>("Button_GasStation")->interactable);
+    EXPECT_TRUE(Widget<engine::Button>("Button_GasStation")->interactable);
     EXPECT_PLAYS("press Button_GasStation\n");
     Seconds(10);
     EXPECT_FLOAT_EQ(car().fuelLevel, car().fuelTankCapacity) << "full, never more";
