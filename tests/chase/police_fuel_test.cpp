@@ -1,12 +1,10 @@
 // The pursuit zone on the player's car and the fuel rates it switches, played in a
 // chase: what reaches the zone, the warning, and how long a tank lasts either way.
-#include "backends/bullet/bullet_physics.h"
 #include "chase/chase_fuel_rates.h"
 #include "chase/chasing_fuel_manage.h"
 #include "engine/physics/collider.h"
-#include "engine/log.h"
 #include "engine/physics/rigidbody.h"
-#include "platform/vehicle/car_template.h"
+#include "vehicle/vehicle_fixture.h"
 #include "world_chase_session.h"
 
 namespace {
@@ -89,20 +87,10 @@ TEST_F(PursuitZoneTest, TrafficAndLooseObjectsDoNotReachTheZone) {
 
 
 // A car on open ground, driven flat out in wide circles until its tank is dry.
-class FuelRates : public ::testing::Test {
+class FuelRates : public VehicleFixture {
 protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        platform::VehicleInput::Current().Clear();
-        backends::InstallBulletPhysics(engine);
-        engine::GameObject* ground = engine.CreateObject("Ground");
-        ground->transform().localPosition = {0, -0.5f, 0};
-        ground->AddComponent<engine::BoxCollider>()->size = {4000, 1, 4000};
-        carTemplate = platform::BuildCarTemplate(engine, {})->GetComponent<platform::VehicleController>();
-    }
-    void TearDown() override { platform::VehicleInput::Current().Clear(); }
     float SecondsToEmpty(float rate) {
-        platform::VehicleController* car = platform::SpawnPlayerVehicle(*carTemplate, {}, {});
+        platform::VehicleController* car = Spawn();
         car->fuelConsumptionRate = rate;
         engine.RunFrames(1, 0.02f);  // the engine starts with the car's first frame
         auto& in = platform::VehicleInput::Current();
@@ -114,8 +102,6 @@ protected:
         engine.Destroy(&car->gameObject());
         return static_cast<float>(engine.clock().time - start);
     }
-    engine::Engine engine;
-    platform::VehicleController* carTemplate = nullptr;
 };
 
 TEST_F(FuelRates, ATankLastsMinutesAloneAndUnderAMinuteWithThePoliceAlongside) {
