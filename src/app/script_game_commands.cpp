@@ -1,5 +1,6 @@
 // Commands that reach into the game's own systems, beside the generic ones.
 #include "app/script_audio_ad_commands.h"
+#include "app/script_chase_commands.h"
 #include "app/script_drive_commands.h"
 #include "app/script_driver.h"
 
@@ -8,6 +9,7 @@ namespace app {
 void AddGameCommands(ScriptDriver& driver) {
     AddAudioAndAdCommands(driver);
     AddDriveCommands(driver);
+    AddChaseCommands(driver);
 }
 
 }  // namespace app

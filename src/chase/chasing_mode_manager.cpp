@@ -2,6 +2,7 @@
 
 #include "drive/play_scene_menu_manager.h"
 #include "drive/trigger_tag.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "platform/vehicle/player_vehicle.h"
@@ -62,7 +63,10 @@ void ChasingModeManager::NewGasLoot(int lastActive) {
     // The last pickup is never drawn; it comes up only right after the one below it.
     int r = engine::Random::Range(0, n - 1);
     if (r == lastActive) r = lastActive + 1;
-    if (r >= n) r = 0;  // a one-pickup level: keep the only pickup
+    if (r >= n) {
+        engine::Log::Warning("chase: a level needs at least two fuel pickups; the only one stays where it is");
+        r = 0;
+    }
     randomInt = r;
     for (int i = 0; i < n; ++i) {
         engine::GameObject* loot = gasLoots[i];

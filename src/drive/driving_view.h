@@ -1,6 +1,7 @@
 #pragma once
-// Where the player looks from: the camera that draws the screen (the highest-depth
-// active camera without a target texture), which in a drive is the driving camera.
+// Where the player looks from: the vehicle package's driving camera, or without one
+// the camera that draws the screen (the highest-depth active camera without a
+// target texture).
 #include <optional>
 
 #include "engine/math.h"

@@ -61,6 +61,14 @@ TEST_F(PursuitZoneTest, ThePoliceAlongsideSwitchToTheChasingRateUntilTheyLeave) 
     EXPECT_FALSE(Warning());
 }
 
+TEST_F(PursuitZoneTest, ThePoliceSetOffAfterTheCountdownAndCatchUpWithAStandingCar) {
+    Seconds(4);  // 6 s into the chase: still waiting
+    EXPECT_FLOAT_EQ(car().fuelConsumptionRate, zone->normalRate);
+    EXPECT_TRUE(engine().RunUntil([&] { return car().fuelConsumptionRate == zone->chasingRate; }, 40,
+                                  play_testing::kFrame));
+    EXPECT_TRUE(Warning());
+}
+
 TEST_F(PursuitZoneTest, TheFirstOfTwoBodiesToLeaveRestoresTheNormalRate) {
     ASSERT_NE(police, nullptr);
     engine::GameObject* second = Crate(police->layer());

@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widget.h"
+#include "platform/vehicle/driving_camera.h"
 #include "platform/vehicle_settings.h"
 
 namespace {
@@ -110,6 +111,10 @@ TEST_F(WorldComponents, ASignTurnsToFaceTheDriverWhenItComesIntoView) {
     auto* sign = Point("Sign", {})->AddComponent<fuelrun::LookToCam>();
     sign->OnBecameVisible();
     EXPECT_NEAR(sign->transform().forward().x, 1, 1e-4f);
+    // The driving camera is where the driver looks from, whichever camera draws.
+    Point("Driver", {0, 0, -10})->AddComponent<platform::DrivingCamera>();
+    sign->OnBecameVisible();
+    EXPECT_NEAR(sign->transform().forward().z, -1, 1e-4f);
 }
 
 TEST_F(WorldComponents, AColourFadeJumpsToItsTargetThenFadesToARandomColourInASecond) {

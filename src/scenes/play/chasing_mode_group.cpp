@@ -90,7 +90,9 @@ void BuildPursuitZone(engine::Engine& e, engine::GameObject* group, engine::Game
     zone->SetLayer(kPursuitZoneLayer);
     auto* box = zone->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
-    box->size = {9, 3, 14};
+    // Wide and long enough that a police car keeping its distance (about 7 m, behind
+    // or beside) is inside.
+    box->size = {20, 3, 22};
     box->center = {0, 1.5f, 0};
     auto* fuel = zone->AddComponent<ChasingFuelManage>();
     fuel->normalRate = kNormalFuelRate;
