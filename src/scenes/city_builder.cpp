@@ -35,10 +35,10 @@ engine::GameObject* Slab(engine::Engine& e, engine::GameObject* parent, const ch
 }
 }  // namespace
 
-City BuildCity(engine::Engine& e, const CitySpec& spec) {
+City BuildCity(engine::Engine& e, const CitySpec& plan) {
     City city;
-    CityRandom rnd(spec.seed);
-    const platform::RoadGrid& g = spec.grid;
+    CityRandom rnd(plan.seed);
+    const platform::RoadGrid& g = plan.grid;
     const float pitch = g.Pitch();
     const float span = pitch * (g.JunctionsX() - 1);
     const float spanZ = pitch * (g.JunctionsZ() - 1);
@@ -61,25 +61,25 @@ City BuildCity(engine::Engine& e, const CitySpec& spec) {
     const float margin = 60;
     Vec3 groundSize{span + 2 * margin, 1, spanZ + 2 * margin};
     engine::GameObject* ground = Slab(e, city.root, "Ground", city.centre + Vec3{0, -0.5f, 0}, groundSize,
-                                      engine::MeshShape::Box, grass, true, spec.layer);
+                                      engine::MeshShape::Box, grass, true, plan.layer);
     ground->SetTag("Ground");
 
     // Roads along x and along z, and the junction squares.
     const float w = g.roadWidth;
     for (int k = 0; k < g.JunctionsZ(); ++k)
         Slab(e, city.root, "RoadX", g.origin + Vec3{span * 0.5f, 0.01f, k * pitch}, {span + w, 0.02f, w},
-             engine::MeshShape::Box, asphalt, false, spec.layer);
+             engine::MeshShape::Box, asphalt, false, plan.layer);
     for (int i = 0; i < g.JunctionsX(); ++i)
         Slab(e, city.root, "RoadZ", g.origin + Vec3{i * pitch, 0.011f, spanZ * 0.5f}, {w, 0.02f, spanZ + w},
-             engine::MeshShape::Box, asphalt, false, spec.layer);
+             engine::MeshShape::Box, asphalt, false, plan.layer);
 
     // Blocks: a pavement and two to four buildings each.
     for (int bz = 0; bz < g.blocksZ; ++bz)
         for (int bx = 0; bx < g.blocksX; ++bx) {
             Vec3 c = g.origin + Vec3{(bx + 0.5f) * pitch, 0, (bz + 0.5f) * pitch};
             Slab(e, city.root, "Pavement", c + Vec3{0, 0.06f, 0}, {g.blockSize, 0.12f, g.blockSize},
-                 engine::MeshShape::Box, pavement, false, spec.layer);
-            float inner = g.blockSize - 2 * spec.pavement;
+                 engine::MeshShape::Box, pavement, false, plan.layer);
+            float inner = g.blockSize - 2 * plan.pavement;
             int lots = rnd.Next01() < 0.5f ? 2 : 4;
             for (int l = 0; l < lots; ++l) {
                 Vec3 size, offset;
@@ -90,10 +90,10 @@ City BuildCity(engine::Engine& e, const CitySpec& spec) {
                     size = {inner * 0.5f - 1, 0, inner * 0.5f - 1};
                     offset = {((l % 2) - 0.5f) * inner * 0.5f, 0, ((l / 2) - 0.5f) * inner * 0.5f};
                 }
-                size.y = rnd.Range(spec.buildingMinHeight, spec.buildingMaxHeight);
+                size.y = rnd.Range(plan.buildingMinHeight, plan.buildingMaxHeight);
                 auto& mat = facadeMats[size_t(rnd.Next01() * facadeMats.size()) % facadeMats.size()];
                 engine::GameObject* b = Slab(e, city.root, "Building", c + offset + Vec3{0, size.y * 0.5f, 0}, size,
-                                             engine::MeshShape::Box, mat, true, spec.layer);
+                                             engine::MeshShape::Box, mat, true, plan.layer);
                 city.buildings.push_back(b);
             }
         }
@@ -105,13 +105,13 @@ City BuildCity(engine::Engine& e, const CitySpec& spec) {
     Vec3 hi = g.origin + Vec3{span + half, 0, spanZ + half};
     float lenX = hi.x - lo.x, lenZ = hi.z - lo.z;
     Slab(e, city.root, "Wall", {city.centre.x, wallH * 0.5f, lo.z - wallT * 0.5f}, {lenX + 2 * wallT, wallH, wallT},
-         engine::MeshShape::Box, wall, true, spec.layer);
+         engine::MeshShape::Box, wall, true, plan.layer);
     Slab(e, city.root, "Wall", {city.centre.x, wallH * 0.5f, hi.z + wallT * 0.5f}, {lenX + 2 * wallT, wallH, wallT},
-         engine::MeshShape::Box, wall, true, spec.layer);
+         engine::MeshShape::Box, wall, true, plan.layer);
     Slab(e, city.root, "Wall", {lo.x - wallT * 0.5f, wallH * 0.5f, city.centre.z}, {wallT, wallH, lenZ},
-         engine::MeshShape::Box, wall, true, spec.layer);
+         engine::MeshShape::Box, wall, true, plan.layer);
     Slab(e, city.root, "Wall", {hi.x + wallT * 0.5f, wallH * 0.5f, city.centre.z}, {wallT, wallH, lenZ},
-         engine::MeshShape::Box, wall, true, spec.layer);
+         engine::MeshShape::Box, wall, true, plan.layer);
 
     engine::GameObject* roadsObject = e.CreateObject("Roads", city.root);
     city.roads = roadsObject->AddComponent<platform::RoadNetwork>();

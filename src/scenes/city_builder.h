@@ -29,6 +29,6 @@ struct City {
     float size = 0;       // side of the square the roads cover, metres
 };
 
-City BuildCity(engine::Engine& engine, const CitySpec& spec = {});
+City BuildCity(engine::Engine& engine, const CitySpec& plan = {});
 
 }  // namespace fuelrun

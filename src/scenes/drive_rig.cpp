@@ -5,30 +5,30 @@
 
 namespace fuelrun {
 
-DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigSpec& spec) {
+DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigSpec& plan) {
     DriveRig rig;
-    rig.city = BuildCity(engine, spec.city);
+    rig.city = BuildCity(engine, plan.city);
     engine::Transform& start = rig.city.startMarker->transform();
     auto* carTemplate = platform::BuildCarTemplate(engine, {})->GetComponent<platform::VehicleController>();
     rig.player = platform::SpawnPlayerVehicle(*carTemplate, start.position(), start.rotation());
 
     rig.policeFollow = engine.CreateObject("policeFollowCol");
-    if (spec.police) {
+    if (plan.police) {
         engine::GameObject* policeTemplate = platform::BuildPoliceCarTemplate(engine, rig.policeFollow);
-        engine::Vec3 want = start.position() + spec.policeOffset;
+        engine::Vec3 want = start.position() + plan.policeOffset;
         platform::LanePosition at = rig.city.roads->Nearest(want);
         engine::Vec3 dir;
         engine::Vec3 pos = rig.city.roads->PointAt(at.lane, at.s, &dir);
         rig.police = platform::SpawnVehicle(*policeTemplate->GetComponent<platform::VehicleController>(), pos,
                                             engine::LookRotation(dir), false, true, true);
     }
-    if (spec.trafficCars > 0) {
+    if (plan.trafficCars > 0) {
         engine::GameObject* spawner = engine.CreateObject("TrafficSpawner");
         spawner->transform().localPosition = start.position();
         rig.traffic = spawner->AddComponent<platform::TrafficSpawner>();
         rig.traffic->roads = rig.city.roads;
-        rig.traffic->maxCars = spec.trafficCars;
-        rig.traffic->seed = spec.trafficSeed;
+        rig.traffic->maxCars = plan.trafficCars;
+        rig.traffic->seed = plan.trafficSeed;
         // The traffic travels with the player's car, as the play scene arranges it.
         if (rig.player && rig.player->centerOfMass) spawner->SetParent(rig.player->centerOfMass, true);
     }

@@ -28,6 +28,6 @@ struct DriveRig {
 };
 
 // Needs a physics world in the engine (backends::InstallBulletPhysics).
-DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigSpec& spec = {});
+DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigSpec& plan = {});
 
 }  // namespace fuelrun

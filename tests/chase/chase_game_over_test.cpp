@@ -1,6 +1,7 @@
 // The chase's game-over screen: what it shows, the frozen and silent game behind it,
 // the best score, and the revenue paid only on leaving, doubled after a watched
 // rewarded advert.
+#include "backends/headless/headless_audio.h"
 #include "chase/chasing_mode_manager.h"
 #include "drive_session.h"
 #include "engine/anim/animator.h"
@@ -35,7 +36,10 @@ protected:
 
 TEST_F(GameOverTest, OpeningFreezesSilencesAndShowsTheChase) {
     DriveWithScore(1250, 5000, 0);
+    auto* heard = engine().audio().backendAs<backends::HeadlessAudio>();
+    ASSERT_NE(heard, nullptr);
     menu().Open_Chasing_GameOver();
+    EXPECT_EQ(heard->timesPlayed("game_over"), 1);
     EXPECT_TRUE(Active("canvasGameOver"));
     EXPECT_FALSE(Active("canvasControl"));
     EXPECT_FALSE(Active("canvasPauseMenu"));

@@ -2,6 +2,8 @@
 // way back to the garage, and the settings view.
 #include <filesystem>
 
+#include "backends/headless/headless_audio.h"
+
 #include "drive_session.h"
 #include "engine/ui/widget.h"
 
@@ -170,4 +172,14 @@ TEST_F(DriveTest, DrivePanelFollowsTheControlsChosenInThePauseMenu) {
                  "press Button_Pause\ntoggle cType_sw\ntoggle gShifting_manual\npress Button_Resume\n"
                  "expect active SteeringWheel\nexpect inactive Arrows\nexpect active GearButtons\n"
                  "press Button_Pause\ntoggle gShifting_auto\npress Button_Resume\nexpect inactive GearButtons\n");
+}
+
+TEST_F(DriveTest, DriveButtonsPlayTheClickOnce) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    auto* heard = engine().audio().backendAs<backends::HeadlessAudio>();
+    ASSERT_NE(heard, nullptr);
+    int before = heard->timesPlayed("click");
+    EXPECT_PLAYS("press Button_Pause\npress Button_Resume\npress Button_OpenUpgradeMenu\npress Button_CloseUpgradeMenu\n");
+    EXPECT_EQ(heard->timesPlayed("click") - before, 4);
 }

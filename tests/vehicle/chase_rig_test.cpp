@@ -54,9 +54,9 @@ TEST(ChaseRig, PursuitZoneOnThePlayerCarSeesThePoliceArrive) {
     Engine e;
     backends::InstallBulletPhysics(e);
     platform::VehicleInput::Current().Clear();
-    fuelrun::DriveRigSpec spec;
-    spec.trafficCars = 0;
-    fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, spec);
+    fuelrun::DriveRigSpec plan;
+    plan.trafficCars = 0;
+    fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, plan);
     ASSERT_NE(rig.police, nullptr);
     GameObject* zone = e.CreateObject("ChasingFuelManage");
     auto* box = zone->AddComponent<BoxCollider>();
@@ -81,9 +81,9 @@ TEST(ChaseRig, PoliceReachesTheStandingPlayerThroughTraffic) {
     Engine e;
     backends::InstallBulletPhysics(e);
     platform::VehicleInput::Current().Clear();
-    fuelrun::DriveRigSpec spec;
-    spec.policeOffset = {-200, 0, 150};
-    fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, spec);
+    fuelrun::DriveRigSpec plan;
+    plan.policeOffset = {-200, 0, 150};
+    fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, plan);
     rig.policeFollow->SetActive(false);
     e.RunFrames(20, 0.02f);
     auto* policeBody = rig.police->gameObject().GetComponentInChildren<BoxCollider>();

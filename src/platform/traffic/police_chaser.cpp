@@ -20,13 +20,13 @@ engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 engine::GameObject* BuildPoliceCarTemplate(engine::Engine& engine, engine::GameObject* policeFollow, int layer) {
-    CarTemplateSpec spec;
-    spec.name = "PoliceCar";
-    spec.tag = "Police";
-    spec.layer = layer;
-    spec.drive = DriveWheels::All;
-    spec.bodyMaterial = engine::MakeMaterial("police", engine::Color::Rgb(30, 40, 90));
-    engine::GameObject* root = BuildCarTemplate(engine, spec);
+    CarTemplateSpec plan;
+    plan.name = "PoliceCar";
+    plan.tag = "Police";
+    plan.layer = layer;
+    plan.drive = DriveWheels::All;
+    plan.bodyMaterial = engine::MakeMaterial("police", engine::Color::Rgb(30, 40, 90));
+    engine::GameObject* root = BuildCarTemplate(engine, plan);
     auto* car = root->GetComponent<VehicleController>();
     car->handlingOverride = static_cast<int>(HandlingPreset::SemiArcade);
     car->maximumSpeed = 150;

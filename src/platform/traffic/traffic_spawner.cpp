@@ -34,15 +34,15 @@ engine::GameObject* BuildTrafficCarTemplate(engine::Engine& engine, int layer) {
     auto* rb = root->AddComponent<engine::Rigidbody>();
     rb->isKinematic = true;
     rb->mass = 1200;
-    CarTemplateSpec spec;
-    spec.layer = layer;
-    CarParts parts = AddCarParts(engine, *root, spec);
+    CarTemplateSpec plan;
+    plan.layer = layer;
+    CarParts parts = AddCarParts(engine, *root, plan);
     auto* car = root->AddComponent<TrafficCar>();
     car->bodyCollider = parts.bodyCollider;
     car->wheels = parts.wheels;
     car->wheelModels = parts.wheelModels;
-    car->length = spec.bodySize.z;
-    car->wheelRadius = spec.wheelRadius;
+    car->length = plan.bodySize.z;
+    car->wheelRadius = plan.wheelRadius;
     return root;
 }
 

@@ -4,22 +4,22 @@
 
 namespace platform {
 
-CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const CarTemplateSpec& spec) {
+CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const CarTemplateSpec& plan) {
     CarParts parts;
-    float bodyCentreY = kCarClearance + spec.bodySize.y * 0.5f;
+    float bodyCentreY = kCarClearance + plan.bodySize.y * 0.5f;
     parts.bodyCollider = root.AddComponent<engine::BoxCollider>();
-    parts.bodyCollider->size = spec.bodySize;
+    parts.bodyCollider->size = plan.bodySize;
     parts.bodyCollider->center = {0, bodyCentreY, 0};
 
-    if (spec.drawn) {
+    if (plan.drawn) {
         engine::GameObject* body = engine.CreateObject("Body", &root);
-        body->SetLayer(spec.layer);
+        body->SetLayer(plan.layer);
         body->transform().localPosition = {0, bodyCentreY, 0};
-        body->transform().localScale = spec.bodySize;
+        body->transform().localScale = plan.bodySize;
         parts.bodyRenderer = body->AddComponent<engine::MeshRenderer>();
         parts.bodyRenderer->mesh.shape = engine::MeshShape::CarBody;
-        parts.bodyRenderer->mesh.variant = spec.bodyVariant;
-        parts.bodyRenderer->material = spec.bodyMaterial;
+        parts.bodyRenderer->mesh.variant = plan.bodyVariant;
+        parts.bodyRenderer->material = plan.bodyMaterial;
     }
 
     const char* names[4] = {"WheelCollider_FL", "WheelCollider_FR", "WheelCollider_RL", "WheelCollider_RR"};
@@ -27,51 +27,51 @@ CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const Car
         bool front = i < 2;
         bool left = i % 2 == 0;
         engine::GameObject* w = engine.CreateObject(names[i], &root);
-        w->SetLayer(spec.layer);
-        w->transform().localPosition = {(left ? -0.5f : 0.5f) * spec.track, spec.wheelRadius,
-                                        (front ? 0.5f : -0.5f) * spec.wheelbase};
+        w->SetLayer(plan.layer);
+        w->transform().localPosition = {(left ? -0.5f : 0.5f) * plan.track, plan.wheelRadius,
+                                        (front ? 0.5f : -0.5f) * plan.wheelbase};
         auto* wc = w->AddComponent<engine::WheelCollider>();
-        wc->radius = spec.wheelRadius;
-        wc->suspensionDistance = spec.suspensionDistance;
+        wc->radius = plan.wheelRadius;
+        wc->suspensionDistance = plan.suspensionDistance;
         wc->front = front;
         parts.wheels[i] = wc;
-        if (!spec.drawn) continue;
+        if (!plan.drawn) continue;
         engine::GameObject* model = engine.CreateObject("Model", w);
-        model->transform().localScale = {0.24f, spec.wheelRadius * 2, spec.wheelRadius * 2};
+        model->transform().localScale = {0.24f, plan.wheelRadius * 2, plan.wheelRadius * 2};
         auto* mesh = model->AddComponent<engine::MeshRenderer>();
         mesh->mesh.shape = engine::MeshShape::Cylinder;
-        mesh->material = spec.wheelMaterial;
+        mesh->material = plan.wheelMaterial;
         parts.wheelModels[i] = model;
     }
     return parts;
 }
 
-engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplateSpec& spec) {
-    engine::GameObject* root = engine.CreateObject(spec.name);
+engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplateSpec& plan) {
+    engine::GameObject* root = engine.CreateObject(plan.name);
     root->SetActive(false);
-    root->SetTag(spec.tag);
-    root->SetLayer(spec.layer);
-    float bodyCentreY = kCarClearance + spec.bodySize.y * 0.5f;
+    root->SetTag(plan.tag);
+    root->SetLayer(plan.layer);
+    float bodyCentreY = kCarClearance + plan.bodySize.y * 0.5f;
 
     auto* rb = root->AddComponent<engine::Rigidbody>();
-    rb->mass = spec.mass;
+    rb->mass = plan.mass;
     rb->angularDrag = 0.1f;
-    CarParts parts = AddCarParts(engine, *root, spec);
+    CarParts parts = AddCarParts(engine, *root, plan);
     auto* car = root->AddComponent<VehicleController>();
-    car->driveWheels = spec.drive;
+    car->driveWheels = plan.drive;
     car->wheels = parts.wheels;
     car->wheelModels = parts.wheelModels;
 
     auto point = [&](const char* name, engine::Vec3 at) {
         engine::GameObject* o = engine.CreateObject(name, root);
-        o->SetLayer(spec.layer);
+        o->SetLayer(plan.layer);
         o->transform().localPosition = at;
         return o;
     };
     car->centerOfMass = point("COM", {0, kCarClearance + 0.15f, 0.05f});
-    car->bonnetView = point("BonnetView", {0, bodyCentreY + spec.bodySize.y * 0.35f, spec.bodySize.z * 0.2f});
-    car->cockpitView = point("CockpitView", {-0.35f, bodyCentreY + spec.bodySize.y * 0.3f, -0.1f});
-    point("BackCamPos", {0, bodyCentreY + spec.bodySize.y * 0.45f, 0.3f})->SetTag("BackCamPos");
+    car->bonnetView = point("BonnetView", {0, bodyCentreY + plan.bodySize.y * 0.35f, plan.bodySize.z * 0.2f});
+    car->cockpitView = point("CockpitView", {-0.35f, bodyCentreY + plan.bodySize.y * 0.3f, -0.1f});
+    point("BackCamPos", {0, bodyCentreY + plan.bodySize.y * 0.45f, 0.3f})->SetTag("BackCamPos");
     return root;
 }
 
