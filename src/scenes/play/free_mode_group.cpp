@@ -31,12 +31,11 @@ void BuildGasStation(engine::Engine& e, engine::GameObject* group, const Pose& s
     engine::GameObject* button = ui::MakePanel(e, "Button_GasStation", group, false);
     activator->gasStationButton = button;
     activator->gasStationImage = button->AddComponent<engine::Image>();
-    activator->gasStationImage->rect = {450, 590, 180, 100};
-    activator->gasStationImage->sprite = "fuel";
+    // The image frames the button: white while waiting, green once the pump runs.
+    activator->gasStationImage->rect = {444, 584, 192, 112};
     auto* press = button->AddComponent<engine::Button>();
     press->rect = {450, 590, 180, 100};
     press->label = "REFUEL";
-    press->color = engine::Color::Clear();
     // One press per visit: the zone stays on until the car drives out.
     auto* once = button->AddComponent<DisableWhenClick>();
     press->onClick = [activator, once] {
