@@ -21,6 +21,8 @@ void BuildRearMirror(engine::Engine& e, engine::GameObject* root) {
     // The rig takes the mount's pose; the camera on it looks backwards.
     engine::GameObject* rig = e.CreateObject("RearMirrorRig", root);
     engine::GameObject* camObject = e.CreateObject("RearMirrorCamera", rig);
+    // Just behind the car's tail, so the mirror shows the road and not the car's own roof.
+    camObject->transform().localPosition = {0, 0.3f, -2.9f};
     camObject->transform().localRotation = engine::Quat::Euler(0, 180, 0);
     auto* cam = camObject->AddComponent<engine::Camera>();
     cam->targetTexture = "mirror";

@@ -70,7 +70,11 @@ std::vector<engine::Vec3> SpreadOverCity(engine::Engine& e, int count) {
 
 void HideMinimapLayer(engine::Engine& e) {
     for (auto& o : e.objects()) {
-        if (o->layer() == kMinimapLayer) continue;
+        if (o->layer() == kMinimapLayer) {
+            // Icons float high above the city: their shadows would blot out the map.
+            if (auto* r = o->GetComponent<engine::MeshRenderer>()) r->castShadows = false;
+            continue;
+        }
         if (auto* cam = o->GetComponent<engine::Camera>(); cam && cam->targetTexture != "minimap")
             cam->cullingMask &= ~(1 << kMinimapLayer);
     }

@@ -42,7 +42,8 @@ engine::GameObject* MakeProp(engine::Engine& e, const std::string& name, engine:
 // scene's road network, or on rings round the start without one).
 std::vector<engine::Vec3> SpreadOverCity(engine::Engine& e, int count);
 
-// Cameras that draw the world for the player leave out the minimap's icons.
+// Cameras that draw the world for the player leave out the minimap's icons, and the
+// icons cast no shadows.
 void HideMinimapLayer(engine::Engine& e);
 
 }  // namespace fuelrun::play_world
