@@ -48,7 +48,9 @@ TEST_F(WorldComponents, TheViewpointCameraGlidesAtItsRateAndNeverOvershoots) {
         cam->transitionSpeed = c.speed;
         engine.Frame(c.dt);  // starts it (the first view becomes current) and glides once
         EXPECT_NEAR(cam->transform().position().z, c.expectedZ, 1e-3f);
-        if (c.speed * c.dt >= 1) EXPECT_NEAR(cam->transform().rotation().Yaw(), 90, 1e-2f);
+        if (c.speed * c.dt >= 1) {
+            EXPECT_NEAR(cam->transform().rotation().Yaw(), 90, 1e-2f);
+        }
         engine.Destroy(&cam->gameObject());
     }
 }
