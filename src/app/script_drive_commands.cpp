@@ -73,6 +73,19 @@ void AddHoldCommand(ScriptDriver& driver) {
     });
 }
 
+// set-fuel LITRES: puts that much in the player vehicle's tank (within its capacity), so
+// a watched session can reach the empty tank without driving for minutes.
+void AddSetFuelCommand(ScriptDriver& driver) {
+    driver.AddCommand("set-fuel", [](const Words& w, const std::string&) {
+        float litres = 0;
+        if (w.empty() || !ParseNumber(w[0], litres) || litres < 0) return std::string("usage: set-fuel LITRES");
+        platform::VehicleController* car = platform::PlayerVehicle();
+        if (!car) return NoCar();
+        car->fuelLevel = std::min(litres, car->fuelTankCapacity);
+        return std::string();
+    });
+}
+
 void AddDriveExpectations(ScriptDriver& driver) {
     driver.AddExpectation("fuel", [](const Words& w, const std::string&) {
         if (w.size() < 2) return std::string("usage: expect fuel <|>|= NUMBER");
@@ -113,6 +126,7 @@ void AddDriveExpectations(ScriptDriver& driver) {
 
 void AddDriveCommands(ScriptDriver& driver) {
     AddHoldCommand(driver);
+    AddSetFuelCommand(driver);
     AddDriveExpectations(driver);
 }
 

@@ -152,6 +152,12 @@ void ScriptDriver::AddStandardCommands() {
         return Expect(held, name + " did not become " + w[0] + " within " + w.at(w.size() > 2 ? 2 : 0) +
                                 (w.size() > 2 ? " s" : " (10 s)"));
     });
+    // Headless there is nothing to take a picture of; the window replaces this line.
+    AddCommand("screenshot", [](const auto& w, const std::string&) {
+        if (w.empty()) return std::string("usage: screenshot FILE.png");
+        engine::Log::Info("screenshot " + w[0] + " skipped: no window");
+        return std::string();
+    });
     AddCommand("quit", [this](const auto&, const std::string&) {
         quit_ = true;
         engine_.Quit();

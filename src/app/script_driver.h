@@ -13,6 +13,7 @@
 //   expect active NAME | expect inactive NAME
 //   expect value NAME NUMBER   a slider's value
 //   expect log TEXT            a log line containing TEXT was written in this run
+//   screenshot FILE.png        in the window: save the picture (headless: skipped)
 //   quit
 #include <functional>
 #include <map>

@@ -44,6 +44,12 @@ TEST_F(DriveTest, ChaseScriptPlaysFromTheGarageToTheGameOverAndBack) {
     EXPECT_EQ(player().Money, 5000 + player().bestScore) << "the single revenue is the chase's score";
 }
 
+TEST_F(DriveTest, WindowTourPlaysHeadlessToo) {
+    StartGarage();
+    EXPECT_PLAYS(Script("window_tour.txt"));
+    EXPECT_TRUE(engine::Log::Contains("screenshot SHOTS/4-game-over.png skipped: no window"));
+}
+
 TEST_F(DriveTest, SameScriptAndSeedGiveTheSameWorld) {
     const std::string script =
         "press Button_PanelMain_Drive\npress Button_Drive_Chasing\nwait 2\nhold throttle 4\nhold left 1\n"
