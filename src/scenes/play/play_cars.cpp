@@ -16,16 +16,16 @@ namespace {
 platform::VehicleController* BuildCar(engine::Engine& e, engine::GameObject* parent, const CarRecord& record) {
     const CarLook& look = record.look;
     engine::Vec3 frontLeft = WheelPosition(look, 0);
-    platform::CarTemplateSpec spec;
-    spec.name = "car" + std::to_string(record.number);
-    spec.bodySize = {look.width, look.height - look.wheelRadius * 0.55f, look.length};
-    spec.mass = look.mass;
-    spec.wheelRadius = look.wheelRadius;
-    spec.wheelbase = 2 * std::fabs(frontLeft.z);
-    spec.track = 2 * std::fabs(frontLeft.x);
-    spec.bodyVariant = static_cast<int>(&record - Cars().data());
-    spec.drawn = false;  // the car's own model is drawn instead
-    engine::GameObject* root = platform::BuildCarTemplate(e, spec);
+    platform::CarTemplateSpec plan;
+    plan.name = "car" + std::to_string(record.number);
+    plan.bodySize = {look.width, look.height - look.wheelRadius * 0.55f, look.length};
+    plan.mass = look.mass;
+    plan.wheelRadius = look.wheelRadius;
+    plan.wheelbase = 2 * std::fabs(frontLeft.z);
+    plan.track = 2 * std::fabs(frontLeft.x);
+    plan.bodyVariant = static_cast<int>(&record - Cars().data());
+    plan.drawn = false;  // the car's own model is drawn instead
+    engine::GameObject* root = platform::BuildCarTemplate(e, plan);
     root->SetParent(parent);
     auto* car = root->GetComponent<platform::VehicleController>();
 

@@ -12,9 +12,9 @@ namespace fuelrun::play_scene {
 
 void BuildDriveWorld(PlayContext& p) {
     engine::Engine& e = p.engine;
-    CitySpec spec;
-    spec.seed = CurrentSceneOptions().seed;
-    City city = BuildCity(e, spec);
+    CitySpec plan;
+    plan.seed = CurrentSceneOptions().seed;
+    City city = BuildCity(e, plan);
     city.root->SetParent(p.root);
 
     engine::GameObject* sun = e.CreateObject("Sun", p.root);

@@ -22,13 +22,13 @@ engine::MeshRenderer* Lamp(engine::Engine& e, engine::GameObject* car, const cha
 
 engine::GameObject* BuildPoliceCar(engine::Engine& e, engine::GameObject* group, engine::GameObject* policeFollow,
                                    engine::Vec3 position, engine::Quat rotation) {
-    platform::CarTemplateSpec spec;
-    spec.name = kPoliceCarName;
-    spec.tag = kPoliceTag;
-    spec.layer = kPoliceLayer;
-    spec.bodyMaterial = engine::MakeMaterial("PoliceBody", engine::Color::Rgb(20, 28, 48), 0.3f, 0.6f);
-    spec.wheelMaterial = engine::MakeMaterial("PoliceWheel", engine::Color::Rgb(25, 25, 25));
-    engine::GameObject* car = platform::BuildCarTemplate(e, spec);
+    platform::CarTemplateSpec plan;
+    plan.name = kPoliceCarName;
+    plan.tag = kPoliceTag;
+    plan.layer = kPoliceLayer;
+    plan.bodyMaterial = engine::MakeMaterial("PoliceBody", engine::Color::Rgb(20, 28, 48), 0.3f, 0.6f);
+    plan.wheelMaterial = engine::MakeMaterial("PoliceWheel", engine::Color::Rgb(25, 25, 25));
+    engine::GameObject* car = platform::BuildCarTemplate(e, plan);
     car->SetParent(group);
     car->transform().SetPosition(position);
     car->transform().SetRotation(rotation);
@@ -47,7 +47,7 @@ engine::GameObject* BuildPoliceCar(engine::Engine& e, engine::GameObject* group,
     auto* reg = car->AddComponent<ChasingPoliceColReg>();
     for (auto* w : controller->wheels) reg->pwcs.push_back(w);
 
-    float roof = 0.3f + spec.bodySize.y + 0.1f;
+    float roof = 0.3f + plan.bodySize.y + 0.1f;
     auto* lights = car->AddComponent<PoliceLights>();
     lights->red = Lamp(e, car, "LightBar_Red", -0.3f, roof);
     lights->blue = Lamp(e, car, "LightBar_Blue", 0.3f, roof);
