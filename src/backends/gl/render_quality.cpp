@@ -19,6 +19,7 @@ RenderQuality QualityForLevel(int level) {
         q.renderScale = 1.0f;
         q.shadowMapSize = 2048;
         q.softShadows = true;
+        q.perPixelLighting = true;
         q.shadowDistance = 110;
         q.drawDistance = 700;
     }
