@@ -16,7 +16,7 @@ RenderQuality QualityForLevel(int level) {
         q.drawDistance = 320;
         q.pointLights = 2;
     } else {
-        q.renderScale = 1.0f;
+        q.renderScale = 0.85f;
         q.shadowMapSize = 2048;
         q.softShadows = true;
         q.perPixelLighting = true;

@@ -182,7 +182,11 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(depth);
     glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned to the sun: closed shapes cast the same outline with half the
+    // fill. No mirror in the sun's view, so the world's counter-clockwise winding holds.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     engine::Vec3 c{centre.x, centre.y, centre.z};

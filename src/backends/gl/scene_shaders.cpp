@@ -4,6 +4,18 @@
 
 namespace backends::shaders {
 namespace {
+// Distance fog; also where the eye is.
+const std::string kFog = R"(
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+float Fog(vec3 world) {
+    float dist = length(uCameraPos - world);
+    return clamp((dist - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+}
+)";
+
 // How a surface is lit, shared by the per-pixel and the per-vertex variants. The sun's
 // direct light comes out apart from the rest so the shadow can dim it alone.
 const std::string kSurfaceLighting = R"(
@@ -15,10 +27,6 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
 const int kMaxPointLights = 4;
 uniform int uPointCount;
 uniform vec3 uPointPos[kMaxPointLights];
@@ -59,11 +67,6 @@ void Surface(vec3 world, vec3 n, float shade, out vec3 rest, out vec3 sunLit) {
     float gloss = mix(8.0, 200.0, uSmoothness);
     sunLit = base * uSunColor * max(dot(n, uToSun), 0.0) * paint;
     sunLit += uSunColor * pow(max(dot(n, halfway), 0.0), gloss) * uSmoothness * (0.3 + 0.7 * uMetallic);
-}
-
-float Fog(vec3 world) {
-    float dist = length(uCameraPos - world);
-    return clamp((dist - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
 }
 )";
 
@@ -113,7 +116,7 @@ void main() {
 }
 )";
 
-const std::string kLitFragment = kSurfaceLighting + kSunShadow + R"(
+const std::string kLitFragment = kFog + kSurfaceLighting + kSunShadow + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in float vShade;
@@ -131,30 +134,33 @@ void main() {
 
 // The city's faces are flat and small next to the view, so lighting their corners and
 // blending across costs little look and most of the per-pixel work; only the shadow
-// stays per pixel. Fog is folded in at the corners too.
-const std::string kVertexLitVertex = kMeshInputs + kSurfaceLighting + R"(
+// and the fog stay per pixel (roads are long: fog at their far corners would tint
+// them all).
+const std::string kVertexLitVertex = kMeshInputs + kFog + kSurfaceLighting + R"(
+out vec3 vWorld;
 out vec3 vRest;
 out vec3 vSunLit;
 out vec4 vLightPos;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
-    vec3 rest, sunLit;
-    Surface(world.xyz, normalize(uNormalMatrix * aNormal), aShade, rest, sunLit);
-    float fog = Fog(world.xyz);
-    vRest = mix(rest, uFogColor, fog);
-    vSunLit = sunLit * (1.0 - fog);
+    vWorld = world.xyz;
+    Surface(world.xyz, normalize(uNormalMatrix * aNormal), aShade, vRest, vSunLit);
     vLightPos = uLightViewProj * world;
     gl_Position = uViewProj * world;
 }
 )";
 
-const std::string kVertexLitFragment = kSunShadow + R"(
+const std::string kVertexLitFragment = kFog + kSunShadow + R"(
 uniform vec4 uColor;
+in vec3 vWorld;
 in vec3 vRest;
 in vec3 vSunLit;
 in vec4 vLightPos;
 out vec4 fragColor;
-void main() { fragColor = vec4(vRest + vSunLit * SunLight(vLightPos), uColor.a); }
+void main() {
+    vec3 colour = vRest + vSunLit * SunLight(vLightPos);
+    fragColor = vec4(mix(colour, uFogColor, Fog(vWorld)), uColor.a);
+}
 )";
 
 const std::string kDepthVertex = R"(
