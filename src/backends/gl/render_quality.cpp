@@ -18,6 +18,7 @@ RenderQuality QualityForLevel(int level) {
     } else {
         q.renderScale = 0.85f;
         q.shadowMapSize = 2048;
+        q.filteredShadows = true;
         q.softShadows = true;
         q.perPixelLighting = true;
         q.shadowDistance = 110;

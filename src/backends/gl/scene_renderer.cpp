@@ -162,7 +162,7 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
 glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view,
                                           const Sun& sun, const RenderQuality& q, bool& haveShadows) {
     haveShadows = false;
-    if (q.shadowMapSize <= 0 || !sun.shadows || !shadowMap.Ensure(q.shadowMapSize)) return glm::mat4(1);
+    if (q.shadowMapSize <= 0 || !sun.shadows || !shadowMap.Ensure(q.shadowMapSize, q.filteredShadows)) return glm::mat4(1);
     // A square of the ground round the spot just ahead of the camera.
     const engine::Transform& ct = view.transform();
     float half = q.shadowDistance * 0.5f;

@@ -127,7 +127,8 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 rest, sunLit;
     Surface(vWorld, n, vShade, rest, sunLit);
-    vec3 colour = rest + sunLit * SunLight(vLightPos);
+    vec3 colour = rest;
+    if (dot(sunLit, vec3(1.0)) > 0.001) colour += sunLit * SunLight(vLightPos);
     fragColor = vec4(mix(colour, uFogColor, Fog(vWorld)), uColor.a);
 }
 )";
@@ -158,7 +159,9 @@ in vec3 vSunLit;
 in vec4 vLightPos;
 out vec4 fragColor;
 void main() {
-    vec3 colour = vRest + vSunLit * SunLight(vLightPos);
+    vec3 colour = vRest;
+    // Faces turned from the sun skip the shadow lookup, the dearest part of the pixel.
+    if (dot(vSunLit, vec3(1.0)) > 0.001) colour += vSunLit * SunLight(vLightPos);
     fragColor = vec4(mix(colour, uFogColor, Fog(vWorld)), uColor.a);
 }
 )";
