@@ -70,7 +70,7 @@ void Surface(vec3 world, vec3 n, float shade, out vec3 rest, out vec3 sunLit) {
 }
 )";
 
-// How much of the sun reaches a fragment, from the shadow map.
+// How much of the sun reaches a fragment, from the shadow map (needs kFog first).
 const std::string kSunShadow = R"(
 uniform int uShadowMode;  // 0 none, 1 one tap, 2 nine taps
 uniform float uShadowTexel;
@@ -87,6 +87,14 @@ float SunLight(vec4 lightPos) {
         for (int j = -1; j <= 1; ++j)
             sum += texture(uShadowMap, p + vec3(float(i), float(j), 0.0) * uShadowTexel);
     return sum / 9.0;
+}
+
+// The pixel's final colour. Faces turned from the sun skip the shadow lookup, the
+// dearest part of the pixel.
+vec3 Finish(vec3 rest, vec3 sunLit, vec4 lightPos, vec3 world) {
+    vec3 colour = rest;
+    if (dot(sunLit, vec3(1.0)) > 0.001) colour += sunLit * SunLight(lightPos);
+    return mix(colour, uFogColor, Fog(world));
 }
 )";
 
@@ -127,9 +135,7 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 rest, sunLit;
     Surface(vWorld, n, vShade, rest, sunLit);
-    vec3 colour = rest;
-    if (dot(sunLit, vec3(1.0)) > 0.001) colour += sunLit * SunLight(vLightPos);
-    fragColor = vec4(mix(colour, uFogColor, Fog(vWorld)), uColor.a);
+    fragColor = vec4(Finish(rest, sunLit, vLightPos, vWorld), uColor.a);
 }
 )";
 
@@ -158,12 +164,7 @@ in vec3 vRest;
 in vec3 vSunLit;
 in vec4 vLightPos;
 out vec4 fragColor;
-void main() {
-    vec3 colour = vRest;
-    // Faces turned from the sun skip the shadow lookup, the dearest part of the pixel.
-    if (dot(vSunLit, vec3(1.0)) > 0.001) colour += vSunLit * SunLight(vLightPos);
-    fragColor = vec4(mix(colour, uFogColor, Fog(vWorld)), uColor.a);
-}
+void main() { fragColor = vec4(Finish(vRest, vSunLit, vLightPos, vWorld), uColor.a); }
 )";
 
 const std::string kDepthVertex = R"(
