@@ -33,6 +33,10 @@ engine::GameObject* Slab(engine::Engine& e, engine::GameObject* parent, const ch
     if (solid) o->AddComponent<engine::BoxCollider>();  // unit box, sized by the object's scale
     return o;
 }
+
+// Flat surfaces at street level shade nothing that stands on them; leaving them out of
+// the shadow map spares filling most of it every frame.
+void CastsNoShadow(engine::GameObject* o) { o->GetComponent<engine::MeshRenderer>()->castShadows = false; }
 }  // namespace
 
 City BuildCity(engine::Engine& e, const CitySpec& plan) {
@@ -63,22 +67,23 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
     engine::GameObject* ground = Slab(e, city.root, "Ground", city.centre + Vec3{0, -0.5f, 0}, groundSize,
                                       engine::MeshShape::Box, grass, true, plan.layer);
     ground->SetTag("Ground");
+    CastsNoShadow(ground);
 
     // Roads along x and along z, and the junction squares.
     const float w = g.roadWidth;
     for (int k = 0; k < g.JunctionsZ(); ++k)
-        Slab(e, city.root, "RoadX", g.origin + Vec3{span * 0.5f, 0.01f, k * pitch}, {span + w, 0.02f, w},
-             engine::MeshShape::Box, asphalt, false, plan.layer);
+        CastsNoShadow(Slab(e, city.root, "RoadX", g.origin + Vec3{span * 0.5f, 0.01f, k * pitch}, {span + w, 0.02f, w},
+             engine::MeshShape::Box, asphalt, false, plan.layer));
     for (int i = 0; i < g.JunctionsX(); ++i)
-        Slab(e, city.root, "RoadZ", g.origin + Vec3{i * pitch, 0.011f, spanZ * 0.5f}, {w, 0.02f, spanZ + w},
-             engine::MeshShape::Box, asphalt, false, plan.layer);
+        CastsNoShadow(Slab(e, city.root, "RoadZ", g.origin + Vec3{i * pitch, 0.011f, spanZ * 0.5f}, {w, 0.02f, spanZ + w},
+             engine::MeshShape::Box, asphalt, false, plan.layer));
 
     // Blocks: a pavement and two to four buildings each.
     for (int bz = 0; bz < g.blocksZ; ++bz)
         for (int bx = 0; bx < g.blocksX; ++bx) {
             Vec3 c = g.origin + Vec3{(bx + 0.5f) * pitch, 0, (bz + 0.5f) * pitch};
-            Slab(e, city.root, "Pavement", c + Vec3{0, 0.06f, 0}, {g.blockSize, 0.12f, g.blockSize},
-                 engine::MeshShape::Box, pavement, false, plan.layer);
+            CastsNoShadow(Slab(e, city.root, "Pavement", c + Vec3{0, 0.06f, 0}, {g.blockSize, 0.12f, g.blockSize},
+                               engine::MeshShape::Box, pavement, false, plan.layer));
             float inner = g.blockSize - 2 * plan.pavement;
             int lots = rnd.Next01() < 0.5f ? 2 : 4;
             for (int l = 0; l < lots; ++l) {

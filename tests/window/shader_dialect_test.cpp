@@ -20,12 +20,14 @@ TEST(ShaderDialects, EveryShaderCompilesForDesktopAndPhones) {
     if (!HaveValidator()) GTEST_SKIP() << "glslangValidator not installed";
     struct Shader {
         const char* name;
-        const char* body;
+        const std::string& body;
         const char* stage;
     };
     const Shader shaders[] = {
         {"lit", backends::shaders::kLitVertex, "vert"},
         {"lit", backends::shaders::kLitFragment, "frag"},
+        {"vertex_lit", backends::shaders::kVertexLitVertex, "vert"},
+        {"vertex_lit", backends::shaders::kVertexLitFragment, "frag"},
         {"depth", backends::shaders::kDepthVertex, "vert"},
         {"depth", backends::shaders::kDepthFragment, "frag"},
     };

@@ -5,7 +5,9 @@ namespace backends {
 struct RenderQuality {
     float renderScale = 1;     // share of the window's pixels the 3D view is drawn at
     int shadowMapSize = 0;     // 0: no shadows
-    bool softShadows = false;  // nine-tap filtered shadow edges
+    bool filteredShadows = false;  // each shadow lookup blends four texels
+    bool softShadows = false;  // nine lookups per pixel for wide soft shadow edges
+    bool perPixelLighting = false;  // light every pixel, not each face's corners
     float shadowDistance = 0;  // metres round the view that cast shadows
     float drawDistance = 300;  // metres; farther objects are not drawn (fog hides the edge)
     int pointLights = 4;       // nearest point lights that light surfaces (the shader holds 4)

@@ -71,13 +71,17 @@ void ShadowMap::Release() {
     size_ = 0;
 }
 
-bool ShadowMap::Ensure(int size) {
-    if (fbo_ && size == size_) return true;
+bool ShadowMap::Ensure(int size, bool filtered) {
+    if (fbo_ && size == size_ && filtered == filtered_) return true;
     Release();
     // Linear filtering with comparison gives smoothed edges for free where supported.
     depth_ = MakeTexture(GL_DEPTH_COMPONENT24, size, size, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    if (!filtered) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
@@ -89,6 +93,7 @@ bool ShadowMap::Ensure(int size) {
         return false;
     }
     size_ = size;
+    filtered_ = filtered;
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    bool Ensure(int size);
+    // filtered: each lookup blends four texels for smooth edges (four times the fetches).
+    bool Ensure(int size, bool filtered);
     void Bind() const;
     unsigned texture() const { return depth_; }
     int size() const { return size_; }
@@ -41,6 +42,7 @@ private:
     void Release();
     unsigned fbo_ = 0, depth_ = 0;
     int size_ = 0;
+    bool filtered_ = false;
 };
 
 }  // namespace backends

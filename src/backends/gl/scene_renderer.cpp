@@ -49,6 +49,11 @@ struct LitUniforms {
         skyAmbient, groundAmbient, cameraPos, fogColour, fogStart, fogEnd, shadowMode, shadowTexel, shadowMap;
 };
 
+struct LitProgram {
+    GLuint id = 0;
+    LitUniforms u{};
+};
+
 float MaxScale(const engine::Transform& t) {
     engine::Vec3 s = t.localScale;
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
@@ -58,8 +63,9 @@ glm::vec3 Rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
 }  // namespace
 
 struct SceneRenderer::Impl {
-    GLuint lit = 0, depth = 0;
-    LitUniforms u{};
+    LitProgram perPixel, perVertex;
+    GLuint depth = 0;
+    LitUniforms u{};  // of the program drawing the current view
     GLint depthModel = -1, depthLightViewProj = -1;
     GpuMeshCache meshes;
     ShadowMap shadowMap;
@@ -85,22 +91,28 @@ struct SceneRenderer::Impl {
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 
 SceneRenderer::~SceneRenderer() {
-    if (impl_->lit) glDeleteProgram(impl_->lit);
+    if (impl_->perPixel.id) glDeleteProgram(impl_->perPixel.id);
+    if (impl_->perVertex.id) glDeleteProgram(impl_->perVertex.id);
     if (impl_->depth) glDeleteProgram(impl_->depth);
 }
 
 bool SceneRenderer::Init(std::string* why) {
     Impl& m = *impl_;
-    m.lit = CompileProgram(shaders::kLitVertex, shaders::kLitFragment, why);
-    if (!m.lit) return false;
-    m.depth = CompileProgram(shaders::kDepthVertex, shaders::kDepthFragment, why);
-    if (!m.depth) return false;
-    auto at = [&](const char* name) { return glGetUniformLocation(m.lit, name); };
-    m.u = {at("uPointCount"),  at("uPointPos[0]"),  at("uPointColor[0]"), at("uPointRange[0]"),
+    auto link = [&](LitProgram& p, const std::string& vertex, const std::string& fragment) {
+        p.id = CompileProgram(vertex, fragment, why);
+        if (!p.id) return false;
+        auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+        p.u = {at("uPointCount"),  at("uPointPos[0]"),  at("uPointColor[0]"), at("uPointRange[0]"),
            at("uModel"),       at("uNormalMatrix"), at("uViewProj"),     at("uLightViewProj"), at("uColor"),
            at("uEmission"),    at("uMetallic"),     at("uSmoothness"),   at("uToSun"),         at("uSunColor"),
            at("uSkyAmbient"),  at("uGroundAmbient"), at("uCameraPos"),   at("uFogColor"),      at("uFogStart"),
            at("uFogEnd"),      at("uShadowMode"),   at("uShadowTexel"),  at("uShadowMap")};
+        return true;
+    };
+    if (!link(m.perPixel, shaders::kLitVertex, shaders::kLitFragment)) return false;
+    if (!link(m.perVertex, shaders::kVertexLitVertex, shaders::kVertexLitFragment)) return false;
+    m.depth = CompileProgram(shaders::kDepthVertex, shaders::kDepthFragment, why);
+    if (!m.depth) return false;
     m.depthModel = glGetUniformLocation(m.depth, "uModel");
     m.depthLightViewProj = glGetUniformLocation(m.depth, "uLightViewProj");
     return true;
@@ -150,7 +162,7 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
 glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view,
                                           const Sun& sun, const RenderQuality& q, bool& haveShadows) {
     haveShadows = false;
-    if (q.shadowMapSize <= 0 || !sun.shadows || !shadowMap.Ensure(q.shadowMapSize)) return glm::mat4(1);
+    if (q.shadowMapSize <= 0 || !sun.shadows || !shadowMap.Ensure(q.shadowMapSize, q.filteredShadows)) return glm::mat4(1);
     // A square of the ground round the spot just ahead of the camera.
     const engine::Transform& ct = view.transform();
     float half = q.shadowDistance * 0.5f;
@@ -170,7 +182,11 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(depth);
     glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned to the sun: closed shapes cast the same outline with half the
+    // fill. No mirror in the sun's view, so the world's counter-clockwise winding holds.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     engine::Vec3 c{centre.x, centre.y, centre.z};
@@ -234,7 +250,9 @@ void SceneRenderer::Impl::DrawView(const std::vector<Drawable>& drawables, const
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
-    glUseProgram(lit);
+    const LitProgram& program = q.perPixelLighting ? perPixel : perVertex;
+    u = program.u;
+    glUseProgram(program.id);
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     glUniform3fv(u.toSun, 1, glm::value_ptr(sun.toSun));
@@ -257,7 +275,7 @@ void SceneRenderer::Impl::DrawView(const std::vector<Drawable>& drawables, const
     glUniform1i(u.shadowMap, 0);
     SetPointLights(q);
 
-    std::vector<const Drawable*> seeThrough;
+    std::vector<const Drawable*> opaque, seeThrough;
     for (const Drawable& d : drawables) {
         if ((camera.cullingMask & (1 << (d.renderer->gameObject().layer() & 31))) == 0) continue;
         if (!frustum.Sees(d.centre, d.radius)) {
@@ -272,10 +290,16 @@ void SceneRenderer::Impl::DrawView(const std::vector<Drawable>& drawables, const
             seeThrough.push_back(&d);
             continue;
         }
-        DrawOne(d);
+        opaque.push_back(&d);
     }
-    // See-through surfaces last, farthest first, over what they cover.
+    // Solid surfaces nearest first: what they hide then fails the depth test before
+    // it is shaded, which is most of the cost on a software rasteriser.
     engine::Vec3 e{eye.x, eye.y, eye.z};
+    auto nearSide = [&](const Drawable* d) { return engine::Distance(d->centre, e) - d->radius; };
+    std::sort(opaque.begin(), opaque.end(),
+              [&](const Drawable* a, const Drawable* b) { return nearSide(a) < nearSide(b); });
+    for (const Drawable* d : opaque) DrawOne(*d);
+    // See-through surfaces last, farthest first, over what they cover.
     std::sort(seeThrough.begin(), seeThrough.end(), [&](const Drawable* a, const Drawable* b) {
         return engine::Distance(a->centre, e) > engine::Distance(b->centre, e);
     });
