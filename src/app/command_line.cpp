@@ -1,16 +1,10 @@
 #include "app/command_line.h"
 
+#include "app/number_text.h"
+
 #include <charconv>
 
 namespace app {
-namespace {
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-}  // namespace
-
 std::string Usage() {
     return "usage: fuelrun [--headless] [--data-dir DIR] [--frames N] [--script FILE] "
            "[--seed N] [--dev] [--stats]\n";

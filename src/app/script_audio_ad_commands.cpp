@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/number_text.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "platform/ad_service.h"
@@ -11,11 +12,6 @@
 namespace app {
 
 namespace {
-bool Number(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
-}
-
 std::string Holds(bool ok, const std::string& why) { return ok ? std::string() : why; }
 
 std::string AdsCommand(const std::vector<std::string>& w) {
@@ -35,7 +31,7 @@ std::string AdsCommand(const std::vector<std::string>& w) {
     }
     if (w[0] != "delay" && w[0] != "video") return "there is no ads setting " + w[0];
     float seconds = 0;
-    if (!Number(w[1], seconds) || seconds < 0) return "'" + w[1] + "' is not a number of seconds";
+    if (!ParseNumber(w[1], seconds) || seconds < 0) return "'" + w[1] + "' is not a number of seconds";
     if (w[0] == "delay") ads.SetLoadDelay(seconds);
     else ads.SetVideoLength(seconds);
     return {};
@@ -48,7 +44,7 @@ void AddAudioAndAdCommands(ScriptDriver& driver) {
 
     driver.AddExpectation("level", [&e](const auto& w, const std::string&) {
         float want = 0, got = 0;
-        if (w.size() != 2 || !Number(w[1], want)) return std::string("usage: expect level PARAMETER DECIBELS");
+        if (w.size() != 2 || !ParseNumber(w[1], want)) return std::string("usage: expect level PARAMETER DECIBELS");
         if (!e.audio().mixer().GetFloat(w[0], got)) return "the mixer has no level " + w[0];
         return Holds(std::fabs(got - want) < 1e-3f, w[0] + " is at " + std::to_string(got) + " dB, not " + w[1]);
     });
@@ -65,7 +61,7 @@ void AddAudioAndAdCommands(ScriptDriver& driver) {
 
     driver.AddExpectation("ads", [](const auto& w, const std::string&) {
         float want = 0;
-        if (w.size() != 2 || !Number(w[1], want)) return std::string("usage: expect ads interstitials|rewarded|paid COUNT");
+        if (w.size() != 2 || !ParseNumber(w[1], want)) return std::string("usage: expect ads interstitials|rewarded|paid COUNT");
         auto& ads = platform::AdService::Get();
         int got = w[0] == "interstitials" ? ads.interstitialsShown()
                   : w[0] == "rewarded"    ? ads.rewardedShown()

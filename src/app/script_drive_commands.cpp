@@ -1,5 +1,7 @@
 #include "app/script_drive_commands.h"
 
+#include "app/number_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -14,11 +16,6 @@
 namespace app {
 namespace {
 using Words = std::vector<std::string>;
-
-bool ParseNumber(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
-}
 
 // "<", ">" or "=" (equal within a thousandth of the wanted value, at least 0.001).
 std::string CompareTo(const char* what, float actual, const std::string& op, const std::string& number) {
@@ -35,8 +32,7 @@ std::string CompareTo(const char* what, float actual, const std::string& op, con
 // Whole numbers compare exactly (a balance can pass what a float holds exactly).
 std::string EqualsWhole(const char* what, long long actual, const std::string& number) {
     long long want = 0;
-    auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), want);
-    if (ec != std::errc() || p != number.data() + number.size()) return "'" + number + "' is not a whole number";
+    if (!ParseNumber(number, want)) return "'" + number + "' is not a whole number";
     return actual == want ? std::string() : std::string(what) + " is " + std::to_string(actual) + ", not " + number;
 }
 

@@ -1,5 +1,7 @@
 #include "app/script_driver.h"
 
+#include "app/number_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -38,11 +40,6 @@ std::string RestAfter(const std::string& line, int skip) {
     std::string rest = Trim(line.substr(pos));
     if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
     return rest;
-}
-
-bool ParseFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 template <typename T>
@@ -117,7 +114,7 @@ void ScriptDriver::AddStandardCommands() {
     AddCommand("slide", [this, needs](const auto& w, const std::string&) {
         if (auto u = needs(w, 2, "slide NAME VALUE"); !u.empty()) return u;
         float v = 0;
-        if (!ParseFloat(w[1], v)) return "'" + w[1] + "' is not a number";
+        if (!ParseNumber(w[1], v)) return "'" + w[1] + "' is not a number";
         std::string why;
         auto* s = FindWidget<engine::Slider>(engine_, w[0], why);
         if (!s) return why;
@@ -137,7 +134,7 @@ void ScriptDriver::AddStandardCommands() {
     AddCommand("wait", [this, needs](const auto& w, const std::string&) {
         if (auto u = needs(w, 1, "wait SECONDS"); !u.empty()) return u;
         float s = 0;
-        if (!ParseFloat(w[0], s) || s < 0) return "'" + w[0] + "' is not a number of seconds";
+        if (!ParseNumber(w[0], s) || s < 0) return "'" + w[0] + "' is not a number of seconds";
         RunSeconds(s);
         return std::string();
     });
@@ -145,7 +142,7 @@ void ScriptDriver::AddStandardCommands() {
         if (auto u = needs(w, 2, "wait-until active|inactive NAME [SECONDS]"); !u.empty()) return u;
         if (w[0] != "active" && w[0] != "inactive") return "wait-until takes active or inactive, not " + w[0];
         float limit = 10;
-        if (w.size() > 2 && (!ParseFloat(w[2], limit) || limit < 0)) return "'" + w[2] + "' is not a number of seconds";
+        if (w.size() > 2 && (!ParseNumber(w[2], limit) || limit < 0)) return "'" + w[2] + "' is not a number of seconds";
         bool wantActive = w[0] == "active";
         const std::string name = w[1];
         bool held = RunUntil([&] { return (engine_.Find(name) != nullptr) == wantActive; }, limit);
@@ -191,7 +188,7 @@ void ScriptDriver::AddStandardCommands() {
     AddExpectation("value", [this](const auto& w, const std::string&) {
         if (w.size() < 2) return std::string("usage: expect value NAME NUMBER");
         float want = 0;
-        if (!ParseFloat(w[1], want)) return "'" + w[1] + "' is not a number";
+        if (!ParseNumber(w[1], want)) return "'" + w[1] + "' is not a number";
         std::string why;
         auto* s = FindWidget<engine::Slider>(engine_, w[0], why);
         if (!s) return why;

@@ -90,7 +90,9 @@ protected:
             }
             for (size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(Overlap(a.rect, shown[j].rect)) << a.name << " and " << shown[j].name;
-            if (banner) EXPECT_FALSE(Overlap(a.rect, *banner)) << a.name << " lies under the advert banner";
+            if (banner) {
+                EXPECT_FALSE(Overlap(a.rect, *banner)) << a.name << " lies under the advert banner";
+            }
         }
         CheckNothingCovers(shown);
     }
