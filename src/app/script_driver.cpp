@@ -146,8 +146,7 @@ void ScriptDriver::AddStandardCommands() {
         bool wantActive = w[0] == "active";
         const std::string name = w[1];
         bool held = RunUntil([&] { return (engine_.Find(name) != nullptr) == wantActive; }, limit);
-        return Expect(held, name + " did not become " + w[0] + " within " + w.at(w.size() > 2 ? 2 : 0) +
-                                (w.size() > 2 ? " s" : " (10 s)"));
+        return Expect(held, name + " did not become " + w[0] + " within " + (w.size() > 2 ? w[2] : "10") + " s");
     });
     // Headless there is nothing to take a picture of; the window replaces this line.
     AddCommand("screenshot", [](const auto& w, const std::string&) {

@@ -29,6 +29,7 @@ TEST_F(ScriptDriverTest, BadLinesFailWithTheirNumberAndReason) {
         {"key Hyper\n", 1, "there is no key named Hyper"},
         {"expect log nothing like this\n", 1, "no log line contains \"nothing like this\""},
         {"wait-until active Nowhere 0.5\n", 1, "Nowhere did not become active within 0.5 s"},
+        {"wait-until active Nowhere\n", 1, "Nowhere did not become active within 10 s"},
         {"expect colour x\n", 1, "there is no expectation colour"},
         {"slide\n", 1, "usage: slide NAME VALUE"},
     };
