@@ -1,5 +1,6 @@
 #pragma once
 // Shared by the test programs: a fresh data folder per test, and a game run in it.
+#include "process_id.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,7 +24,8 @@ public:
         std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "fuelrun";
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() / ("fuelrun-" + std::to_string(::getpid()) + "-" + name);
+        path_ = std::filesystem::temp_directory_path() /
+                ("fuelrun-" + std::to_string(testing_support::ProcessId()) + "-" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

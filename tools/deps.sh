@@ -5,8 +5,18 @@ FUELRUN_PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev lib
 libbullet-dev libsdl2-dev libimgui-dev libglm-dev libgl-dev zlib1g-dev fonts-dejavu-core"
 # Extra packages for the full test run: the fuzzer's compiler and a virtual display.
 FUELRUN_TEST_PACKAGES="clang libclang-rt-dev xvfb xauth libgl1-mesa-dri glslang-tools"
+# The browser build: its compiler, the tools that fetch and unpack the libraries'
+# Debian sources (tools/web_deps.sh), and the browser its tests run in. Installed
+# without recommended packages, which would bring in daemons.
+FUELRUN_WEB_PACKAGES="emscripten binaryen chromium dpkg-dev xz-utils python3 ca-certificates"
 
+# fuelrun_install [--lean] PACKAGE...; --lean leaves out recommended packages.
 fuelrun_install() {
+    local lean=()
+    if [ "${1:-}" = "--lean" ]; then
+        lean=(--no-install-recommends)
+        shift
+    fi
     local missing=()
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -18,9 +28,9 @@ fuelrun_install() {
     fi
     if [ -z "$apt" ]; then
         echo "Fuel Run needs these packages: ${missing[*]}" >&2
-        echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+        echo "Install them with: sudo apt-get install ${lean[*]} ${missing[*]}" >&2
         return 1
     fi
     echo "Installing: ${missing[*]}"
-    $apt update -qq && DEBIAN_FRONTEND=noninteractive $apt install -y -qq "${missing[@]}" >/dev/null
+    $apt update -qq && DEBIAN_FRONTEND=noninteractive $apt install -y -qq "${lean[@]}" "${missing[@]}" >/dev/null
 }

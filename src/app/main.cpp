@@ -10,6 +10,9 @@
 #include "app/window_script.h"
 #define FUELRUN_WINDOWED 1
 #endif
+#ifdef __EMSCRIPTEN__
+#include "backends/web/browser_page.h"
+#endif
 #if __has_include("app/script_driver.h")
 #include "app/script_driver.h"
 #define FUELRUN_SCRIPTS 1
@@ -33,7 +36,13 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
 #endif
+#ifdef __EMSCRIPTEN__
+    // The page outlives main(): the browser calls back for every frame after it returns.
+    app::GameSession& session = *new app::GameSession(options);
+    backends::ConnectToPage(session.engine());
+#else
     app::GameSession session(options);
+#endif
 #ifdef FUELRUN_WINDOWED
     if (!options.script.empty() && !options.headless) return app::RunScriptInWindow(session, options.script);
 #endif

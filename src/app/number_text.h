@@ -6,11 +6,18 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/float_text.h"
+
 namespace app {
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>) r = engine::FloatFromChars(first, last, out);
+    else r = std::from_chars(first, last, out);
+    auto [ptr, ec] = r;
     if (ec != std::errc() || ptr != text.data() + text.size()) return false;
     if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
     return true;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -14,8 +15,88 @@
 #include "backends/gl/screenshot.h"
 #include "backends/sdl/run_window.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "backends/web/browser_page.h"
+#endif
 
 namespace app {
+
+#ifdef FUELRUN_HAS_WINDOW
+namespace {
+// The screenshot line: the script asks, the window saves the next picture it draws.
+struct Screenshots {
+    std::string path, error;  // written by one side while the other waits
+
+    void AddCommand(ScriptDriver& driver, const bool& windowOpen) {
+        ScriptDriver* d = &driver;
+        const bool* open = &windowOpen;
+        driver.AddCommand("screenshot", [this, d, open](const std::vector<std::string>& w, const std::string&) {
+            if (w.empty()) return std::string("usage: screenshot FILE.png");
+            path = w[0];
+            error.clear();
+            d->RunFrames(2);  // the second frame is the first drawn after the request
+            if (!*open) return std::string("the window was closed");
+            return error;
+        });
+    }
+    // After a frame is drawn, before it is shown.
+    void TakeIfAsked() {
+        if (path.empty()) return;
+        backends::PixelImage image = backends::ReadFramebuffer();
+        std::string why;
+        if (backends::IsBlankImage(image)) error = "the screenshot " + path + " is blank or all one colour";
+        else if (!backends::WritePngFile(path, image, &why)) error = "cannot save " + path + ": " + why;
+        path.clear();
+    }
+};
+
+std::string ReadScript(const std::string& scriptPath, bool* ok) {
+    std::ifstream in(scriptPath);
+    *ok = static_cast<bool>(in);
+    if (!in) std::cerr << "fuelrun: cannot read the script " << scriptPath << '\n';
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
+#endif
+
+#if defined(FUELRUN_HAS_WINDOW) && defined(__EMSCRIPTEN__)
+// The browser has one thread: the script runs the window's frames itself, one by one,
+// and the outcome goes to the console and the page's title.
+int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
+    bool readable = false;
+    std::string text = ReadScript(scriptPath, &readable);
+    if (!readable) {
+        backends::ShowOutcomeOnPage(scriptPath + ":0: cannot read the script");
+        return 2;
+    }
+    engine::Engine& engine = session.engine();
+    Screenshots shots;
+    backends::WindowOptions options;
+    options.scripted = true;
+    options.onFrameDrawn = [&](long) { shots.TakeIfAsked(); };
+    int code = 0;
+    std::unique_ptr<backends::OpenWindow> window = backends::OpenWindow::Open(engine, options, &code);
+    if (!window) {
+        backends::ShowOutcomeOnPage(scriptPath + ":0: no window could be opened");
+        return code;
+    }
+    bool windowOpen = true;
+    ScriptDriver driver(engine, [&](float) {
+        if (windowOpen && !window->Frame()) windowOpen = false;
+    });
+    shots.AddCommand(driver, windowOpen);
+    ScriptResult result = driver.Run(text);
+    window.reset();
+    if (!result.ok) {
+        backends::ShowOutcomeOnPage(scriptPath + ":" + std::to_string(result.line) + ": " + result.why);
+        return 1;
+    }
+    backends::ShowOutcomeOnPage("script passed");
+    return 0;
+}
+#else
 
 #ifdef FUELRUN_HAS_WINDOW
 namespace {
@@ -67,17 +148,13 @@ private:
 #endif
 
 int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
-    std::ifstream in(scriptPath);
-    if (!in) {
-        std::cerr << "fuelrun: cannot read the script " << scriptPath << '\n';
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
 #ifdef FUELRUN_HAS_WINDOW
+    bool readable = false;
+    std::string text = ReadScript(scriptPath, &readable);
+    if (!readable) return 2;
     engine::Engine& engine = session.engine();
     TurnTaking turns;
-    std::string shotPath, shotError;  // written by one side while the other waits
+    Screenshots shots;
 
     ScriptResult result;
     std::thread script([&] {
@@ -85,15 +162,8 @@ int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
         ScriptDriver driver(engine, [&](float) {
             if (windowOpen && !turns.RequestFrame()) windowOpen = false;
         });
-        driver.AddCommand("screenshot", [&](const std::vector<std::string>& w, const std::string&) {
-            if (w.empty()) return std::string("usage: screenshot FILE.png");
-            shotPath = w[0];
-            shotError.clear();
-            driver.RunFrames(2);  // the second frame is the first drawn after the request
-            if (!windowOpen) return std::string("the window was closed");
-            return shotError;
-        });
-        result = driver.Run(text.str());
+        shots.AddCommand(driver, windowOpen);
+        result = driver.Run(text);
         if (!windowOpen && result.ok) result = {false, 0, "the window was closed before the script ended"};
         turns.ScriptFinished();
     });
@@ -103,14 +173,7 @@ int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
     options.onFrameStart = [&](long frame) {
         if (turns.AwaitTurn(frame)) engine.Quit();
     };
-    options.onFrameDrawn = [&](long) {
-        if (shotPath.empty()) return;
-        backends::PixelImage image = backends::ReadFramebuffer();
-        std::string why;
-        if (backends::IsBlankImage(image)) shotError = "the screenshot " + shotPath + " is blank or all one colour";
-        else if (!backends::WritePngFile(shotPath, image, &why)) shotError = "cannot save " + shotPath + ": " + why;
-        shotPath.clear();
-    };
+    options.onFrameDrawn = [&](long) { shots.TakeIfAsked(); };
     int windowCode = backends::RunWindow(engine, options);
     turns.WindowGone();
     script.join();
@@ -126,5 +189,6 @@ int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
     return 3;
 #endif
 }
+#endif
 
 }  // namespace app

@@ -45,6 +45,17 @@ void SyncFolderOf(const std::string& path) {
 
 void SetAtomicWriteFault(AtomicWriteFault fault) { g_fault = fault; }
 
+namespace {
+std::function<void(const std::string&)>& WrittenListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+}  // namespace
+
+void SetFileWrittenListener(std::function<void(const std::string& path)> listener) {
+    WrittenListener() = std::move(listener);
+}
+
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -69,6 +80,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         return false;
     }
     SyncFolderOf(path);
+    if (WrittenListener()) WrittenListener()(path);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Whole-file reads and crash-safe writes for the save file and the save tool.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 inline bool WriteFileAtomically(const std::string& path, std::string_view text, std::string* error) {
     return WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error);
 }
+
+// Called after every completed write with the path written: the browser build copies
+// the game's folders to the browser's storage from here. Empty: nobody listens.
+void SetFileWrittenListener(std::function<void(const std::string& path)> listener);
 
 // Lets tests stop a write the way a crash or power cut would.
 enum class AtomicWriteFault {

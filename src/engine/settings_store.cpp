@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/file_io.h"
+#include "engine/float_text.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -89,7 +90,7 @@ std::string SettingsStore::Serialize() const {
             auto r = std::to_chars(buf, buf + sizeof buf, *i);
             out += "i\t" + Escape(key) + "\t" + std::string(buf, r.ptr) + "\n";
         } else if (auto* f = std::get_if<float>(&value)) {
-            auto r = std::to_chars(buf, buf + sizeof buf, *f);
+            auto r = FloatToChars(buf, buf + sizeof buf, *f);
             out += "f\t" + Escape(key) + "\t" + std::string(buf, r.ptr) + "\n";
         } else {
             out += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value)) + "\n";
@@ -133,7 +134,7 @@ std::optional<std::map<std::string, SettingsStore::Value>> SettingsStore::Parse(
             }
             case 'f': {
                 float v = 0;
-                auto r = std::from_chars(b, e, v);
+                auto r = FloatFromChars(b, e, v);
                 if (r.ec != std::errc() || r.ptr != e) return fail("bad number for " + key);
                 values[key] = v;
                 break;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/float_text.h"
+
 namespace fuelrun {
 
 namespace {
@@ -46,7 +48,7 @@ void AppendNumber(std::string& out, T value) {
 void AppendFloat(std::string& out, float v) {
     if (std::isnan(v)) out += "\"NaN\"";
     else if (std::isinf(v)) out += v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-    else AppendNumber(out, v);  // shortest text that reads back as the same float
+    else out += engine::FloatText(v);  // shortest text that reads back as the same float
 }
 
 }  // namespace
@@ -318,7 +320,7 @@ private:
                 bool whole;
                 if (!Number(&digits, &whole)) return false;
                 float v = 0;
-                const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+                const auto r = engine::FloatFromChars(digits.data(), digits.data() + digits.size(), v);
                 if (r.ec != std::errc() || r.ptr != digits.data() + digits.size())
                     return Fail(at, member + " is out of range for a 32-bit float: " + std::string(digits.substr(0, 40)));
                 record.*f.asFloat = v;

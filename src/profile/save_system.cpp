@@ -1,7 +1,5 @@
 #include "profile/save_system.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "profile/name_beside.h"
 #include "profile/nrbf_reader.h"
 #include "profile/nrbf_writer.h"
 #include "engine/file_io.h"
@@ -21,31 +20,19 @@ namespace {
 // A save is about 2.5 KB; anything past this is not one of ours.
 constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
 
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 // Renames a damaged save to a free name beside it. Returns the new path, or empty
 // with *error set.
 std::string MoveAside(const std::string& path, std::string* error) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + ".damaged-" + stamp;
-    for (int n = 1; n < 1000; ++n) {
-        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        if (Exists(candidate)) continue;
-        if (std::rename(path.c_str(), candidate.c_str()) != 0) {
-            *error = std::string("could not move it aside: ") + std::strerror(errno);
-            return {};
-        }
-        return candidate;
+    const std::string candidate = FreeNameBeside(path, "damaged");
+    if (candidate.empty()) {
+        *error = "could not move it aside: every name for it is taken";
+        return {};
     }
-    *error = "could not move it aside: every name for it is taken";
-    return {};
+    if (std::rename(path.c_str(), candidate.c_str()) != 0) {
+        *error = std::string("could not move it aside: ") + std::strerror(errno);
+        return {};
+    }
+    return candidate;
 }
 
 }  // namespace

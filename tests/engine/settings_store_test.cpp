@@ -1,4 +1,5 @@
 // The settings store's file: round trip, damage and atomic writes.
+#include "process_id.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        dir = fs::temp_directory_path() / ("fuelrun-settings-" + std::to_string(::getpid()) + "-" +
+        dir = fs::temp_directory_path() / ("fuelrun-settings-" + std::to_string(testing_support::ProcessId()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);

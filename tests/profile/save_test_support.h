@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the save file tests: records worth saving, a builder for save
 // files laid out by hand, temp folders and file access.
+#include "process_id.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -245,7 +246,8 @@ public:
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() / ("fuelrun-save-tests-" + std::to_string(::getpid())) / name;
+        path_ = std::filesystem::temp_directory_path() /
+                ("fuelrun-save-tests-" + std::to_string(testing_support::ProcessId())) / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -1,5 +1,8 @@
 // The fuelrun-save tool, run as a program the way a developer runs it.
 #include <gtest/gtest.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -24,10 +27,25 @@ class SaveToolTest : public ::testing::Test {
 protected:
     ToolRun Tool(const std::string& args) {
         const fs::path out = dir_.path() / "stdout", err = dir_.path() / "stderr";
+#ifdef __EMSCRIPTEN__
+        // Under node the tool is a script for node too, started through node's own
+        // process spawning (the C library cannot start programs there).
+        const std::string command = "node --no-experimental-fetch " + std::string(FUELRUN_BINARY_DIR) +
+                                    "/tools/fuelrun_save/fuelrun-save.js " + args + " >" + out.string() + " 2>" +
+                                    err.string();
+        const int code = EM_ASM_INT(
+            {
+                const r = require('child_process').spawnSync('/bin/sh', [ '-c', UTF8ToString($0) ]);
+                return r.status === null ? -1 : r.status;
+            },
+            command.c_str());
+        return {code, ReadText(out), ReadText(err)};
+#else
         const std::string command = std::string(FUELRUN_BINARY_DIR) + "/tools/fuelrun_save/fuelrun-save " + args +
                                     " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+#endif
     }
     std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
 

@@ -1,4 +1,5 @@
 // The driving keys file: defaults, player changes, and damage.
+#include "process_id.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@ using backends::DriveAction;
 class ControlBindingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("fuelrun_controls_" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() / ("fuelrun_controls_" + std::to_string(testing_support::ProcessId()));
         std::filesystem::create_directories(dir);
         path = (dir / "controls.cfg").string();
         engine::Log::SetEcho(false);

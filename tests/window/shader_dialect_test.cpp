@@ -1,6 +1,7 @@
 // The 3D view's shaders must compile as desktop GLSL 3.30 core and as GLSL ES 3.00
 // (phones) alike. Checked with the reference compiler when it is installed
 // (glslang-tools); skipped otherwise.
+#include "process_id.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,7 +32,7 @@ TEST(ShaderDialects, EveryShaderCompilesForDesktopAndPhones) {
         {"depth", backends::shaders::kDepthVertex, "vert"},
         {"depth", backends::shaders::kDepthFragment, "frag"},
     };
-    fs::path dir = fs::temp_directory_path() / ("fuelrun_shaders_" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("fuelrun_shaders_" + std::to_string(testing_support::ProcessId()));
     fs::create_directories(dir);
     for (auto dialect : {backends::ShaderDialect::DesktopCore330, backends::ShaderDialect::Es300}) {
         const char* tag = dialect == backends::ShaderDialect::Es300 ? "es" : "core";

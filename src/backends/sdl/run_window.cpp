@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -213,22 +216,42 @@ void Draw(engine::Engine& engine, Session& s) {
 }
 }  // namespace
 
-int RunWindow(engine::Engine& engine, const WindowOptions& options) {
+// The window's loop state between frames: the browser calls back for every frame, so
+// nothing of the loop may live on a stack.
+struct OpenWindow::State {
+    Session s;
+    engine::Engine* engine = nullptr;
+    WindowOptions options;
+    double ticks = 0;
+    Uint64 last = 0;
+    float dt = 1.0f / 60.0f;
+    long frame = 0;
+};
+
+std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const WindowOptions& options, int* failCode) {
+    auto fail = [&](int code) {
+        *failCode = code;
+        return std::unique_ptr<OpenWindow>();
+    };
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (!DisplayNamed()) {
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
-        return NoWindow("no display");
+        return fail(NoWindow("no display"));
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoWindow("no video device");
-    Session s;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(NoWindow("no video device"));
+    std::unique_ptr<OpenWindow> w(new OpenWindow);
+    w->state_ = std::make_unique<State>();
+    State& st = *w->state_;
+    Session& s = st.s;
+    st.engine = &engine;
+    st.options = options;
     if (DrawsNowhere()) {
         SDL_SetError("no display found");
-        return NoWindow("display");
+        return fail(NoWindow("display"));
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::Log::Info("no gamepad support on this system");
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) s.tilt.Open();
-
 #ifdef FUELRUN_GLES
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -250,10 +273,10 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, flags);
-    if (!s.window) return NoWindow("window");
+    if (!s.window) return fail(NoWindow("window"));
     SDL_SetWindowMinimumSize(s.window, 320, 180);
     s.context = SDL_GL_CreateContext(s.window);
-    if (!s.context) return NoWindow("OpenGL 3.3 context");
+    if (!s.context) return fail(NoWindow("OpenGL 3.3 context"));
     SDL_GL_MakeCurrent(s.window, s.context);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         engine::Log::Info("vsync not available; frames are not paced by the display");
@@ -262,12 +285,12 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     s.renderer = std::make_unique<SceneRenderer>();
     if (!s.renderer->Init(&why)) {
         engine::Log::Error("3D view cannot start: " + why);
-        return 1;
+        return fail(1);
     }
     s.ui = std::make_unique<UiLayer>();
     if (!s.ui->Init(s.window, s.context, &why)) {
         engine::Log::Error("widget layer cannot start: " + why);
-        return 1;
+        return fail(1);
     }
     s.bindings = LoadControlBindings(ControlBindingsPath());
     platform::Links::SetOpener(MakeLinkOpener());
@@ -275,44 +298,85 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     s.engine = &engine;
     if (InstallSdlAudio(engine)) s.soundDevice = engine.audio().backend();
 
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    float dt = 1.0f / 60.0f;
-    for (long frame = 1; options.maxFrames < 0 || frame <= options.maxFrames; ++frame) {
-        if (options.onFrameStart) options.onFrameStart(frame);
-        if (!HandleEvents(engine, s)) break;
-        FeedDriver(engine, s, dt, options.scripted);
-        engine.Frame(options.scripted ? 1.0f / 60.0f : dt);
-        s.keyboard.EndFrame();
-        s.gamepads.EndFrame();
-        if (s.padPauseHeld) {
-            engine.input().Release(engine::Key::Escape);
-            s.padPauseHeld = false;
-        }
-        if (engine.quitRequested()) break;
-        if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) {
-            SDL_Delay(16);  // nothing to show; vsync would not pace the loop either
-        } else {
-            Draw(engine, s);
-            if (frame == options.screenshotFrame && !options.screenshotPath.empty())
-                SaveScreenshot(options.screenshotPath);
-            if (options.onFrameDrawn) options.onFrameDrawn(frame);
-            SDL_GL_SwapWindow(s.window);
-        }
+    st.ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    st.last = SDL_GetPerformanceCounter();
+    return w;
+}
 
-        Uint64 now = SDL_GetPerformanceCounter();
-        dt = static_cast<float>(static_cast<double>(now - last) / ticks);
-        last = now;
-        s.stats.Record(dt);
+OpenWindow::~OpenWindow() { platform::VehicleInput::Current().Clear(); }
+
+bool OpenWindow::Frame() {
+    State& st = *state_;
+    Session& s = st.s;
+    engine::Engine& engine = *st.engine;
+    const WindowOptions& options = st.options;
+    const long frame = ++st.frame;
+    if (options.maxFrames >= 0 && frame > options.maxFrames) return false;
+    if (options.onFrameStart) options.onFrameStart(frame);
+    if (!HandleEvents(engine, s)) return false;
+    FeedDriver(engine, s, st.dt, options.scripted);
+    engine.Frame(options.scripted ? 1.0f / 60.0f : st.dt);
+    s.keyboard.EndFrame();
+    s.gamepads.EndFrame();
+    if (s.padPauseHeld) {
+        engine.input().Release(engine::Key::Escape);
+        s.padPauseHeld = false;
     }
-    platform::VehicleInput::Current().Clear();
-    if (options.stats) {
-        const SceneDrawStats& d = s.renderer->stats();
-        std::printf("%s\n", s.stats.Summary().c_str());
-        std::printf("last frame: %d drawn, %d culled, %d shadow casters, %d texture views, quality %d\n", d.drawn,
-                    d.culled, d.shadowCasters, d.textureViews, engine.qualityLevel());
+    if (engine.quitRequested()) return false;
+    if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) {
+#ifndef __EMSCRIPTEN__
+        SDL_Delay(16);  // nothing to show; vsync would not pace the loop either
+#endif
+    } else {
+        Draw(engine, s);
+        if (frame == options.screenshotFrame && !options.screenshotPath.empty())
+            SaveScreenshot(options.screenshotPath);
+        if (options.onFrameDrawn) options.onFrameDrawn(frame);
+        SDL_GL_SwapWindow(s.window);
     }
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    st.dt = static_cast<float>(static_cast<double>(now - st.last) / st.ticks);
+    st.last = now;
+    s.stats.Record(st.dt);
+    return true;
+}
+
+void OpenWindow::PrintStats() const {
+    const SceneDrawStats& d = state_->s.renderer->stats();
+    std::printf("%s\n", state_->s.stats.Summary().c_str());
+    std::printf("last frame: %d drawn, %d culled, %d shadow casters, %d texture views, quality %d\n", d.drawn,
+                d.culled, d.shadowCasters, d.textureViews, state_->engine->qualityLevel());
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: it calls back once per display frame, and the window
+// stays open for as long as the page.
+int RunWindow(engine::Engine& engine, const WindowOptions& options) {
+    int code = 0;
+    std::unique_ptr<OpenWindow> w = OpenWindow::Open(engine, options, &code);
+    if (!w) return code;
+    emscripten_set_main_loop_arg(
+        [](void* arg) {
+            auto* window = static_cast<OpenWindow*>(arg);
+            if (!window->Frame()) {
+                emscripten_cancel_main_loop();
+                delete window;
+            }
+        },
+        w.release(), 0, false);
     return 0;
 }
+#else
+int RunWindow(engine::Engine& engine, const WindowOptions& options) {
+    int code = 0;
+    std::unique_ptr<OpenWindow> w = OpenWindow::Open(engine, options, &code);
+    if (!w) return code;
+    while (w->Frame()) {
+    }
+    if (options.stats) w->PrintStats();
+    return 0;
+}
+#endif
 
 }  // namespace backends

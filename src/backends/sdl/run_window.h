@@ -3,6 +3,7 @@
 // top, driven by keyboard, mouse, touch, gamepads and tilt. Resizable, F11 toggles
 // fullscreen, vsync on, sharp on high-density screens.
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -35,6 +36,26 @@ struct WindowOptions {
 constexpr int kNoDisplayExitCode = 3;
 
 // Runs until the window is closed or the engine is asked to quit; 0 on a normal end.
+// In the browser it returns once the window is open, and the page calls back for
+// each frame from then on.
 int RunWindow(engine::Engine& engine, const WindowOptions& options);
+
+// An open window run one frame at a time by its caller: the browser's script runs
+// use it, having no second thread to take turns with.
+class OpenWindow {
+public:
+    // Null when no window can be opened; *failCode is then RunWindow's exit code.
+    static std::unique_ptr<OpenWindow> Open(engine::Engine& engine, const WindowOptions& options, int* failCode);
+    ~OpenWindow();
+    // Takes input, runs and draws one frame; false once the window is closed, the
+    // game quits or maxFrames have run.
+    bool Frame();
+    void PrintStats() const;
+
+private:
+    OpenWindow() = default;
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace backends

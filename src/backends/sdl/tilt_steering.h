@@ -1,6 +1,7 @@
 #pragma once
 // Steering by tilting the device, from its accelerometer where it has one. The device
 // is held in landscape like a wheel: the share of gravity along its long side steers.
+// In the browser the readings come from the page's motion events.
 struct _SDL_Sensor;
 
 namespace backends {
@@ -20,7 +21,7 @@ public:
     bool Open();
     // Must run before the window library shuts down.
     void Close();
-    bool available() const { return sensor_ != nullptr; }
+    bool available() const;
     float Steer() const;
     // Steering for a gravity reading along the device's long side (m/s^2).
     static float SteerForGravity(float alongLongSide);

@@ -1,5 +1,6 @@
 // The garage's settings panel: graphics quality, music and effects levels, and the
 // links to the game's pages.
+#include "platform/save_transfer.h"
 #include "shell/panel_settings_check_values.h"
 #include "scenes/garage/garage_builders.h"
 #include "scenes/ui_builder.h"
@@ -60,6 +61,13 @@ void BuildSettingsPanel(GarageContext& g) {
     g.Button("Button_PanelSettings_ButtonPrivacyPolicy", panel, {280, 428, 340, 76}, "PRIVACY POLICY",
              &M::Button_PanelSettings_ButtonPrivacyPolicy, pal::Button, 24);
     g.Button("Button_PanelSettings_Back", panel, {800, 428, 200, 76}, "BACK", &M::Button_PanelSettings_Back);
+    // Where the platform can move the save between devices (the browser build).
+    if (platform::SaveTransfer::Available()) {
+        g.Button("Button_PanelSettings_ExportSave", panel, {630, 428, 160, 36}, "Export save",
+                 [] { platform::SaveTransfer::Export(); }, pal::Button, 18);
+        g.Button("Button_PanelSettings_ImportSave", panel, {630, 468, 160, 36}, "Import save",
+                 [] { platform::SaveTransfer::Import(); }, pal::Button, 18);
+    }
     menu->panelSettings = panel;
 }
 

@@ -1,0 +1,112 @@
+"""The browser build's figures, in headless Chromium with SwiftShader's WebGL 2:
+the download (every file of the page, gzipped), the time from opening the page to an
+interactive garage, and frames per second in a police chase at each graphics quality,
+with the throttle held by touch.
+
+    python3 bench/web_bench.py build/web/site [--seconds 10]
+
+Goals: at most 3 MB gzipped in all, the garage interactive within 3 s, the chase at 60
+frames per second at low quality and 45 at optimum. Prints a table; the figures depend
+on the machine and its load, so they are measured, not asserted.
+"""
+import argparse
+import gzip
+import json
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from browser import Browser, SiteServer  # noqa: E402
+
+QUALITIES = [("low", "toggle_panelSettings_graphicsQuality_low"),
+             ("optimum", "toggle_panelSettings_graphicsQuality_optimum"),
+             ("high", "toggle_panelSettings_graphicsQuality_high")]
+
+
+def widget(b, name, timeout=30):
+    return json.loads(b.wait_for("Module.ccall('fuelrun_widget', 'string', ['string'], [%s])" % json.dumps(name),
+                                 timeout, name))
+
+
+def tap(b, name):
+    r = widget(b, name)
+    b.tap(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+    b.pump(0.3)
+
+
+def download_size(site):
+    total, rows = 0, []
+    for name in sorted(os.listdir(site)):
+        with open(os.path.join(site, name), "rb") as f:
+            data = f.read()
+        packed = len(gzip.compress(data, 9))
+        rows.append((name, len(data), packed))
+        total += packed
+    return total, rows
+
+
+def garage_ready(b, url):
+    start = time.perf_counter()
+    b.navigate(url)
+    b.wait_for("typeof Module !== 'undefined' && Module.calledRun && "
+               "Module.ccall('fuelrun_widget', 'string', ['string'], ['Button_PanelMain_Drive'])", 60, "the garage")
+    return time.perf_counter() - start
+
+
+def chase_fps(b, toggle, seconds):
+    tap(b, "ButtonClick_PanelMain_Settings")
+    tap(b, toggle)
+    tap(b, "Button_PanelSettings_Back")
+    tap(b, "Button_PanelMain_Drive")
+    tap(b, "Button_Drive_Chasing")
+    b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).driving", 60, "the chase")
+    b.pump(3)  # the count-in
+    gas = widget(b, "Pedal_Gas")
+    b.touch("touchStart", [(gas["x"] + gas["width"] / 2, gas["y"] + gas["height"] / 2, 1)])
+    b.pump(1)
+    frames0, t0 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter()
+    b.pump(seconds)
+    frames1, t1 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter()
+    speed = b.status()["speedKmh"]
+    b.touch("touchEnd", [])
+    return (frames1 - frames0) / (t1 - t0), speed
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("site")
+    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--width", type=int, default=1280)
+    parser.add_argument("--height", type=int, default=720)
+    args = parser.parse_args()
+
+    total, rows = download_size(args.site)
+    print("download, gzipped:")
+    for name, size, packed in rows:
+        print("  %-14s %9d bytes -> %8d gzipped" % (name, size, packed))
+    print("  total %.2f MB gzipped (goal <= 3 MB)" % (total / 1e6))
+
+    server = SiteServer(os.path.abspath(args.site))
+    print("load: %s" % open("/proc/loadavg").read().split()[:3])
+    try:
+        for quality, toggle in QUALITIES:
+            b = Browser(args.width, args.height)
+            try:
+                b.page("Emulation.setDeviceMetricsOverride", width=args.width, height=args.height,
+                       deviceScaleFactor=1, mobile=False)
+                b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+                ready = garage_ready(b, server.url + "index.html")
+                b.pump(1)
+                fps, speed = chase_fps(b, toggle, args.seconds)
+                print("%-8s garage interactive %.2f s (goal <= 3 s), chase %.1f frames/s at %dx%d (%.0f km/h)"
+                      % (quality, ready, fps, args.width, args.height, speed))
+            finally:
+                b.close()
+    finally:
+        server.close()
+    print("load: %s" % open("/proc/loadavg").read().split()[:3])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,104 @@
+#include "backends/web/browser_page.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/engine.h"
+#include "backends/sdl/canvas_layout.h"
+#include "engine/file_io.h"
+#include "engine/game_object.h"
+#include "engine/ui/widget.h"
+#include "platform/save_transfer.h"
+#include "platform/vehicle/player_vehicle.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle_input.h"
+#include "profile/player.h"
+#include "profile/save_import.h"
+#include "profile/save_system.h"
+
+namespace backends {
+
+void ShowOutcomeOnPage(const std::string& text) {
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+    EM_ASM({ document.title = UTF8ToString($0); }, text.c_str());
+}
+
+namespace {
+engine::Engine* g_engine = nullptr;
+}
+
+void ConnectToPage(engine::Engine& engine) {
+    g_engine = &engine;
+    engine::SetFileWrittenListener([](const std::string&) {
+        EM_ASM({
+            if (Module.fuelrunPersist) Module.fuelrunPersist();
+        });
+    });
+    platform::SaveTransfer::Install({
+        [] {
+            std::string path = fuelrun::SaveSystem::SavePath();
+            EM_ASM({ Module.fuelrunExportSave(UTF8ToString($0)); }, path.c_str());
+        },
+        [] { EM_ASM({ Module.fuelrunImportSave(); }); },
+    });
+}
+
+}  // namespace backends
+
+// Called by the page with a picked file copied into the browser's memory: empty when
+// it became the save, else why not.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_import_save(const char* path) {
+    static std::string why;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (engine::ReadWholeFile(path, 1 << 20, &bytes, &error) != engine::ReadStatus::Ok) {
+        why = "it cannot be read: " + error;
+        return why.c_str();
+    }
+    fuelrun::SaveImport result = fuelrun::ImportSaveFile(bytes);
+    why = result.ok ? std::string() : result.why;
+    return why.c_str();
+}
+
+// What the page's tests look at: the driven car's speed, what the controls ask of it,
+// and the profile's money.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_status() {
+    static std::string text;
+    platform::VehicleController* car = platform::PlayerVehicle();
+    fuelrun::Player* player = fuelrun::Player::Instance();
+    const platform::VehicleInput& input = platform::VehicleInput::Current();
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "{\"driving\":%s,\"speedKmh\":%.2f,\"throttle\":%.2f,\"steer\":%.2f,\"money\":%ld}",
+                  car ? "true" : "false", car ? static_cast<double>(car->speedKmh()) : 0.0,
+                  static_cast<double>(input.throttle), static_cast<double>(input.steer),
+                  player ? static_cast<long>(player->Money) : -1L);
+    text = buf;
+    return text.c_str();
+}
+
+// Where the shown widget of that name is on the page, in CSS pixels, as
+// {"x":..,"y":..,"width":..,"height":..}; empty when none is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_widget(const char* name) {
+    static std::string text;
+    text.clear();
+    if (!backends::g_engine) return text.c_str();
+    double w = 0, h = 0;
+    emscripten_get_element_css_size("#canvas", &w, &h);
+    backends::CanvasLayout layout = backends::CanvasLayout::ForWindow(static_cast<float>(w), static_cast<float>(h));
+    for (auto& o : backends::g_engine->objects()) {
+        if (o->destroyed() || o->name() != name) continue;
+        auto* widget = o->GetComponent<engine::Widget>();
+        if (!widget || !widget->isActiveAndEnabled()) continue;
+        backends::CanvasPoint at = layout.ToWindow({widget->rect.x, widget->rect.y});
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "{\"x\":%.1f,\"y\":%.1f,\"width\":%.1f,\"height\":%.1f}", at.x, at.y,
+                      widget->rect.width * layout.scale, widget->rect.height * layout.scale);
+        text = buf;
+        break;
+    }
+    return text.c_str();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The game's side of its web page (page/page.js): the page's title and console, the
+// copy of the game's folders in the browser's storage, the save's export and import,
+// and a small status read by the page's tests.
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace backends {
+
+// Shows a script's outcome in the console and as the page's title.
+void ShowOutcomeOnPage(const std::string& text);
+
+// Joins the game to the page: after every file the game writes, the page copies the
+// game's folders to the browser's storage (it also does when it is hidden), and the
+// settings offer the save's export and import. Before the first frame.
+void ConnectToPage(engine::Engine& engine);
+
+}  // namespace backends

@@ -1,0 +1,162 @@
+// The page around the game: loading bar, WebGL 2 check, full screen and landscape on
+// the first tap, sound and motion permission on the first touch, the game's folders
+// in the browser's storage (IndexedDB), the save's export and import, and
+// ?script=FILE runs.
+'use strict';
+(function () {
+  const params = new URLSearchParams(location.search);
+  const loading = document.getElementById('loading');
+  const fill = loading.querySelector('.fill');
+  const status = loading.querySelector('.status');
+  const canvas = document.getElementById('canvas');
+  // Where the game keeps its save and its settings (its home folder in the browser).
+  const folders = ['/home/web_user/.local/share/fuelrun', '/home/web_user/.config/fuelrun'];
+
+  function problem(text) {
+    const p = document.getElementById('problem');
+    p.textContent = text;
+    p.hidden = false;
+    loading.hidden = true;
+    document.title = 'Fuel Run: ' + text;
+    console.error(text);
+  }
+
+  if (!document.createElement('canvas').getContext('webgl2')) {
+    problem('Fuel Run needs WebGL 2, which this browser does not offer or has turned off. ' +
+            'A recent Chrome, Firefox, Safari or Edge runs it.');
+    return;
+  }
+
+  // The first tap: full screen and landscape where the browser allows them, sound
+  // (browsers start it paused until a touch) and the motion sensor's permission.
+  function firstTap() {
+    const root = document.documentElement;
+    if (root.requestFullscreen && !document.fullscreenElement && !params.has('script')) {
+      root.requestFullscreen({navigationUI: 'hide'}).then(() => {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(() => {});
+    }
+    const audio = window.SDL2 && window.SDL2.audioContext;
+    if (audio && audio.state === 'suspended') audio.resume();
+    if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function')
+      DeviceMotionEvent.requestPermission().catch(() => {});
+  }
+  for (const type of ['touchend', 'mouseup', 'keydown'])
+    window.addEventListener(type, firstTap, {once: true, capture: true});
+  // No page zoom or scroll by pinching or double-tapping: the touches are the game's.
+  for (const type of ['gesturestart', 'dblclick'])
+    document.addEventListener(type, (e) => e.preventDefault(), {passive: false});
+  document.addEventListener('touchmove', (e) => { if (e.touches.length > 1) e.preventDefault(); }, {passive: false});
+
+  // Copies the game's folders to IndexedDB; one copy at a time, and one more if a
+  // write came in meanwhile.
+  let syncing = false, again = false;
+  function persist() {
+    if (!window.FS || !Module.storageReady) return;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) console.error('Fuel Run: could not keep the save in the browser: ' + err);
+      if (again) { again = false; persist(); }
+    });
+  }
+  document.addEventListener('visibilitychange', () => { if (document.hidden) persist(); });
+  window.addEventListener('pagehide', persist);
+
+  const args = [];
+  const script = params.get('script');
+  if (script) args.push('--script', script, '--data-dir', '/tmp/script-data');
+  if (params.has('dev')) args.push('--dev');
+  if (params.has('seed')) args.push('--seed', params.get('seed'));
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    storageReady: false,
+    fuelrunPersist: persist,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => {
+      // "Downloading data... (done/total)" while the files come in.
+      const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+)\)/);
+      if (m) fill.style.width = (100 * Number(m[1]) / Number(m[2])).toFixed(1) + '%';
+      if (text) status.textContent = text.replace(/\s*\(.*\)$/, '').replace('Running...', 'Starting…');
+    },
+    preRun: [() => {
+      // The save and the settings come back from IndexedDB before the game starts.
+      for (const dir of folders) {
+        FS.mkdirTree(dir);
+        FS.mount(IDBFS, {}, dir);
+      }
+      addRunDependency('fuelrun-storage');
+      FS.syncfs(true, (err) => {
+        if (err) console.error('Fuel Run: the browser\'s storage cannot be read: ' + err);
+        Module.storageReady = !err;
+        removeRunDependency('fuelrun-storage');
+      });
+      if (script) {
+        // The script comes from beside the page, under the same name.
+        addRunDependency('fuelrun-script');
+        fetch(script).then((r) => {
+          if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+          return r.arrayBuffer();
+        }).then((bytes) => {
+          const slash = script.lastIndexOf('/');
+          if (slash > 0) FS.mkdirTree(script.slice(0, slash));
+          FS.writeFile(script, new Uint8Array(bytes));
+        }).catch((e) => {
+          const text = script + ':0: cannot read the script (' + e.message + ')';
+          console.log(text);
+          document.title = text;
+        }).finally(() => removeRunDependency('fuelrun-script'));
+      }
+    }],
+    onRuntimeInitialized: () => { loading.hidden = true; },
+    onAbort: (what) => problem('Fuel Run stopped: ' + what),
+  };
+
+  // The save's export and import, from the settings panel.
+  Module.fuelrunExportSave = function (path) {
+    let bytes;
+    try { bytes = FS.readFile(path); } catch (e) { return 'there is no save yet'; }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = 'ps.korvsv';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    return '';
+  };
+  Module.fuelrunImportSave = function () {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.korvsv,application/octet-stream';
+    input.onchange = () => {
+      const file = input.files && input.files[0];
+      if (!file) return;
+      file.arrayBuffer().then((buffer) => Module.fuelrunImportBytes(new Uint8Array(buffer)));
+    };
+    input.click();
+  };
+  // Hands the bytes to the game, which checks them as its reader does; a good save
+  // replaces the current one (kept aside) and the page starts again with it.
+  Module.fuelrunImportBytes = function (bytes) {
+    const path = '/tmp/import.korvsv';
+    FS.writeFile(path, bytes);
+    const why = Module.ccall('fuelrun_import_save', 'string', ['string'], [path]);
+    FS.unlink(path);
+    if (why) {
+      alert('That file is not a Fuel Run save: ' + why);
+      return why;
+    }
+    FS.syncfs(false, () => location.reload());
+    return '';
+  };
+
+  const game = document.createElement('script');
+  game.src = 'fuelrun.js';
+  game.onerror = () => problem('The game\'s files could not be loaded.');
+  document.body.appendChild(game);
+})();

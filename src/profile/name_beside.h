@@ -1,0 +1,10 @@
+#pragma once
+// A free name beside a file for a copy kept aside: path + "." + what + "-YYYYMMDD-HHMMSS",
+// with "-2", "-3"... when that is taken. Empty when every name is taken.
+#include <string>
+
+namespace fuelrun {
+
+std::string FreeNameBeside(const std::string& path, const std::string& what);
+
+}  // namespace fuelrun

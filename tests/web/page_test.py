@@ -1,0 +1,179 @@
+"""The browser build in headless Chromium: the window tour script played in the page,
+a drive played by touch with two fingers, pictures that are not blank, and a save that
+survives a reload.
+
+    python3 tests/web/page_test.py build/web/site
+"""
+import base64
+import json
+import os
+import re
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, SiteServer, distinct_colours, find_chromium  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SITE = None  # set from the command line
+WIDTH, HEIGHT = 1280, 720
+SAVE = "/home/web_user/.local/share/fuelrun/ps.korvsv"
+
+
+def serve_with(extra_files):
+    """A folder with the built page and some files beside it, served."""
+    folder = tempfile.mkdtemp(prefix="fuelrun-site-")
+    for name in os.listdir(SITE):
+        os.symlink(os.path.join(SITE, name), os.path.join(folder, name))
+    for name, text in extra_files.items():
+        with open(os.path.join(folder, name), "w") as f:
+            f.write(text)
+    return SiteServer(folder)
+
+
+def open_browser(profile=None):
+    b = Browser(WIDTH, HEIGHT, profile=profile)
+    b.page("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
+    b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    return b
+
+
+def assert_picture(test, png, what):
+    colours = distinct_colours(png)
+    test.assertGreater(colours, 20, "%s is blank or nearly one colour (%d colours)" % (what, colours))
+
+
+def wait_for_garage(b, timeout=60):
+    b.wait_for("typeof Module !== 'undefined' && Module.calledRun", timeout, "the game to start")
+    return b.wait_for("Module.ccall('fuelrun_widget', 'string', ['string'], ['Button_PanelMain_Drive'])",
+                      timeout, "the garage's DRIVE button")
+
+
+def widget(b, name, timeout=30):
+    text = b.wait_for("Module.ccall('fuelrun_widget', 'string', ['string'], [%s])" % json.dumps(name),
+                      timeout, name + " on screen")
+    return json.loads(text)
+
+
+def shown(b, name):
+    return bool(b.evaluate("Module.ccall('fuelrun_widget', 'string', ['string'], [%s])" % json.dumps(name)))
+
+
+def tap_widget(b, name):
+    r = widget(b, name)
+    b.tap(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+
+
+class ScriptInThePage(unittest.TestCase):
+    def test_window_tour_plays_in_the_page_with_real_pictures(self):
+        with open(os.path.join(ROOT, "tests", "scripts", "window_tour.txt")) as f:
+            tour = f.read().replace("SHOTS", "/tmp")
+        server = serve_with({"tour.txt": tour, "broken.txt": "wait-until active panelMain\nfly away\n"})
+        b = open_browser()
+        try:
+            b.navigate(server.url + "index.html?script=tour.txt")
+            title = b.wait_for("document.title.startsWith('script passed') || /:[0-9]+: /.test(document.title) "
+                               "? document.title : ''", 600, "the tour's outcome")
+            self.assertEqual(title, "script passed", "console: %s" % b.console[-10:])
+            self.assertIn("script passed", b.console)
+            shots = b.evaluate("FS.readdir('/tmp').filter((n) => n.endsWith('.png')).sort()")
+            self.assertEqual(len(shots), 5, shots)
+            for name in shots:
+                png = base64.b64decode(b.evaluate(
+                    "(() => { const d = FS.readFile('/tmp/%s'); let s = '';"
+                    " for (let i = 0; i < d.length; i += 8192) s += String.fromCharCode.apply(null, d.subarray(i, i + 8192));"
+                    " return btoa(s); })()" % name))
+                assert_picture(self, png, name)
+
+            # A line that does not hold is named with its file and line.
+            b.navigate(server.url + "index.html?script=broken.txt")
+            title = b.wait_for("/:[0-9]+: /.test(document.title) ? document.title : ''", 120, "the failure")
+            self.assertTrue(re.match(r"broken\.txt:2: unknown command 'fly'", title), title)
+        finally:
+            b.close()
+            server.close()
+
+
+class PlayedByTouch(unittest.TestCase):
+    def test_two_fingers_hold_the_pedal_and_steer_and_the_save_survives_a_reload(self):
+        profile = tempfile.mkdtemp(prefix="fuelrun-chromium-")
+        server = serve_with({})
+        b = open_browser(profile)
+        try:
+            b.navigate(server.url + "index.html")
+            wait_for_garage(b)
+            b.pump(1)
+            assert_picture(self, b.screenshot(), "the garage")
+            self.assertFalse(b.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'"),
+                             "the turn-your-phone message shows in landscape")
+            # A paint bought by touch changes the save, so the reload below can tell it.
+            start_money = b.status()["money"]
+            tap_widget(b, "Button_PanelMain_Customizecolor")
+            tap_widget(b, "ChangeColor_Red")
+            tap_widget(b, "Apply_Color")
+            b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).money < %d" % start_money,
+                       10, "the paint to be paid")
+            paid_money = b.status()["money"]
+            b.pump(0.5)
+            if shown(b, "Back_Color"):
+                tap_widget(b, "Back_Color")
+            tap_widget(b, "Button_PanelMain_Drive")
+            tap_widget(b, "Button_Drive_Free_Open")
+            tap_widget(b, "Button_Drive_Free_Arcade")
+            b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).driving", 60, "the drive")
+            b.pump(2)  # the car settles on its wheels
+
+            gas = widget(b, "Pedal_Gas")
+            px, py = gas["x"] + gas["width"] / 2, gas["y"] + gas["height"] / 2
+            b.touch("touchStart", [(px, py, 1)])
+            b.pump(1.5)
+            self.assertGreater(b.status()["speedKmh"], 10, "holding the pedal drives the car")
+            # A second finger steers while the first keeps the pedal down.
+            steer = widget(b, "Button_Right") if shown(b, "Button_Right") else None
+            if steer:
+                sx, sy = steer["x"] + steer["width"] / 2, steer["y"] + steer["height"] / 2
+                b.touch("touchStart", [(px, py, 1), (sx, sy, 2)])
+            else:
+                wheel = widget(b, "SteeringWheel")
+                cx, cy = wheel["x"] + wheel["width"] / 2, wheel["y"] + wheel["height"] / 2
+                r = wheel["width"] / 3
+                b.touch("touchStart", [(px, py, 1), (cx, cy - r, 2)])
+                for k in range(1, 6):
+                    b.touch("touchMove", [(px, py, 1), (cx + r * k / 5, cy - r + r * k / 5, 2)])
+                    b.pump(0.05)
+            b.pump(0.5)
+            status = b.status()
+            self.assertGreater(status["steer"], 0.3, "the second finger steers right")
+            self.assertGreater(status["throttle"], 0.9, "the pedal stays held while the other finger steers")
+            shot = b.screenshot()
+            assert_picture(self, shot, "the drive")
+            b.touch("touchEnd", [])
+
+            # Every save was copied to the browser's storage; after a reload the game
+            # finds the last one before its start-up scene, paint and money included.
+            before = b.evaluate("Array.from(FS.readFile('%s'))" % SAVE)
+            b.page("Page.reload")
+            wait_for_garage(b)
+            self.assertEqual(b.status()["money"], paid_money)
+            after = b.evaluate("Array.from(FS.readFile('%s'))" % SAVE)
+            self.assertEqual(before, after, "the save came back byte for byte")
+
+            # Held upright, the page asks for the phone to be turned; the canvas
+            # follows the window's new shape.
+            b.page("Emulation.setDeviceMetricsOverride", width=400, height=800, deviceScaleFactor=2, mobile=True)
+            b.pump(0.5)
+            self.assertTrue(b.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'"))
+            self.assertEqual(b.evaluate("[canvas.width, canvas.height]"), [800, 1600])
+        finally:
+            b.close()
+            server.close()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    SITE = os.path.abspath(sys.argv.pop(1))
+    if not find_chromium():
+        sys.exit("Chromium is not installed")
+    unittest.main(verbosity=2)
