@@ -296,6 +296,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
             Draw(engine, s);
             if (frame == options.screenshotFrame && !options.screenshotPath.empty())
                 SaveScreenshot(options.screenshotPath);
+            if (options.drawStats) *options.drawStats = s.renderer->stats();
             if (options.onFrameDrawn) options.onFrameDrawn(frame);
             SDL_GL_SwapWindow(s.window);
         }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "backends/gl/scene_renderer.h"
+
 namespace engine {
 class Engine;
 }
@@ -29,6 +31,8 @@ struct WindowOptions {
     // A scripted run: frames of 1/60 s instead of the measured time, so a script plays
     // the same in the window as headless, and the script alone drives the car.
     bool scripted = false;
+    // Filled after each drawn frame with what the 3D view cost (benchmarks).
+    SceneDrawStats* drawStats = nullptr;
 };
 
 // Exit code when no window can be opened (no display): the caller may suggest --headless.
