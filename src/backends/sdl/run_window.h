@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/canvas_frame.h"
+
 namespace engine {
 class Engine;
 }
@@ -16,6 +18,7 @@ struct WindowOptions {
     int width = 1280;   // window size in points at start
     int height = 720;
     bool fullscreen = false;
+    engine::SafeInsets safeArea;  // margins the interface keeps clear of, in points
     bool vsync = true;
     bool stats = false;          // print frame-time percentiles at exit
     long maxFrames = -1;         // end after this many frames (-1: run until quit)

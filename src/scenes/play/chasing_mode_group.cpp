@@ -44,11 +44,12 @@ void BuildChaseHud(engine::Engine& e, engine::GameObject* hud, ChasingModeManage
     chase->goAnim = Animate(chase->goText, "go", 1.2f, true);
     chase->hurryUpAnim = Animate(chase->hurryUpText, "hurry_up", 1.6f, true);
 
-    ui::MakeImage(e, "ChaseScoreBack", hud, {1020, 96, 240, 56}, ui::palette::Dim);
-    chase->moneyText = ui::MakeText(e, "ChaseScore", hud, {1030, 100, 220, 48}, "0", 40, engine::TextAlign::Right,
+    engine::GameObject* score = ui::Anchor(ui::MakePanel(e, "ChaseScoreBox", hud), engine::kTopRight);
+    ui::MakeImage(e, "ChaseScoreBack", score, {1020, 96, 240, 56}, ui::palette::Dim);
+    chase->moneyText = ui::MakeText(e, "ChaseScore", score, {1030, 100, 220, 48}, "0", 40, engine::TextAlign::Right,
                                     ui::palette::Gold);
     chase->moneyText->gameObject().SetActive(false);  // shown when the chase starts
-    chase->moneyAddText = ui::MakeText(e, "ChaseScoreAdd", hud, {1030, 156, 220, 40}, "", 32,
+    chase->moneyAddText = ui::MakeText(e, "ChaseScoreAdd", score, {1030, 156, 220, 40}, "", 32,
                                        engine::TextAlign::Right, ui::palette::Go);
     chase->moneyScoreTrigger = hud->AddComponent<engine::Animator>();
     chase->moneyScoreTrigger->Bind("AddPoint", Animate(chase->moneyAddText, "add_point", 0.9f, true));

@@ -73,9 +73,10 @@ void BuildMinimap(engine::Engine& engine, engine::GameObject* canvas) {
     police->MinimapSize = kMinimapSize;
     police->gameObject().SetActive(false);  // the chase shows it
 
-    ui::MakeImage(engine, "MinimapFrame", canvas, {16, 96, 228, 228}, ui::palette::Dim);
+    ui::Anchor(ui::MakeImage(engine, "MinimapFrame", canvas, {16, 96, 228, 228}, ui::palette::Dim), engine::kTopLeft);
     auto* map = ui::MakeImage(engine, "Minimap", canvas, {20, 100, 220, 220}, engine::Color::White(), "rt:minimap");
     map->roundCorners = false;
+    ui::Anchor(map, engine::kTopLeft);
 
     if (engine::GameObject* gears = engine.FindAny("GearButtons"); gears && !gears->GetComponent<GearButtonSetActive>())
         gears->AddComponent<GearButtonSetActive>();
