@@ -28,7 +28,7 @@ void BuildGasStation(engine::Engine& e, engine::GameObject* group, const Pose& s
     auto* activator = station->AddComponent<GasStationActivator>();
     activator->tagObject = kPlayerTag;
     activator->gasStationCol = zone;
-    engine::GameObject* button = ui::Anchor(ui::MakePanel(e, "Button_GasStation", group, false), engine::kBottom);
+    engine::GameObject* button = ui::MakePanel(e, "Button_GasStation", group, false);
     activator->gasStationButton = button;
     activator->gasStationImage = button->AddComponent<engine::Image>();
     // The image frames the button: white while waiting, green once the pump runs.
@@ -53,7 +53,6 @@ void BuildRepairArea(engine::Engine& e, engine::GameObject* group, const Pose& s
     repair->objectTag = kPlayerTag;
     engine::Button* button = ui::MakeButton(e, "Button_RepairCar", group, {650, 590, 180, 100}, "REPAIR",
                                             [repair] { repair->RepairCar(); });
-    ui::Anchor(button, engine::kBottom);
     repair->repairButton = &button->gameObject();
 }
 
@@ -62,7 +61,7 @@ void BuildTuningZone(engine::Engine& e, engine::GameObject* group, const Pose& s
     zone->transform().SetRotation(start.rotation);
     MakeProp(e, "TuningShopSign", zone, {-7.5f, 2.5f, 0}, {0.3f, 2, 3}, engine::Color::Rgb(255, 176, 32),
              engine::Color::Rgb(160, 100, 10));
-    engine::GameObject* offer = ui::Anchor(ui::MakePanel(e, "TuningShopOffer", group, false), engine::kBottom);
+    engine::GameObject* offer = ui::MakePanel(e, "TuningShopOffer", group, false);
     ui::MakeImage(e, "TuningShopBack", offer, {440, 470, 400, 110}, ui::palette::Backdrop);
     ui::MakeText(e, "TuningShopTitle", offer, {450, 476, 380, 40}, "TUNING SHOP", 30);
     ui::MakeButton(e, "Button_TuningShop", offer, {540, 520, 200, 52}, "UPGRADE", [] {

@@ -14,12 +14,18 @@
 
 namespace fuelrun::play_scene {
 namespace {
+// Every control shows a picture and no words.
 engine::HoldButton* Hold(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::UiRect rect,
-                         const std::string& label, const std::string& sprite) {
+                         const std::string& sprite) {
     auto* b = e.CreateObject(name, parent)->AddComponent<engine::HoldButton>();
     b->rect = rect;
-    b->label = label;
     b->sprite = sprite;
+    return b;
+}
+
+engine::Button* WithPicture(engine::Button* b, const char* sprite) {
+    b->sprite = sprite;
+    b->label.clear();
     return b;
 }
 }  // namespace
@@ -30,63 +36,59 @@ void BuildDrivePanel(PlayContext& p) {
     p.menu->canvasControl = panel;
 
     // Steering: a wheel or two arrows, whichever the player chose; tilt needs neither.
-    // Steering under the left thumb, pedals under the right, read-outs and drive
-    // buttons along the top, on any window shape.
-    engine::GameObject* arrows = ui::Anchor(ui::MakePanel(e, "Arrows", panel), engine::kBottomLeft);
-    Hold(e, "Button_Left", arrows, {40, 540, 150, 150}, "<", "arrow_left");
-    Hold(e, "Button_Right", arrows, {210, 540, 150, 150}, ">", "arrow_right");
-    engine::GameObject* wheelObject = ui::Anchor(e.CreateObject("SteeringWheel", panel), engine::kBottomLeft);
+    engine::GameObject* arrows = ui::MakePanel(e, "Arrows", panel);
+    Hold(e, "Button_Left", arrows, {40, 540, 150, 150}, "arrow_left");
+    Hold(e, "Button_Right", arrows, {210, 540, 150, 150}, "arrow_right");
+    engine::GameObject* wheelObject = e.CreateObject("SteeringWheel", panel);
     auto* wheel = wheelObject->AddComponent<engine::SteeringWheelControl>();
     wheel->rect = {40, 430, 270, 270};
     auto* layout = panel->AddComponent<DriveControlsLayout>();
     layout->steeringWheel = wheelObject;
     layout->arrows = arrows;
 
-    engine::GameObject* right = ui::Anchor(ui::MakePanel(e, "RightThumb", panel), engine::kBottomRight);
-    Hold(e, "Pedal_Brake", right, {900, 520, 150, 180}, "BRAKE", "pedal_brake");
-    Hold(e, "Pedal_Gas", right, {1090, 470, 160, 230}, "GAS", "pedal_gas");
-    Hold(e, "Button_Handbrake", right, {900, 400, 150, 100}, "HAND", "handbrake");
-    Hold(e, "Button_Nitro", right, {1090, 350, 160, 100}, "NOS", "nitro");
+    Hold(e, "Pedal_Brake", panel, {900, 520, 150, 180}, "pedal_brake");
+    Hold(e, "Pedal_Gas", panel, {1090, 470, 160, 230}, "pedal_gas");
+    Hold(e, "Button_Handbrake", panel, {900, 400, 150, 100}, "handbrake");
+    engine::HoldButton* nitro = Hold(e, "Button_Nitro", panel, {1090, 350, 160, 100}, "nitro");
+    nitro->gauge = 1;
     // Shown with the manual gearbox only.
-    engine::GameObject* gears = ui::MakePanel(e, "GearButtons", right);
+    engine::GameObject* gears = ui::MakePanel(e, "GearButtons", panel);
     gears->AddComponent<GearButtonSetActive>();
     layout->gearButtons = gears;
-    Hold(e, "Button_GearUp", gears, {770, 450, 110, 110}, "+", "gear_up");
-    Hold(e, "Button_GearDown", gears, {770, 580, 110, 110}, "-", "gear_down");
+    Hold(e, "Button_GearUp", gears, {770, 450, 110, 110}, "gear_up");
+    Hold(e, "Button_GearDown", gears, {770, 580, 110, 110}, "gear_down");
 
     // Read-outs.
     auto* display = panel->AddComponent<DriveDisplay>();
-    engine::GameObject* top = ui::Anchor(ui::MakePanel(e, "TopReadouts", panel), engine::kTop);
-    engine::GameObject* topLeft = ui::Anchor(ui::MakePanel(e, "TopLeftReadouts", panel), engine::kTopLeft);
-    engine::GameObject* topRight = ui::Anchor(ui::MakePanel(e, "TopRightButtons", panel), engine::kTopRight);
-    ui::MakeImage(e, "SpeedBack", top, {540, 14, 200, 120}, ui::palette::Dim);
-    display->speedText = ui::MakeText(e, "Speed", top, {540, 18, 200, 70}, "0", 60);
-    display->unitText = ui::MakeText(e, "SpeedUnit", top, {540, 84, 140, 36}, "km/h", 24);
-    display->gearText = ui::MakeText(e, "Gear", top, {680, 84, 50, 36}, "1", 26, engine::TextAlign::Center,
+    display->nitroButton = nitro;
+    ui::MakeImage(e, "SpeedBack", panel, {540, 14, 200, 120}, ui::palette::Dim);
+    display->speedText = ui::MakeText(e, "Speed", panel, {540, 18, 200, 70}, "0", 60);
+    display->unitText = ui::MakeText(e, "SpeedUnit", panel, {540, 84, 140, 36}, "km/h", 24);
+    display->gearText = ui::MakeText(e, "Gear", panel, {680, 84, 50, 36}, "1", 26, engine::TextAlign::Center,
                                      ui::palette::Accent);
-    ui::MakeImage(e, "FuelBack", topLeft, {20, 20, 300, 64}, ui::palette::Dim);
-    ui::MakeText(e, "FuelLabel", topLeft, {30, 24, 80, 30}, "FUEL", 22, engine::TextAlign::Left, ui::palette::Muted);
-    display->fuelText = ui::MakeText(e, "FuelValue", topLeft, {220, 24, 90, 30}, "0", 22, engine::TextAlign::Right);
-    ui::MakeImage(e, "FuelGaugeBack", topLeft, {30, 56, 280, 18}, engine::Color::Rgb(60, 60, 60, 0.9f));
-    display->fuelGauge = ui::MakeImage(e, "FuelGauge", topLeft, {30, 56, 280, 18}, ui::palette::Accent);
+    ui::MakeImage(e, "FuelBack", panel, {20, 20, 300, 64}, ui::palette::Dim);
+    ui::MakeText(e, "FuelLabel", panel, {30, 24, 80, 30}, "FUEL", 22, engine::TextAlign::Left, ui::palette::Muted);
+    display->fuelText = ui::MakeText(e, "FuelValue", panel, {220, 24, 90, 30}, "0", 22, engine::TextAlign::Right);
+    ui::MakeImage(e, "FuelGaugeBack", panel, {30, 56, 280, 18}, engine::Color::Rgb(60, 60, 60, 0.9f));
+    display->fuelGauge = ui::MakeImage(e, "FuelGauge", panel, {30, 56, 280, 18}, ui::palette::Accent);
     display->fuelGauge->roundCorners = false;
 
-    // Drive buttons.
-    p.Button("Button_Pause", topRight, {1180, 20, 80, 64}, "II", &PlaySceneMenuManager::Open_PauseMenu);
-    p.Button(kResetCarButton, topRight, {1060, 20, 110, 64}, "RESET", &PlaySceneMenuManager::ResetCar, ui::palette::Button,
-             22);
-    p.Button(kEngineKeyButton, topRight, {940, 20, 110, 64}, "KEY",
-             [] {
-                 if (platform::VehicleController* car = platform::PlayerVehicle()) car->KillOrStartEngine();
-             },
-             ui::palette::Button, 22);
+    // Drive buttons, finger-sized, along the top right.
+    WithPicture(p.Button("Button_Pause", panel, {1180, 16, 80, 80}, "PAUSE", &PlaySceneMenuManager::Open_PauseMenu),
+                "pause");
+    WithPicture(p.Button(kResetCarButton, panel, {1090, 16, 80, 80}, "RESET", &PlaySceneMenuManager::ResetCar), "reset");
+    WithPicture(p.Button(kEngineKeyButton, panel, {1000, 16, 80, 80}, "KEY",
+                         [] {
+                             if (platform::VehicleController* car = platform::PlayerVehicle()) car->KillOrStartEngine();
+                         }),
+                "key");
     PlaySceneMenuManager* menu = p.menu;
-    p.Button("Button_OpenUpgradeMenu", topRight, {820, 20, 110, 64}, "TUNE",
-             [menu] {
-                 menu->Close_Everything();
-                 ShowObject(menu->canvasPlayUpgradeMenu, true);
-             },
-             ui::palette::Button, 22);
+    WithPicture(p.Button("Button_OpenUpgradeMenu", panel, {910, 16, 80, 80}, "TUNE",
+                         [menu] {
+                             menu->Close_Everything();
+                             ShowObject(menu->canvasPlayUpgradeMenu, true);
+                         }),
+                "tune");
 }
 
 }  // namespace fuelrun::play_scene

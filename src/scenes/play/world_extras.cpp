@@ -29,7 +29,7 @@ void BuildRearMirror(engine::Engine& e, engine::GameObject* root) {
     cam->fieldOfView = 45;
     cam->depth = -1;
 
-    engine::GameObject* mirror = ui::Anchor(ui::MakePanel(e, "RearMirror", root, false), engine::kTop);
+    engine::GameObject* mirror = ui::MakePanel(e, "RearMirror", root, false);
     ui::MakeImage(e, "RearMirrorFrame", mirror, {336, 10, 192, 84}, engine::Color::Rgb(20, 20, 20, 0.95f));
     ui::MakeImage(e, "RearMirrorView", mirror, {340, 14, 184, 76}, engine::Color::White(), "rt:mirror");
     mirror->AddComponent<BackMirrorCamSet>()->backCam = rig;
@@ -66,12 +66,11 @@ void BuildViewpointCamera(engine::Engine& e, engine::GameObject* root) {
     auto* cam = camObject->AddComponent<engine::Camera>();
     cam->depth = 5;
     cam->SetEnabled(false);
-    ui::Anchor(ui::MakeButton(e, "Button_ChangeView", root, {20, 336, 110, 52}, "VIEW",
-                              [glide, cam] {
-                                  glide->ChangeCameraView();
-                                  cam->SetEnabled(glide->counter != 0);
-                              }),
-               engine::kTopLeft);
+    auto* view = ui::MakeButton(e, "Button_ChangeView", root, {20, 336, 80, 80}, "", [glide, cam] {
+        glide->ChangeCameraView();
+        cam->SetEnabled(glide->counter != 0);
+    });
+    view->sprite = "view";
 }
 
 void BuildNeonBillboard(engine::Engine& e, engine::GameObject* root) {
