@@ -53,6 +53,7 @@ void BuildPlayScene(engine::Engine& engine) {
     BuildUpgradePanels(p);
     BuildPauseMenu(p);
     BuildGameOverScreen(p);
+    AnchorPlayScreens(engine);
     // The game-over screen stands alone: the drive's read-outs and labels go.
     for (const char* name : {"MinimapPanel", "RearMirror", "Button_ChangeView", "ChaseHud", "PoliceIndicator"})
         if (engine::GameObject* o = engine.FindAny(name)) menu->hiddenByGameOver.push_back(o);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backends/gl/scene_renderer.h"
+#include "engine/ui/canvas_frame.h"
 
 namespace engine {
 class Engine;
@@ -18,6 +19,7 @@ struct WindowOptions {
     int width = 1280;   // window size in points at start
     int height = 720;
     bool fullscreen = false;
+    engine::SafeInsets safeArea;  // margins the interface keeps clear of, in points
     bool vsync = true;
     bool stats = false;          // print frame-time percentiles at exit
     long maxFrames = -1;         // end after this many frames (-1: run until quit)
