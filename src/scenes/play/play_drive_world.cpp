@@ -23,7 +23,8 @@ void BuildDriveWorld(PlayContext& p) {
 
     engine::GameObject* camera = e.CreateObject("DrivingCamera", p.root);
     camera->AddComponent<engine::Camera>()->depth = 1;
-    camera->AddComponent<platform::DrivingCamera>();
+    // Drags swing the camera only while the in-drive upgrade panel is open (it says so).
+    camera->AddComponent<platform::DrivingCamera>()->orbitInThirdPerson = false;
 
     city.startMarker->SetName("carStartPosition");
     p.setup->carStartPosition = city.startMarker;
