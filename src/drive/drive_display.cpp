@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/math.h"
 #include "engine/ui/widget.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -18,9 +19,12 @@ void DriveDisplay::LateUpdate() {
     if (speedText) speedText->text = std::to_string(std::lround(std::fabs(car->SpeedInUnits())));
     if (unitText) unitText->text = platform::SpeedUnitLabel();
     if (gearText) gearText->text = car->reversing() ? "R" : std::to_string(car->currentGear() + 1);
-    float share = car->fuelTankCapacity > 0 ? std::clamp(car->fuelLevel / car->fuelTankCapacity, 0.0f, 1.0f) : 0.0f;
+    // NaN, infinite or huge levels show as an empty or full gauge, never overflow.
+    const float capacity = engine::SaneAmount(car->fuelTankCapacity, 1e9f);
+    const float level = engine::SaneAmount(car->fuelLevel, capacity);
+    float share = capacity > 0 ? std::clamp(level / capacity, 0.0f, 1.0f) : 0.0f;
     if (fuelGauge) fuelGauge->fillAmount = share;
-    if (fuelText) fuelText->text = std::to_string(static_cast<int>(std::ceil(car->fuelLevel)));
+    if (fuelText) fuelText->text = std::to_string(engine::SaturatingInt(std::ceil(level)));
 }
 
 }  // namespace fuelrun
