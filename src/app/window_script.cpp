@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/script_driver.h"
+#include "app/window_runner.h"
 
 #ifdef FUELRUN_HAS_WINDOW
 #include "backends/gl/pixel_image.h"
@@ -96,6 +97,7 @@ int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
     });
 
     backends::WindowOptions options;
+    ApplyWindowShape(session.options(), options);
     options.scripted = true;
     options.stats = session.options().stats;
     options.onFrameStart = [&](long frame) {

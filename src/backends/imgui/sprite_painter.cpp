@@ -107,6 +107,116 @@ void Nitro(ImDrawList* dl, const Box& b, const engine::Color& t) {
     dl->AddRectFilled(At(b, -0.14f, -0.85f), At(b, 0.14f, -0.5f), Tinted(0.75f, 0.78f, 0.82f, t), b.s * 0.05f);
     dl->AddRectFilled(At(b, -0.35f, -0.1f), At(b, 0.35f, 0.12f), Tinted(0.95f, 0.95f, 1.0f, t));
 }
+
+// The drive panel's buttons: white line pictures, tinted by the widget.
+float Stroke(const Box& b) { return std::max(2.0f, b.s * 0.16f); }
+
+void Handbrake(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // A "P" in a ring, with the brackets of a brake drum either side.
+    ImU32 c = Tinted(1, 1, 1, t);
+    float w = Stroke(b);
+    dl->AddCircle(b.c, b.s * 0.56f, c, 36, w);
+    dl->PathArcTo(b.c, b.s * 0.86f, kPi * 0.78f, kPi * 1.22f, 10);
+    dl->PathStroke(c, 0, w);
+    dl->PathArcTo(b.c, b.s * 0.86f, -kPi * 0.22f, kPi * 0.22f, 10);
+    dl->PathStroke(c, 0, w);
+    dl->AddLine(At(b, -0.14f, 0.3f), At(b, -0.14f, -0.3f), c, w * 0.8f);
+    dl->PathLineTo(At(b, -0.14f, -0.28f));
+    dl->PathArcTo(At(b, -0.02f, -0.12f), b.s * 0.16f, -kPi / 2, kPi / 2, 12);
+    dl->PathLineTo(At(b, -0.14f, 0.04f));
+    dl->PathStroke(c, 0, w * 0.8f);
+}
+
+void Chevron(ImDrawList* dl, const Box& b, const engine::Color& t, float dir) {
+    // dir -1 points up (shift up), +1 down.
+    ImU32 c = Tinted(1, 1, 1, t);
+    ImVec2 p[3] = {At(b, -0.55f, 0.3f * -dir), At(b, 0, -0.3f * -dir), At(b, 0.55f, 0.3f * -dir)};
+    dl->AddPolyline(p, 3, c, 0, Stroke(b) * 1.3f);
+}
+
+void Pause(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    ImU32 c = Tinted(1, 1, 1, t);
+    dl->AddRectFilled(At(b, -0.45f, -0.6f), At(b, -0.12f, 0.6f), c, b.s * 0.08f);
+    dl->AddRectFilled(At(b, 0.12f, -0.6f), At(b, 0.45f, 0.6f), c, b.s * 0.08f);
+}
+
+void View(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // An eye: the camera's point of view.
+    ImU32 c = Tinted(1, 1, 1, t);
+    std::array<ImVec2, 24> lid;
+    for (size_t i = 0; i < lid.size(); ++i) {
+        float a = static_cast<float>(i) * 2 * kPi / static_cast<float>(lid.size());
+        float y = std::sin(a);
+        lid[i] = At(b, 0.9f * std::cos(a), 0.5f * y * std::fabs(y) * 0.5f + 0.25f * y);
+    }
+    dl->AddPolyline(lid.data(), static_cast<int>(lid.size()), c, ImDrawFlags_Closed, Stroke(b) * 0.8f);
+    dl->AddCircleFilled(b.c, b.s * 0.27f, c, 20);
+}
+
+void Reset(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // A round arrow: back to the start.
+    ImU32 c = Tinted(1, 1, 1, t);
+    float r = 0.6f, end = kPi * 1.6f;
+    dl->PathArcTo(b.c, b.s * r, -kPi * 0.15f, end, 28);
+    dl->PathStroke(c, 0, Stroke(b));
+    ImVec2 tip = At(b, r * std::cos(end), r * std::sin(end));
+    float tx = -std::sin(end), ty = std::cos(end);  // along the arc
+    float nx = std::cos(end), ny = std::sin(end);   // outward
+    float k = b.s * 0.32f;
+    dl->AddTriangleFilled({tip.x + tx * k, tip.y + ty * k}, {tip.x + nx * k * 0.8f, tip.y + ny * k * 0.8f},
+                          {tip.x - nx * k * 0.8f, tip.y - ny * k * 0.8f}, c);
+}
+
+void Tune(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // Three sliders: the workshop's settings.
+    ImU32 c = Tinted(1, 1, 1, t);
+    const float knobs[3] = {-0.3f, 0.35f, -0.05f};
+    for (int i = 0; i < 3; ++i) {
+        float y = -0.55f + 0.55f * static_cast<float>(i);
+        dl->AddLine(At(b, -0.75f, y), At(b, 0.75f, y), c, Stroke(b) * 0.6f);
+        dl->AddCircleFilled(At(b, knobs[i], y), b.s * 0.17f, c, 16);
+    }
+}
+
+void Key(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    ImU32 c = Tinted(1, 1, 1, t);
+    float w = Stroke(b);
+    dl->AddCircle(At(b, -0.45f, 0), b.s * 0.3f, c, 24, w);
+    dl->AddLine(At(b, -0.15f, 0), At(b, 0.8f, 0), c, w);
+    dl->AddLine(At(b, 0.55f, 0), At(b, 0.55f, 0.32f), c, w);
+    dl->AddLine(At(b, 0.78f, 0), At(b, 0.78f, 0.26f), c, w);
+}
+
+// Minimap markers.
+void MapArrow(ImDrawList* dl, const Box& b, const engine::Color& t, float angle) {
+    // An arrowhead pointing up when not turned, with a dark rim so it reads over roads.
+    ImVec2 p[4] = {Turn(b, 0, -0.95f, angle), Turn(b, 0.7f, 0.8f, angle), Turn(b, 0, 0.4f, angle),
+                   Turn(b, -0.7f, 0.8f, angle)};
+    ImU32 fill = Tinted(1, 1, 1, t);
+    dl->AddTriangleFilled(p[0], p[1], p[2], fill);
+    dl->AddTriangleFilled(p[0], p[2], p[3], fill);
+    dl->AddPolyline(p, 4, ToImColor({0, 0, 0, 0.85f * t.a}), ImDrawFlags_Closed, std::max(1.5f, b.s * 0.14f));
+}
+
+void PoliceBadge(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // A round badge split red and blue, like the light bar.
+    dl->AddCircleFilled(b.c, b.s * 0.95f, ToImColor({0, 0, 0, 0.85f * t.a}), 24);
+    dl->PathArcTo(b.c, b.s * 0.78f, kPi / 2, kPi * 1.5f, 16);
+    dl->PathFillConvex(Tinted(0.95f, 0.15f, 0.15f, t));
+    dl->PathArcTo(b.c, b.s * 0.78f, -kPi / 2, kPi / 2, 16);
+    dl->PathFillConvex(Tinted(0.2f, 0.45f, 1.0f, t));
+    dl->AddCircleFilled(b.c, b.s * 0.28f, Tinted(1, 1, 1, t), 12);
+}
+
+void FuelCan(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // A jerrycan on a dark disc.
+    dl->AddCircleFilled(b.c, b.s * 0.98f, ToImColor({0, 0, 0, 0.8f * t.a}), 24);
+    ImU32 body = Tinted(0.35f, 0.95f, 0.4f, t);
+    dl->AddRectFilled(At(b, -0.48f, -0.45f), At(b, 0.48f, 0.62f), body, b.s * 0.14f);
+    dl->AddRectFilled(At(b, -0.1f, -0.7f), At(b, 0.3f, -0.42f), body, b.s * 0.06f);
+    dl->AddLine(At(b, -0.3f, -0.22f), At(b, 0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), b.s * 0.12f);
+    dl->AddLine(At(b, 0.3f, -0.22f), At(b, -0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), b.s * 0.12f);
+}
 }  // namespace
 
 ImU32 ToImColor(const engine::Color& c, float alphaScale) {
@@ -119,8 +229,11 @@ ImU32 Tinted(float r, float g, float b, const engine::Color& tint, float a) {
 }
 
 bool IsKnownSprite(const std::string& name) {
-    static const char* const kNames[] = {"coin", "star", "star_empty", "lock", "wheel", "arrow_left",
-                                         "arrow_right", "pedal_gas", "pedal_brake", "nitro"};
+    static const char* const kNames[] = {"coin",      "star",    "star_empty", "lock",     "wheel",
+                                         "arrow_left", "arrow_right", "pedal_gas", "pedal_brake", "nitro",
+                                         "handbrake", "gear_up", "gear_down",  "pause",    "view",
+                                         "reset",     "tune",    "key",        "map_arrow", "police",
+                                         "fuel_can"};
     return std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; }) !=
            std::end(kNames);
 }
@@ -140,6 +253,17 @@ bool DrawSprite(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max,
     else if (name == "pedal_gas") Pedal(dl, b, tint, 0.45f, 0.45f, 0.85f, 0.35f);
     else if (name == "pedal_brake") Pedal(dl, b, tint, 0.75f, 0.9f, 0.3f, 0.25f);
     else if (name == "nitro") Nitro(dl, b, tint);
+    else if (name == "handbrake") Handbrake(dl, b, tint);
+    else if (name == "gear_up") Chevron(dl, b, tint, -1);
+    else if (name == "gear_down") Chevron(dl, b, tint, 1);
+    else if (name == "pause") Pause(dl, b, tint);
+    else if (name == "view") View(dl, b, tint);
+    else if (name == "reset") Reset(dl, b, tint);
+    else if (name == "tune") Tune(dl, b, tint);
+    else if (name == "key") Key(dl, b, tint);
+    else if (name == "map_arrow") MapArrow(dl, b, tint, angle);
+    else if (name == "police") PoliceBadge(dl, b, tint);
+    else if (name == "fuel_can") FuelCan(dl, b, tint);
     else return false;
     return true;
 }

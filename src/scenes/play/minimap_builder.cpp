@@ -73,8 +73,9 @@ void BuildMinimap(engine::Engine& engine, engine::GameObject* canvas) {
     police->MinimapSize = kMinimapSize;
     police->gameObject().SetActive(false);  // the chase shows it
 
-    ui::MakeImage(engine, "MinimapFrame", canvas, {16, 96, 228, 228}, ui::palette::Dim);
-    auto* map = ui::MakeImage(engine, "Minimap", canvas, {20, 100, 220, 220}, engine::Color::White(), "rt:minimap");
+    engine::GameObject* panel = ui::MakePanel(engine, "MinimapPanel", canvas);
+    ui::MakeImage(engine, "MinimapFrame", panel, {16, 96, 228, 228}, ui::palette::Dim);
+    auto* map = ui::MakeImage(engine, "Minimap", panel, {20, 100, 220, 220}, engine::Color::White(), "rt:minimap");
     map->roundCorners = false;
 
     if (engine::GameObject* gears = engine.FindAny("GearButtons"); gears && !gears->GetComponent<GearButtonSetActive>())
