@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/script_driver.h"
+#include "app/window_runner.h"
 
 #ifdef FUELRUN_HAS_WINDOW
 #include "backends/gl/pixel_image.h"
@@ -99,6 +100,7 @@ int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
     });
 
     backends::WindowOptions options;
+    ApplyWindowShape(session.options(), options);
     options.scripted = true;
     options.onFrameStart = [&](long frame) {
         if (turns.AwaitTurn(frame)) engine.Quit();

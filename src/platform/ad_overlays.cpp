@@ -1,5 +1,7 @@
 #include "platform/ad_overlays.h"
 
+#include "engine/ui/canvas_frame.h"
+
 namespace platform {
 
 namespace {
@@ -20,6 +22,7 @@ engine::GameObject* NewRoot(engine::Engine& engine, const std::string& name) {
 engine::GameObject* BuildAdBanner(engine::Engine& engine) {
     engine::GameObject* root = NewRoot(engine, "AdBanner");
     root->SetActive(false);
+    root->AddComponent<engine::UiAnchor>()->anchoring = engine::kBottom;
     const float h = 64;
     auto* strip = AddWidget<engine::Image>(engine, root, "Strip", {0, engine::kCanvasHeight - h, engine::kCanvasWidth, h});
     strip->color = engine::Color::Rgb(18, 22, 30, 0.95f);
@@ -46,6 +49,7 @@ FullScreenAd BuildFullScreenAd(engine::Engine& engine, const std::string& name, 
     ad.countdown->fontSize = 30;
     ad.close = AddWidget<engine::Button>(engine, ad.root, "Close", {1120, 24, 136, 56});
     ad.close->label = "Close";
+    ad.close->gameObject().AddComponent<engine::UiAnchor>()->anchoring = engine::kTopRight;
     ad.close->onClick = std::move(onClose);
     return ad;
 }

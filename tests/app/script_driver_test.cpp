@@ -81,3 +81,25 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(app::ParseCommandLine({"--frames", "-3"}).error, "--frames needs a number of frames, not '-3'");
     EXPECT_EQ(app::ParseCommandLine({"--fly"}).error, "unknown option '--fly'");
 }
+
+TEST(CommandLine, WindowShapeFullScreenAndSafeArea) {
+    auto ok = app::ParseCommandLine({"--window", "2340x1080", "--fullscreen", "--safe-area", "88,0,88,24"});
+    ASSERT_TRUE(ok.options) << ok.error;
+    EXPECT_EQ(ok.options->windowWidth, 2340);
+    EXPECT_EQ(ok.options->windowHeight, 1080);
+    EXPECT_TRUE(ok.options->fullscreen);
+    EXPECT_EQ(ok.options->safeLeft, 88);
+    EXPECT_EQ(ok.options->safeRight, 88);
+    EXPECT_EQ(ok.options->safeBottom, 24);
+    auto plain = app::ParseCommandLine({});
+    ASSERT_TRUE(plain.options);
+    EXPECT_EQ(plain.options->windowWidth, 1280);
+    EXPECT_EQ(plain.options->windowHeight, 720);
+    EXPECT_FALSE(plain.options->fullscreen);
+    for (const char* bad : {"2340", "2340x", "x1080", "2340x1080x3", "100x100", "wide", "2340X1080", "-5x720"})
+        EXPECT_NE(app::ParseCommandLine({"--window", bad}).error.find("--window needs WIDTHxHEIGHT"), std::string::npos)
+            << bad;
+    for (const char* bad : {"1,2,3", "1,2,3,4,5", "a,b,c,d", "-1,0,0,0"})
+        EXPECT_NE(app::ParseCommandLine({"--safe-area", bad}).error.find("--safe-area needs"), std::string::npos)
+            << bad;
+}

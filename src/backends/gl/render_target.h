@@ -36,6 +36,7 @@ public:
     bool Ensure(int size, bool filtered);
     void Bind() const;
     unsigned texture() const { return depth_; }
+    unsigned framebuffer() const { return fbo_; }
     int size() const { return size_; }
 
 private:

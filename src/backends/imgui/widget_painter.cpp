@@ -23,7 +23,8 @@ struct Rect {
     float h() const { return max.y - min.y; }
 };
 
-Rect ToWindow(const PaintContext& ctx, const engine::UiRect& r) {
+Rect ToWindow(const PaintContext& ctx, const engine::Widget& w) {
+    engine::UiRect r = ctx.layout.Place(w);
     CanvasPoint a = ctx.layout.ToWindow({r.x, r.y});
     CanvasPoint b = ctx.layout.ToWindow({r.x + r.width, r.y + r.height});
     return {{a.x, a.y}, {b.x, b.y}};
@@ -72,23 +73,16 @@ void WarnUnknownSprite(const std::string& name) {
     if (told.insert(name).second) engine::Log::Warning("no picture named \"" + name + "\"; drawing a plain fill");
 }
 
-// A plain fill over the whole canvas (a fade, a dimmed backdrop) also covers the bars
-// beside a letterboxed canvas, where the 3D view still shows.
-bool CoversCanvas(const engine::Image& img) {
-    const engine::UiRect& r = img.rect;
-    return img.sprite.empty() && r.x <= 0 && r.y <= 0 && r.x + r.width >= engine::kCanvasWidth &&
-           r.y + r.height >= engine::kCanvasHeight;
+// A backdrop or strip running from one window edge to the other has square ends.
+bool EdgeToEdge(const engine::UiRect& placed, const engine::CanvasFrame& f) {
+    return (placed.x <= 0 && placed.x + placed.width >= f.width) || (placed.y <= 0 && placed.y + placed.height >= f.height);
 }
 
 ImTextureID AsTextureId(unsigned tex) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)); }
 
 void PaintImage(const PaintContext& ctx, const engine::Image& img) {
-    Rect r = ToWindow(ctx, img.rect);
-    if (CoversCanvas(img) && img.fillAmount >= 1) {
-        ImVec2 display = ImGui::GetIO().DisplaySize;
-        ctx.drawList->AddRectFilled({0, 0}, display, ToImColor(img.color));
-        return;
-    }
+    Rect r = ToWindow(ctx, img);
+    bool rounded = img.roundCorners && !EdgeToEdge(ctx.layout.Place(img), ctx.layout.frame);
     float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
     if (fill <= 0 || img.color.a <= 0) return;
     ImDrawList* dl = ctx.drawList;
@@ -105,7 +99,7 @@ void PaintImage(const PaintContext& ctx, const engine::Image& img) {
         }
     } else if (sprite.empty() || !DrawSprite(dl, sprite, r.min, r.max, img.color, img.angleDegrees)) {
         if (!sprite.empty()) WarnUnknownSprite(sprite);
-        dl->AddRectFilled(r.min, r.max, ToImColor(img.color), img.roundCorners ? Rounding(r, ctx.layout.scale) : 0);
+        dl->AddRectFilled(r.min, r.max, ToImColor(img.color), rounded ? Rounding(r, ctx.layout.scale) : 0);
     }
     dl->PopClipRect();
 }
@@ -120,7 +114,7 @@ std::string Shown(const engine::Text& t) {
 }
 
 void PaintText(const PaintContext& ctx, const engine::Text& t) {
-    Label(ctx, ToWindow(ctx, t.rect), Shown(t), t.fontSize, t.fontSize >= 40, t.color, t.align, true, t.outline);
+    Label(ctx, ToWindow(ctx, t), Shown(t), t.fontSize, t.fontSize >= 40, t.color, t.align, true, t.outline);
 }
 
 // A pressed control sinks a little into the screen.
@@ -139,7 +133,7 @@ Rect IconBox(const Rect& r, float share) {
 }
 
 void PaintButton(const PaintContext& ctx, const engine::Button& b) {
-    Rect r = ToWindow(ctx, b.rect);
+    Rect r = ToWindow(ctx, b);
     engine::Color fill = b.color, text = b.labelColor;
     if (!b.interactable) {
         fill = Disabled(fill);
@@ -160,7 +154,7 @@ void PaintButton(const PaintContext& ctx, const engine::Button& b) {
 }
 
 void PaintToggle(const PaintContext& ctx, const engine::Toggle& t) {
-    Rect r = ToWindow(ctx, t.rect);
+    Rect r = ToWindow(ctx, t);
     float box = std::min(r.h(), r.w()) * 0.7f;
     float margin = (r.h() - box) * 0.5f;
     engine::Color frame{1, 1, 1, 0.9f}, tick = engine::Color::Rgb(255, 190, 40), text = engine::Color::White();
@@ -179,7 +173,7 @@ void PaintToggle(const PaintContext& ctx, const engine::Toggle& t) {
 }
 
 void PaintSlider(const PaintContext& ctx, const engine::Slider& s) {
-    Rect r = ToWindow(ctx, s.rect);
+    Rect r = ToWindow(ctx, s);
     float cy = (r.min.y + r.max.y) * 0.5f, half = std::max(2.0f, r.h() * 0.14f);
     float knobX = r.min.x + r.w() * std::clamp(s.normalizedValue(), 0.0f, 1.0f);
     engine::Color fill = s.interactable ? s.fillColor : Disabled(s.fillColor);
@@ -203,7 +197,7 @@ void PaintGauge(const PaintContext& ctx, const Rect& r, float level) {
 }
 
 void PaintHoldButton(const PaintContext& ctx, const engine::HoldButton& h) {
-    Rect r = ToWindow(ctx, h.rect);
+    Rect r = ToWindow(ctx, h);
     engine::Color fill = h.pressed ? Shaded(h.color, 1.6f) : h.color;
     if (h.pressed) {
         fill.a = std::min(1.0f, fill.a + 0.2f);
@@ -261,7 +255,7 @@ void PaintMapView(const PaintContext& ctx, const engine::MapView& m) {
 }
 
 void PaintWheel(const PaintContext& ctx, const engine::SteeringWheelControl& w) {
-    Rect r = ToWindow(ctx, w.rect);
+    Rect r = ToWindow(ctx, w);
     engine::Color tint = w.held ? engine::Color::White() : engine::Color{0.92f, 0.92f, 0.92f, 0.85f};
     DrawSprite(ctx.drawList, "wheel", r.min, r.max, tint, w.steer * PointerRouter::kWheelLockDegrees);
 }
