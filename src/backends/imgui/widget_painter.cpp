@@ -223,7 +223,7 @@ void PaintHoldButton(const PaintContext& ctx, const engine::HoldButton& h) {
 }
 
 void PaintMapView(const PaintContext& ctx, const engine::MapView& m) {
-    Rect r = ToWindow(ctx, m.rect);
+    Rect r = ToWindow(ctx, m);
     ImDrawList* dl = ctx.drawList;
     dl->AddRectFilled(r.min, r.max, ToImColor(engine::Color::Rgb(32, 48, 38)));
     unsigned tex = m.picture && ctx.pictureTexture ? ctx.pictureTexture(m.picture) : 0;
