@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
 #else
     app::GameSession session(options);
 #endif
+    if (session.folderInUse()) return 4;  // said on standard error and in the log
 #ifdef FUELRUN_WINDOWED
     if (!options.script.empty() && !options.headless) return app::RunScriptInWindow(session, options.script);
 #endif

@@ -1,7 +1,6 @@
 #include "app/window_script.h"
 
 #include <condition_variable>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -9,6 +8,7 @@
 #include <thread>
 
 #include "app/script_driver.h"
+#include "app/window_runner.h"
 
 #ifdef FUELRUN_HAS_WINDOW
 #include "backends/gl/pixel_image.h"
@@ -50,14 +50,6 @@ struct Screenshots {
     }
 };
 
-std::string ReadScript(const std::string& scriptPath, bool* ok) {
-    std::ifstream in(scriptPath);
-    *ok = static_cast<bool>(in);
-    if (!in) std::cerr << "fuelrun: cannot read the script " << scriptPath << '\n';
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 }  // namespace
 #endif
 
@@ -65,10 +57,9 @@ std::string ReadScript(const std::string& scriptPath, bool* ok) {
 // The browser has one thread: the script runs the window's frames itself, one by one,
 // and the outcome goes to the console and the page's title.
 int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
-    bool readable = false;
-    std::string text = ReadScript(scriptPath, &readable);
-    if (!readable) {
-        backends::ShowOutcomeOnPage(scriptPath + ":0: cannot read the script");
+    std::string text, why;
+    if (!ReadScriptFile(scriptPath, &text, &why)) {
+        backends::ShowOutcomeOnPage(scriptPath + ":0: " + why);
         return 2;
     }
     engine::Engine& engine = session.engine();
@@ -148,10 +139,12 @@ private:
 #endif
 
 int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
+    std::string text, why;
+    if (!ReadScriptFile(scriptPath, &text, &why)) {
+        std::cerr << "fuelrun: " << why << '\n';
+        return 2;
+    }
 #ifdef FUELRUN_HAS_WINDOW
-    bool readable = false;
-    std::string text = ReadScript(scriptPath, &readable);
-    if (!readable) return 2;
     engine::Engine& engine = session.engine();
     TurnTaking turns;
     Screenshots shots;
@@ -169,7 +162,9 @@ int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
     });
 
     backends::WindowOptions options;
+    ApplyWindowShape(session.options(), options);
     options.scripted = true;
+    options.stats = session.options().stats;
     options.onFrameStart = [&](long frame) {
         if (turns.AwaitTurn(frame)) engine.Quit();
     };

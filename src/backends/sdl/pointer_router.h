@@ -30,18 +30,31 @@ public:
     // The smallest area, in canvas units, a press on a control counts in.
     static constexpr float kMinimumTouchSize = 48;
 
+    // Where the widgets lie in the window now; presses arrive in the same canvas units.
+    void SetLayout(const CanvasLayout& layout) { layout_ = layout; }
+    const CanvasLayout& layout() const { return layout_; }
     // widgets: VisibleWidgetsInDrawOrder of this frame.
     void Handle(const PointerEvent& e, const std::vector<engine::Widget*>& widgets);
     // Sets every hold button's pressed and the wheels' steer from the pointers now down.
     void UpdateHeldControls(const std::vector<engine::Widget*>& widgets, float dt);
-    void ReleaseAll() { pointers_.clear(); }
+    void ReleaseAll() {
+        pointers_.clear();
+        freeDrag_ = {};
+    }
+    // How far pointers that went down on no control have moved since the last call:
+    // drags across the open screen, which the game takes to swing the camera.
+    CanvasPoint TakeFreeDrag() {
+        CanvasPoint d = freeDrag_;
+        freeDrag_ = {};
+        return d;
+    }
     size_t pointersDown() const { return pointers_.size(); }
 
     // The interactive widget a press at p reaches, or null when nothing takes it (an
     // image over the widgets behind blocks them; a label or icon passes to its parent).
-    static engine::Widget* TargetAt(CanvasPoint p, const std::vector<engine::Widget*>& widgets);
-    // Where a press on the widget counts: its rect, grown to finger size for controls.
-    static engine::UiRect HitRect(const engine::Widget& w);
+    engine::Widget* TargetAt(CanvasPoint p, const std::vector<engine::Widget*>& widgets) const;
+    // Where a press on the widget counts: its placed rect, grown to finger size for controls.
+    engine::UiRect HitRect(const engine::Widget& w) const;
     // A pointer that pressed the widget rests on it: the pressed look for buttons.
     bool IsPressed(const engine::Widget* w) const;
 
@@ -51,11 +64,14 @@ private:
         engine::Widget* captured = nullptr;  // what the press landed on
         float wheelStartAngle = 0;
         float wheelStartSteer = 0;
+        bool free = false;  // went down on no control
     };
     static bool Listed(const engine::Widget* w, const std::vector<engine::Widget*>& widgets);
     void Drag(Pointer& p, const std::vector<engine::Widget*>& widgets);
 
     std::map<long, Pointer> pointers_;
+    CanvasLayout layout_;  // a 1280x720 window until told otherwise
+    CanvasPoint freeDrag_;
 };
 
 }  // namespace backends

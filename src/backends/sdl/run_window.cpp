@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "backends/gl/picture_textures.h"
 #include "backends/gl/scene_renderer.h"
 #include "backends/gl/screenshot.h"
 #include "backends/imgui/ui_layer.h"
@@ -71,6 +72,7 @@ struct Session {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<PictureTextures> pictures;
     std::unique_ptr<UiLayer> ui;
     engine::Engine* engine = nullptr;
     engine::AudioBackend* soundDevice = nullptr;  // the device backend this window put in
@@ -82,6 +84,7 @@ struct Session {
     ControlBindings bindings;
     FrameStats stats;
     bool padPauseHeld = false;
+    engine::SafeInsets safeArea;
 
     ~Session() {
         platform::Links::SetOpener({});  // back to logging links: there is no browser to hand them to
@@ -90,6 +93,7 @@ struct Session {
         gamepads.CloseAll();
         tilt.Close();
         ui.reset();
+        pictures.reset();
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -99,7 +103,7 @@ struct Session {
     CanvasLayout Layout() const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        return CanvasLayout::ForWindow(static_cast<float>(w), static_cast<float>(h));
+        return CanvasLayout::ForWindow(static_cast<float>(w), static_cast<float>(h), safeArea);
     }
 };
 
@@ -154,6 +158,7 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
     while (SDL_PollEvent(&e)) events.push_back(e);
     if (events.empty()) return true;
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
+    s.pointers.SetLayout(s.Layout());
     for (const SDL_Event& ev : events) {
         switch (ev.type) {
             case SDL_QUIT: return false;
@@ -176,11 +181,14 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
                 break;
         }
     }
+    CanvasPoint drag = s.pointers.TakeFreeDrag();
+    if (drag.x != 0 || drag.y != 0) engine.input().AddScreenDrag(drag.x, drag.y);
     return true;
 }
 
 void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
+    s.pointers.SetLayout(s.Layout());
     s.pointers.UpdateHeldControls(widgets, dt);
     DrivingControls controls = FindDrivingControls(engine);
     ReleaseHiddenDrivingControls(controls);
@@ -202,17 +210,22 @@ void Draw(engine::Engine& engine, Session& s) {
     SDL_GL_GetDrawableSize(s.window, &fbW, &fbH);
     SDL_GetWindowSize(s.window, &winW, &winH);
     float fbScale = winW > 0 ? static_cast<float>(fbW) / static_cast<float>(winW) : 1.0f;
-    CanvasLayout layout = CanvasLayout::ForWindow(static_cast<float>(winW), static_cast<float>(winH));
+    CanvasLayout layout = s.Layout();
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
     // Camera pictures render at the size they are shown.
     for (engine::Widget* w : widgets)
         if (auto* img = dynamic_cast<engine::Image*>(w))
-            if (auto name = CameraImageName(img->sprite))
-                s.renderer->SetTextureSize(*name, static_cast<int>(img->rect.width * layout.scale * fbScale),
-                                           static_cast<int>(img->rect.height * layout.scale * fbScale));
+            if (auto name = CameraImageName(img->sprite)) {
+                engine::UiRect placed = layout.Place(*img);
+                s.renderer->SetTextureSize(*name, static_cast<int>(placed.width * layout.scale * fbScale),
+                                           static_cast<int>(placed.height * layout.scale * fbScale));
+            }
     s.renderer->Render(engine, fbW, fbH);
+    if (!s.pictures) s.pictures = std::make_unique<PictureTextures>();
+    if (engine.clock().frameCount % 600 == 0) s.pictures->ForgetUnused();
     s.ui->Draw(widgets, layout, fbScale, s.pointers,
-               [&](const std::string& name) { return s.renderer->TextureFor(name); });
+               [&](const std::string& name) { return s.renderer->TextureFor(name); },
+               [&](const engine::PictureRef& picture) { return s.pictures->TextureFor(picture); });
 }
 }  // namespace
 
@@ -244,6 +257,7 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
     w->state_ = std::make_unique<State>();
     State& st = *w->state_;
     Session& s = st.s;
+    s.safeArea = options.safeArea;
     st.engine = &engine;
     st.options = options;
     if (DrawsNowhere()) {
@@ -331,6 +345,7 @@ bool OpenWindow::Frame() {
         Draw(engine, s);
         if (frame == options.screenshotFrame && !options.screenshotPath.empty())
             SaveScreenshot(options.screenshotPath);
+        if (options.drawStats) *options.drawStats = s.renderer->stats();
         if (options.onFrameDrawn) options.onFrameDrawn(frame);
         SDL_GL_SwapWindow(s.window);
     }

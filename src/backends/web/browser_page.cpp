@@ -93,10 +93,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_widget(const char* name) {
         if (o->destroyed() || o->name() != name) continue;
         auto* widget = o->GetComponent<engine::Widget>();
         if (!widget || !widget->isActiveAndEnabled()) continue;
-        backends::CanvasPoint at = layout.ToWindow({widget->rect.x, widget->rect.y});
+        engine::UiRect placed = layout.Place(*widget);
+        backends::CanvasPoint at = layout.ToWindow({placed.x, placed.y});
         char buf[160];
         std::snprintf(buf, sizeof buf, "{\"x\":%.1f,\"y\":%.1f,\"width\":%.1f,\"height\":%.1f}", at.x, at.y,
-                      widget->rect.width * layout.scale, widget->rect.height * layout.scale);
+                      placed.width * layout.scale, placed.height * layout.scale);
         text = buf;
         break;
     }

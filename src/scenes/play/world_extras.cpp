@@ -9,6 +9,7 @@
 #include "drive/s_camera_change.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "platform/vehicle/camera_clearance.h"
 #include "scenes/play/play_world.h"
 #include "scenes/play/world_layout.h"
 #include "scenes/ui_builder.h"
@@ -55,6 +56,8 @@ void BuildViewpointCamera(engine::Engine& e, engine::GameObject* root) {
     engine::GameObject* camObject = e.CreateObject("ViewpointCamera", root);
     auto* glide = camObject->AddComponent<SCameraChange>();
     glide->transitionSpeed = 3;
+    // After each glide step: out of the buildings, over whatever hides the car.
+    camObject->AddComponent<platform::StayInTheOpen>();
     for (const View& v : views) {
         engine::GameObject* point = e.CreateObject(v.name, rig);
         point->transform().localPosition = v.at;
@@ -66,10 +69,11 @@ void BuildViewpointCamera(engine::Engine& e, engine::GameObject* root) {
     auto* cam = camObject->AddComponent<engine::Camera>();
     cam->depth = 5;
     cam->SetEnabled(false);
-    ui::MakeButton(e, "Button_ChangeView", root, {20, 336, 110, 52}, "VIEW", [glide, cam] {
+    auto* view = ui::MakeButton(e, "Button_ChangeView", root, {20, 336, 80, 80}, "", [glide, cam] {
         glide->ChangeCameraView();
         cam->SetEnabled(glide->counter != 0);
     });
+    view->sprite = "view";
 }
 
 void BuildNeonBillboard(engine::Engine& e, engine::GameObject* root) {
