@@ -22,6 +22,9 @@ int RunGame(const TempDir& dir, const std::string& err) {
 }  // namespace
 
 TEST(TwoGames, TheSecondGameOnAFolderInUseStopsWithStatus4) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build's game is a page, not a program to start";
+#endif
     TempDir dir, out;
     const std::string err = out.file("stderr");
     std::string why;
