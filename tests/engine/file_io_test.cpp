@@ -33,6 +33,9 @@ constexpr std::size_t kLimit = 4096;
 }  // namespace
 
 TEST(FileReader, ReadsOnlyWholeRegularFilesWithinTheLimit) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file layer makes no fifos, which this test plants";
+#endif
     const ReaderCase cases[] = {
         {"fifo", [](const TempDir& d) { ::mkfifo(d.file("f").c_str(), 0644); return d.file("f"); },
          ReadStatus::Failed, 0},
@@ -114,6 +117,9 @@ TEST(FileWriter, PlantedTemporariesAreNeverFollowedNorStopASave) {
 }
 
 TEST(FileWriter, ALinkedPathKeepsItsLinkAndOnlyRegularFilesAreReplaced) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file layer makes no fifos, which this test plants";
+#endif
     TempDir dir, elsewhere;
     const std::string target = elsewhere.file("real");
     Write(target, "old");
@@ -150,6 +156,9 @@ TEST(FileWriter, ALinkedPathKeepsItsLinkAndOnlyRegularFilesAreReplaced) {
 }
 
 TEST(FolderLockTest, OneProcessHoldsAFolderAndAKilledHolderFreesItAtOnce) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build starts no processes and locks no folders";
+#endif
     TempDir dir;
     std::string why;
     bool elsewhere = false;

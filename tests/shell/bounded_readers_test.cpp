@@ -109,6 +109,9 @@ protected:
 }  // namespace
 
 TEST_F(BoundedReaders, EveryReaderFallsBackOnEveryHazardWithAtMostOneLogLine) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file layer makes no fifos, which this test plants";
+#endif
     for (const Reader& reader : Readers()) {
         for (const Hazard& hazard : kHazards) {
             SCOPED_TRACE(std::string(reader.what) + ", " + hazard.what);
