@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "backends/gl/scene_renderer.h"
 #include "engine/ui/canvas_frame.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ struct WindowOptions {
     // A scripted run: frames of 1/60 s instead of the measured time, so a script plays
     // the same in the window as headless, and the script alone drives the car.
     bool scripted = false;
+    // Filled after each drawn frame with what the 3D view cost (benchmarks).
+    SceneDrawStats* drawStats = nullptr;
 };
 
 // Exit code when no window can be opened (no display): the caller may suggest --headless.
