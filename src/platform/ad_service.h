@@ -11,6 +11,7 @@
 // time, so adverts load and play while the game's time scale is 0.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -41,6 +42,8 @@ struct AdConfig {
     // The file's settings; a missing file gives the defaults, a damaged one the
     // defaults and one log line.
     static AdConfig Load(const std::string& path);
+    // The settings in a file's text, or nothing with *why set.
+    static std::optional<AdConfig> Parse(const std::string& text, std::string* why);
     static std::string DefaultPath();  // engine::Paths::ConfigPath() + "/ads.cfg"
 
     // The words the file uses: "always", "never", "after_delay"; "watch_to_end",

@@ -246,7 +246,9 @@ void VehicleController::Assist(float speed) {
 }
 
 void VehicleController::BurnFuel(float dt) {
-    fuelLevel = std::clamp(fuelLevel, 0.0f, std::max(fuelTankCapacity, 0.0f));
+    // A NaN, infinite or negative tank or level is read as empty.
+    fuelTankCapacity = engine::SaneAmount(fuelTankCapacity, 1e9f);
+    fuelLevel = engine::SaneAmount(fuelLevel, fuelTankCapacity);
     if (!s_->engineRunning || !useFuel) return;
     // Idle burns a little; high revs burn the full rate.
     fuelLevel -= fuelConsumptionRate * dt * (s_->rpm / std::max(maxRpm, 1.0f));
