@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/ui/counting_number.h"
 #include "engine/ui/map_view.h"
+#include "engine/ui/progress_ring.h"
 #include "engine/ui/touch_controls.h"
 
 namespace backends {
@@ -286,6 +287,22 @@ void PaintMapView(const PaintContext& ctx, const engine::MapView& m) {
     dl->PopClipRect();
 }
 
+void PaintRing(const PaintContext& ctx, const engine::ProgressRing& ring) {
+    Rect r = ToWindow(ctx, ring);
+    ImVec2 c = Centre(r);
+    float radius = std::min(r.w(), r.h()) * 0.5f, width = std::max(3.0f, radius * 0.16f);
+    ctx.drawList->AddCircleFilled(c, radius, ToImColor({0, 0, 0, 0.7f}), 40);
+    ctx.drawList->AddCircle(c, radius - width * 0.5f, ToImColor({1, 1, 1, 0.15f}), 40, width);
+    float share = std::clamp(ring.share, 0.0f, 1.0f);
+    if (share > 0) {
+        const float top = -1.5707963f;
+        ctx.drawList->PathArcTo(c, radius - width * 0.5f, top, top + share * 6.2831853f, 40);
+        ctx.drawList->PathStroke(ToImColor(ring.color), 0, width);
+    }
+    Label(ctx, r, ring.centre, ring.rect.height * 0.42f, true, engine::Color::White(), engine::TextAlign::Center,
+          false);
+}
+
 void PaintWheel(const PaintContext& ctx, const engine::SteeringWheelControl& w) {
     Rect r = ToWindow(ctx, w);
     engine::Color tint = w.held ? engine::Color::White() : engine::Color{0.92f, 0.92f, 0.92f, 0.85f};
@@ -303,6 +320,7 @@ void PaintWidgets(const PaintContext& ctx, const std::vector<engine::Widget*>& w
         else if (auto* h = dynamic_cast<engine::HoldButton*>(w)) PaintHoldButton(ctx, *h);
         else if (auto* wh = dynamic_cast<engine::SteeringWheelControl*>(w)) PaintWheel(ctx, *wh);
         else if (auto* map = dynamic_cast<engine::MapView*>(w)) PaintMapView(ctx, *map);
+        else if (auto* ring = dynamic_cast<engine::ProgressRing*>(w)) PaintRing(ctx, *ring);
     }
 }
 
