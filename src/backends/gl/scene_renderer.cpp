@@ -397,7 +397,7 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     glUniform3fv(u.toSun, 1, glm::value_ptr(sun.toSun));
     glUniform3fv(u.sunColour, 1, glm::value_ptr(sun.colour));
     // The sky's light from above, tinted by its colour; the street's warm bounce below.
-    glm::vec3 skyLight = Linear(camera.sky ? camera.skyTop : bg) * 0.55f + glm::vec3(0.16f, 0.17f, 0.19f);
+    glm::vec3 skyLight = Linear(camera.sky ? camera.skyTop : bg) * 0.3f + glm::vec3(0.24f, 0.25f, 0.27f);
     glUniform3fv(u.skyAmbient, 1, glm::value_ptr(skyLight));
     glUniform3f(u.groundAmbient, 0.16f, 0.14f, 0.12f);
     glm::vec3 eye = ToGlm(camera.transform().position());
@@ -419,9 +419,9 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     std::vector<const Drawable*> opaque, seeThrough;
     for (const Drawable& d : drawables) {
         if ((camera.cullingMask & (1 << (d.renderer->gameObject().layer() & 31))) == 0) continue;
-        bool small = d.radius < kSmallDetailRadius && !camera.orthographic;
+        bool small = (d.radius < kSmallDetailRadius || d.renderer->smallDetail) && !camera.orthographic;
         if (!frustum.Sees(d.centre, d.radius) ||
-            (small && engine::Distance(d.centre, e) > q.smallDetailDistance)) {
+            (small && engine::Distance(d.centre, e) - d.radius > q.smallDetailDistance)) {
             if (seen) ++stats.culled;
             continue;
         }

@@ -36,6 +36,8 @@ public:
     // Never moves once built (the city): its shadow is drawn once into a map that is
     // kept, not every frame.
     bool staticGeometry = false;
+    // Street furniture and such: the lower qualities stop drawing it sooner.
+    bool smallDetail = false;
     // The renderer sets this as the object enters or leaves a camera's view.
     bool isVisible = false;
 };
