@@ -43,7 +43,7 @@ void AddHoldCommand(ScriptDriver& driver) {
     driver.AddCommand("hold", [&driver](const Words& w, const std::string&) {
         if (w.size() < 2) return std::string("usage: hold throttle|brake|left|right|handbrake|nitro SECONDS");
         float seconds = 0;
-        if (!ParseNumber(w[1], seconds) || seconds < 0) return "'" + w[1] + "' is not a number of seconds";
+        if (!ParseSeconds(w[1], seconds)) return NotSeconds(w[1]);
         const std::string& input = w[0];
         auto set = [&input](platform::VehicleInput& in, bool on) {
             float v = on ? 1.0f : 0.0f;
@@ -57,7 +57,7 @@ void AddHoldCommand(ScriptDriver& driver) {
         if (input != "throttle" && input != "brake" && input != "left" && input != "right" && input != "handbrake" &&
             input != "nitro")
             return "there is no driving input " + input;
-        int frames = static_cast<int>(std::lround(seconds / ScriptDriver::kFrame));
+        int frames = FramesFor(seconds);
         auto& current = platform::VehicleInput::Current();
         // Set before every frame: a window rebuilds the inputs from its devices each frame.
         for (int i = 0; i < frames && !driver.engine().quitRequested(); ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/math.h"
 #include "engine/time.h"
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/widget.h"
@@ -21,8 +22,11 @@ void DriveDisplay::LateUpdate() {
     if (speedText) speedText->text = std::to_string(std::lround(std::fabs(car->SpeedInUnits())));
     if (unitText) unitText->text = platform::SpeedUnitLabel();
     if (gearText) gearText->text = car->reversing() ? "R" : std::to_string(car->currentGear() + 1);
-    float share = car->fuelTankCapacity > 0 ? std::clamp(car->fuelLevel / car->fuelTankCapacity, 0.0f, 1.0f) : 0.0f;
-    ShowFuel(share, car->fuelLevel);
+    // NaN, infinite or huge levels show as an empty or full gauge, never overflow.
+    const float capacity = engine::SaneAmount(car->fuelTankCapacity, 1e9f);
+    const float level = engine::SaneAmount(car->fuelLevel, capacity);
+    float share = capacity > 0 ? std::clamp(level / capacity, 0.0f, 1.0f) : 0.0f;
+    ShowFuel(share, level);
     if (nitroButton) {
         if (nitroButton->gameObject().activeSelf() != car->nitro) nitroButton->gameObject().SetActive(car->nitro);
         nitroButton->gauge = std::clamp(car->nitroAmount, 0.0f, 1.0f);
@@ -47,7 +51,7 @@ void DriveDisplay::ShowFuel(float share, float fuelLevel) {
         fuelGauge->color = colour;
     }
     if (fuelText) {
-        fuelText->text = std::to_string(static_cast<int>(std::ceil(fuelLevel)));
+        fuelText->text = std::to_string(engine::SaturatingInt(std::ceil(fuelLevel)));
         fuelText->color = low ? kLowFuelColor : engine::Color::White();
     }
 }

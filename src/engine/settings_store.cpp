@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/file_io.h"
 #include "engine/log.h"
+#include "engine/math.h"
 
 namespace engine {
 namespace {
@@ -67,7 +68,7 @@ int SettingsStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
-    if (auto* f = std::get_if<float>(&it->second)) return static_cast<int>(*f);
+    if (auto* f = std::get_if<float>(&it->second)) return SaturatingInt(*f, fallback);
     return fallback;
 }
 

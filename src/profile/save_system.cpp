@@ -101,8 +101,9 @@ LoadOutcome SaveSystem::Load() {
             // it is and nothing is written over it.
             outcome.status = LoadStatus::Unreadable;
             outcome.reason = error;
-            engine::Log::Error("cannot read the save file (" + error + ")");
-            HoldSaves("it could not be read");
+            engine::Log::Error("cannot read the save file (" + error +
+                               "); it is left alone for the rest of this run");
+            g_savesHeld = true;
             return outcome;
         case engine::ReadStatus::Ok: {
             PlayerDataResult result = DecodeSaveFile(bytes);

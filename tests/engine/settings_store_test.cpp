@@ -78,6 +78,15 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesOldFileAndSaysWhy) {
     EXPECT_EQ(SettingsStore(path).GetInt("a"), 1);
 }
 
+TEST_F(SettingsStoreTest, StoredNumbersReadAsIntsWithoutOverflow) {
+    struct Case { const char* text; int read; };
+    for (Case c : {Case{"1e30", 2147483647}, Case{"-1e30", -2147483647 - 1}, Case{"inf", 2147483647},
+                   Case{"nan", 7}, Case{"2.75", 2}, Case{"-2.75", -2}}) {
+        WriteRaw(std::string("fuelrun-settings 1\nf\tn\t") + c.text + "\n");
+        EXPECT_EQ(SettingsStore(path).GetInt("n", 7), c.read) << c.text;
+    }
+}
+
 TEST_F(SettingsStoreTest, WindowsLineEndingsAndTrailingBlankLinesReadTheSame) {
     SettingsStore s(path);
     s.SetInt("firstOpen", 1);

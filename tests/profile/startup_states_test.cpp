@@ -126,7 +126,7 @@ TEST_F(StartupStatesTest, AReadableSaveIsNeverReplacedAndADamagedOneIsKeptAside)
                     EXPECT_EQ(p.Money, 5000) << "plays on a new profile in memory";
                     EXPECT_EQ(ReadFile(SavePath()), goodSave) << "never written over";
                     EXPECT_TRUE(Named("ps.korvsv.damaged-").empty()) << "never moved";
-                    EXPECT_TRUE(engine::Log::Contains("left alone"));
+                    EXPECT_TRUE(engine::Log::Contains("left alone for the rest of this run"));
                     break;
             }
             if (settings == SettingsState::Missing && save == SaveState::Valid) {

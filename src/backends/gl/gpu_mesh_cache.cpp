@@ -27,6 +27,8 @@ GpuMesh Upload(const std::vector<engine::MeshVertex>& vertices, const std::vecto
     attrib(2, 1, offsetof(engine::MeshVertex, shade));
     attrib(3, 3, offsetof(engine::MeshVertex, r));
     attrib(4, 3, offsetof(engine::MeshVertex, pattern));
+    attrib(12, 4, offsetof(engine::MeshVertex, paint));
+    attrib(13, 1, offsetof(engine::MeshVertex, lamp));
     if (indices && !indices->empty()) {
         glGenBuffers(1, &gm.ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm.ibo);

@@ -17,6 +17,7 @@ RenderQuality QualityForLevel(int level) {
         q.shadowMapSize = 1024;
         q.filteredShadows = true;
         q.shadowDistance = 90;
+        q.perPixelCars = true;
         q.drawDistance = 320;
         q.smallDetailDistance = 120;
         q.pointLights = 2;

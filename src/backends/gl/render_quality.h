@@ -9,6 +9,7 @@ struct RenderQuality {
     bool filteredShadows = false;  // each shadow lookup blends four texels
     bool softShadows = false;  // four lookups per pixel for wide soft shadow edges
     bool perPixelLighting = false;  // light every pixel, not each face's corners
+    bool perPixelCars = false;  // the cars' paint and chrome lit per pixel even when the rest is not
     float shadowDistance = 0;  // side of the square round the view whose things cast shadows, metres
     float drawDistance = 300;  // metres; farther objects are not drawn (fog hides the edge)
     float smallDetailDistance = 300;  // props smaller than a metre or so vanish beyond this

@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/reflection_probe.h"
 
 namespace backends {
 namespace {
@@ -51,6 +52,7 @@ struct PointLight {
 constexpr int kShaderPointLights = 4;
 
 struct LitUniforms {
+    GLint envMap, envStrength;
     GLint pointCount, pointPos, pointColour, pointRange;
     GLint viewProj, lightViewProj, shadowOffset, toSun, sunColour, skyAmbient, groundAmbient, cameraPos, fogColour,
         fogStart, fogEnd, shadowMode, shadowTexel, shadowMap;
@@ -79,8 +81,18 @@ void AppendInstance(std::vector<float>& out, const Drawable& d) {
     out.insert(out.end(), m, m + 16);
     out.insert(out.end(), {mat.color.r, mat.color.g, mat.color.b, mat.color.a});
     out.insert(out.end(), {mat.emission.r, mat.emission.g, mat.emission.b, std::clamp(mat.metallic, 0.0f, 1.0f)});
-    out.insert(out.end(), {std::clamp(mat.smoothness, 0.0f, 1.0f), 0, 0, 0});
+    out.insert(out.end(), {std::clamp(mat.smoothness, 0.0f, 1.0f), std::clamp(mat.clearCoat, 0.0f, 1.0f),
+                           std::max(d.renderer->lampGlow, 0.0f), 0});
 }
+
+// Texture unit of the scene's reflection picture (the shadow map is on 0).
+constexpr int kEnvMapUnit = 1;
+
+// A view that is no camera's: one face of a reflection probe's picture.
+struct ProbeFace {
+    glm::mat4 viewProj;
+    glm::vec3 eye;
+};
 
 // Runs of drawables that share a mesh, each drawn as one instanced call.
 struct Batch {
@@ -113,6 +125,14 @@ struct SceneRenderer::Impl {
     std::vector<float> instances;
 
     std::vector<PointLight> points;  // this frame's, nearest to the main camera first
+    // The scene pictured round the reflection probe, taken once per probe.
+    EnvironmentMap envMap;
+    const engine::ReflectionProbe* probe = nullptr;  // this frame's
+    const engine::ReflectionProbe* pictured = nullptr;
+    long picturedVersion = -1;
+    bool haveEnv = false;
+    void PictureSurroundings(engine::Engine& engine, const std::vector<Drawable>& drawables,
+                             const engine::Camera& camera, const Sun& sun, const RenderQuality& q);
 
     void Gather(engine::Engine& engine, std::vector<Drawable>& out, std::vector<engine::Camera*>& cameras, Sun& sun,
                 std::vector<engine::MeshRenderer*>& hidden);
@@ -122,8 +142,11 @@ struct SceneRenderer::Impl {
     void DrawCasters(const std::vector<const Drawable*>& casters);
     void DrawView(engine::Engine& engine, const std::vector<Drawable>& drawables, const engine::Camera& camera,
                   int width, int height, const Sun& sun, const RenderQuality& q, const glm::mat4& lightViewProj,
-                  bool shadows, std::vector<engine::MeshRenderer*>* seen);
-    void DrawSky(const engine::Camera& camera, const glm::mat4& viewProj, const Sun& sun);
+                  bool shadows, std::vector<engine::MeshRenderer*>* seen, const ProbeFace* face = nullptr);
+    void UseProgram(const LitProgram& program, const engine::Camera& camera, const glm::mat4& viewProj,
+                    glm::vec3 eye, float farClip, const Sun& sun, const RenderQuality& q,
+                    const glm::mat4& lightViewProj, bool shadows, bool env);
+    void DrawSky(const engine::Camera& camera, const glm::mat4& viewProj, glm::vec3 eye, const Sun& sun);
     // Uploads the instances of `list` in order, grouping neighbours that share a mesh.
     std::vector<Batch> Upload(const std::vector<const Drawable*>& list, bool groupAll);
     void DrawBatches(const std::vector<Batch>& batches);
@@ -144,7 +167,7 @@ bool SceneRenderer::Init(std::string* why) {
         p.id = CompileProgram(vertex, fragment, why);
         if (!p.id) return false;
         auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
-        p.u = {at("uPointCount"),   at("uPointPos[0]"),   at("uPointColor[0]"), at("uPointRange[0]"),
+        p.u = {at("uEnvMap"), at("uEnvStrength"), at("uPointCount"),   at("uPointPos[0]"),   at("uPointColor[0]"), at("uPointRange[0]"),
                at("uViewProj"),     at("uLightViewProj"), at("uShadowOffset"),  at("uToSun"),
                at("uSunColor"),     at("uSkyAmbient"),    at("uGroundAmbient"), at("uCameraPos"),
                at("uFogColor"),     at("uFogStart"),      at("uFogEnd"),        at("uShadowMode"),
@@ -190,6 +213,7 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
                                  std::vector<engine::MeshRenderer*>& hidden) {
     bool haveSun = false;
     points.clear();
+    probe = nullptr;
     for (auto& o : engine.objects()) {
         if (o->destroyed()) continue;
         for (auto& c : o->components()) {
@@ -204,6 +228,8 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
                 } else {
                     hidden.push_back(r);
                 }
+            } else if (auto* rp = ComponentAs<engine::ReflectionProbe>(c.get())) {
+                if (!probe && rp->isActiveAndEnabled()) probe = rp;
             } else if (auto* cam = ComponentAs<engine::Camera>(c.get()); cam && cam->isActiveAndEnabled()) {
                 cameras.push_back(cam);
             } else if (auto* l = ComponentAs<engine::Light>(c.get()); l && l->isActiveAndEnabled() &&
@@ -341,7 +367,8 @@ void SceneRenderer::Impl::SetPointLights(const RenderQuality& q) {
     }
 }
 
-void SceneRenderer::Impl::DrawSky(const engine::Camera& camera, const glm::mat4& viewProj, const Sun& sun) {
+void SceneRenderer::Impl::DrawSky(const engine::Camera& camera, const glm::mat4& viewProj, glm::vec3 eye,
+                                  const Sun& sun) {
     // Behind everything already drawn: only the pixels still at the far plane pass.
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -353,7 +380,6 @@ void SceneRenderer::Impl::DrawSky(const engine::Camera& camera, const glm::mat4&
     glUniform3fv(skyZenith, 1, glm::value_ptr(zenith));
     glUniform3fv(skyToSun, 1, glm::value_ptr(sun.toSun));
     glUniform3fv(skySunColour, 1, glm::value_ptr(sun.colour));
-    glm::vec3 eye = ToGlm(camera.transform().position());
     glUniform3fv(skyCamera, 1, glm::value_ptr(eye));
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -364,14 +390,56 @@ void SceneRenderer::Impl::DrawSky(const engine::Camera& camera, const glm::mat4&
     glDepthFunc(GL_LESS);
 }
 
+namespace {
+// The sky's light from above, tinted by its colour.
+glm::vec3 SkyLight(const engine::Camera& camera) {
+    return Linear(camera.sky ? camera.skyTop : camera.background) * 0.3f + glm::vec3(0.24f, 0.25f, 0.27f);
+}
+}  // namespace
+
+void SceneRenderer::Impl::UseProgram(const LitProgram& program, const engine::Camera& camera,
+                                     const glm::mat4& viewProj, glm::vec3 eye, float farClip, const Sun& sun,
+                                     const RenderQuality& q, const glm::mat4& lightViewProj, bool shadows, bool env) {
+    u = program.u;
+    glUseProgram(program.id);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    float shadowTexelMetres = shadows ? q.shadowDistance / static_cast<float>(shadowMap.size()) : 0.0f;
+    glUniform1f(u.shadowOffset, shadowTexelMetres * 1.5f);
+    glUniform3fv(u.toSun, 1, glm::value_ptr(sun.toSun));
+    glUniform3fv(u.sunColour, 1, glm::value_ptr(sun.colour));
+    // The sky's light from above; the street's warm bounce below.
+    glm::vec3 skyLight = SkyLight(camera);
+    glUniform3fv(u.skyAmbient, 1, glm::value_ptr(skyLight));
+    glUniform3f(u.groundAmbient, 0.16f, 0.14f, 0.12f);
+    glUniform3fv(u.cameraPos, 1, glm::value_ptr(eye));
+    glm::vec3 fog = Linear(camera.background);
+    glUniform3fv(u.fogColour, 1, glm::value_ptr(fog));
+    // Fog thickens towards the draw distance so the cut-off never shows; top-down
+    // orthographic views (the minimap) stay clear.
+    glUniform1f(u.fogStart, camera.orthographic ? 1e9f : farClip * 0.3f);
+    glUniform1f(u.fogEnd, camera.orthographic ? 2e9f : farClip * 0.98f);
+    glUniform1i(u.shadowMode, shadows ? (q.softShadows ? 2 : 1) : 0);
+    glUniform1f(u.shadowTexel, shadows ? 1.0f / static_cast<float>(shadowMap.size()) : 0.0f);
+    glActiveTexture(GL_TEXTURE0 + kEnvMapUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, env ? envMap.texture() : 0);
+    glUniform1i(u.envMap, kEnvMapUnit);
+    glUniform1f(u.envStrength, env ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.texture() : 0);
+    glUniform1i(u.shadowMap, 0);
+    SetPointLights(q);
+}
+
 void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Drawable>& drawables,
                                    const engine::Camera& camera, int width, int height, const Sun& sun,
                                    const RenderQuality& q, const glm::mat4& lightViewProj, bool shadows,
-                                   std::vector<engine::MeshRenderer*>* seen) {
+                                   std::vector<engine::MeshRenderer*>* seen, const ProbeFace* face) {
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     float farClip = camera.orthographic ? camera.farClip : std::min(camera.farClip, q.drawDistance);
-    glm::mat4 viewProj = ProjectionMatrix(camera, aspect, farClip) * ViewMatrix(camera.transform());
-    ViewFrustum frustum = ViewFrustum::For(camera, aspect, farClip);
+    glm::mat4 viewProj = face ? face->viewProj : ProjectionMatrix(camera, aspect, farClip) * ViewMatrix(camera.transform());
+    ViewFrustum frustum = face ? ViewFrustum::FromViewProj(viewProj) : ViewFrustum::For(camera, aspect, farClip);
+    glm::vec3 eye = face ? face->eye : ToGlm(camera.transform().position());
 
     // The clear colour is what the display shows for the background (the shaders
     // tone-map, a plain clear does not, so a texture view's background matches).
@@ -381,44 +449,24 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
-    // Shapes wind counter-clockwise in the game's left-handed world; the view's mirror
-    // turns that clockwise on screen.
+    // Shapes wind counter-clockwise in the game's left-handed world; the camera's mirror
+    // turns that clockwise on screen (a probe's faces look without one).
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
+    glFrontFace(face ? GL_CCW : GL_CW);
 
     const LitProgram& program = q.perPixelLighting ? perPixel : perVertex;
-    u = program.u;
-    glUseProgram(program.id);
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    float shadowTexelMetres = shadows ? q.shadowDistance / static_cast<float>(shadowMap.size()) : 0.0f;
-    glUniform1f(u.shadowOffset, shadowTexelMetres * 1.5f);
-    glUniform3fv(u.toSun, 1, glm::value_ptr(sun.toSun));
-    glUniform3fv(u.sunColour, 1, glm::value_ptr(sun.colour));
-    // The sky's light from above, tinted by its colour; the street's warm bounce below.
-    glm::vec3 skyLight = Linear(camera.sky ? camera.skyTop : bg) * 0.3f + glm::vec3(0.24f, 0.25f, 0.27f);
-    glUniform3fv(u.skyAmbient, 1, glm::value_ptr(skyLight));
-    glUniform3f(u.groundAmbient, 0.16f, 0.14f, 0.12f);
-    glm::vec3 eye = ToGlm(camera.transform().position());
-    glUniform3fv(u.cameraPos, 1, glm::value_ptr(eye));
-    glm::vec3 fog = Linear(bg);
-    glUniform3fv(u.fogColour, 1, glm::value_ptr(fog));
-    // Fog thickens towards the draw distance so the cut-off never shows; top-down
-    // orthographic views (the minimap) stay clear.
-    glUniform1f(u.fogStart, camera.orthographic ? 1e9f : farClip * 0.3f);
-    glUniform1f(u.fogEnd, camera.orthographic ? 2e9f : farClip * 0.98f);
-    glUniform1i(u.shadowMode, shadows ? (q.softShadows ? 2 : 1) : 0);
-    glUniform1f(u.shadowTexel, shadows ? 1.0f / static_cast<float>(shadowMap.size()) : 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.texture() : 0);
-    glUniform1i(u.shadowMap, 0);
-    SetPointLights(q);
+    const bool env = haveEnv && !face;
+    auto use = [&](const LitProgram& p) {
+        UseProgram(p, camera, viewProj, eye, farClip, sun, q, lightViewProj, shadows, env);
+    };
+    use(program);
 
     engine::Vec3 e{eye.x, eye.y, eye.z};
     std::vector<const Drawable*> opaque, seeThrough;
     for (const Drawable& d : drawables) {
         if ((camera.cullingMask & (1 << (d.renderer->gameObject().layer() & 31))) == 0) continue;
+        if (face && !d.renderer->reflected) continue;
         bool small = (d.radius < kSmallDetailRadius || d.renderer->smallDetail) && !camera.orthographic;
         if (!frustum.Sees(d.centre, d.radius) ||
             (small && engine::Distance(d.centre, e) - d.radius > q.smallDetailDistance)) {
@@ -437,27 +485,78 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     auto nearSide = [&](const Drawable* d) { return engine::Distance(d->centre, e) - d->radius; };
     std::sort(opaque.begin(), opaque.end(),
               [&](const Drawable* a, const Drawable* b) { return nearSide(a) < nearSide(b); });
-    DrawBatches(Upload(opaque, true));
+    // The cars' paint and chrome are lit per pixel even where the rest is lit per
+    // vertex; they go first, being small and near.
+    const bool splitDetail = !q.perPixelLighting && q.perPixelCars;
+    auto detailed = [&](const Drawable* d) { return splitDetail && d->renderer->detailedLighting; };
+    std::vector<const Drawable*> rest;
+    if (splitDetail) {
+        std::vector<const Drawable*> cars;
+        for (const Drawable* d : opaque) (detailed(d) ? cars : rest).push_back(d);
+        if (!cars.empty()) {
+            use(perPixel);
+            DrawBatches(Upload(cars, true));
+            use(program);
+        }
+    } else {
+        rest = std::move(opaque);
+    }
+    DrawBatches(Upload(rest, true));
     if (camera.sky && !camera.orthographic) {
-        DrawSky(camera, viewProj, sun);
+        DrawSky(camera, viewProj, eye, sun);
         glUseProgram(program.id);
     }
-    // See-through surfaces last, farthest first, over what they cover.
+    // See-through surfaces last, farthest first, over what they cover; a run of car
+    // windows is lit like the cars.
     std::sort(seeThrough.begin(), seeThrough.end(), [&](const Drawable* a, const Drawable* b) {
         return engine::Distance(a->centre, e) > engine::Distance(b->centre, e);
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(Upload(seeThrough, false));
-    if (q.effects && !camera.orthographic) {
-        ParticlePainter::View v{viewProj, eye, sun.colour, skyLight};
+    bool detailedNow = false;
+    for (size_t i = 0; i < seeThrough.size();) {
+        size_t j = i;
+        while (j < seeThrough.size() && detailed(seeThrough[j]) == detailed(seeThrough[i])) ++j;
+        if (detailed(seeThrough[i]) != detailedNow) {
+            detailedNow = !detailedNow;
+            use(detailedNow ? perPixel : program);
+        }
+        DrawBatches(Upload({seeThrough.begin() + static_cast<long>(i), seeThrough.begin() + static_cast<long>(j)}, false));
+        i = j;
+    }
+    if (q.effects && !camera.orthographic && !face) {
+        ParticlePainter::View v{viewProj, eye, sun.colour, SkyLight(camera)};
         int calls = particles.Draw(engine, camera, v, true);
         stats.drawCalls += calls;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+// The reflection probe's six pictures, taken once per probe (at load): the world round
+// it without the cars, lit but unshadowed, under the main camera's sky.
+void SceneRenderer::Impl::PictureSurroundings(engine::Engine& engine, const std::vector<Drawable>& drawables,
+                                              const engine::Camera& camera, const Sun& sun, const RenderQuality& q) {
+    if (!probe || (probe == pictured && probe->version() == picturedVersion)) return;
+    pictured = probe;
+    picturedVersion = probe->version();
+    haveEnv = false;
+    if (!envMap.Ensure(std::clamp(probe->size, 16, 512))) return;
+    const glm::vec3 eye = ToGlm(probe->transform().position());
+    const float farClip = std::max(probe->farClip, 1.0f);
+    const glm::mat4 projection = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, farClip);
+    // The cube map's own face order and up directions.
+    const glm::vec3 dirs[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const glm::vec3 ups[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+    for (int f = 0; f < 6; ++f) {
+        ProbeFace face{projection * glm::lookAt(eye, eye + dirs[f], ups[f]), eye};
+        envMap.BindFace(f);
+        DrawView(engine, drawables, camera, envMap.size(), envMap.size(), sun, q, glm::mat4(1), false, nullptr, &face);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    haveEnv = true;
 }
 
 void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
@@ -482,6 +581,7 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
             return glm::distance(a.position, eye) < glm::distance(b.position, eye);
         });
     }
+    if (main) m.PictureSurroundings(engine, drawables, *main, sun, q);
     bool shadows = false;
     glm::mat4 lightViewProj(1);
     if (main) lightViewProj = m.ShadowPass(drawables, *main, sun, q, shadows);

@@ -56,8 +56,12 @@ vec3 PointLights(vec3 world, vec3 n) {
     return sum;
 }
 
-// The sky a shiny surface mirrors: the horizon's haze, blue above, dark ground below.
+// What a shiny surface mirrors: the picture of the scene taken at load when there is
+// one, else the horizon's haze, blue above, dark ground below.
+uniform samplerCube uEnvMap;
+uniform float uEnvStrength;  // 0: no picture yet
 vec3 Environment(vec3 r) {
+    if (uEnvStrength > 0.5) return pow(texture(uEnvMap, r).rgb, vec3(2.2)) * 1.3;
     vec3 sky = mix(uFogColor, uSkyAmbient * 1.4, clamp(r.y * 1.5, 0.0, 1.0));
     return mix(uGroundAmbient * 0.5, sky, smoothstep(-0.08, 0.04, r.y));
 }
@@ -80,6 +84,17 @@ void Surface(vec3 world, vec3 n, vec3 albedo, float metallic, float smoothness, 
     vec3 halfway = normalize(uToSun + toEye);
     float gloss = mix(8.0, 256.0, smoothness);
     sunSpec = uSunColor * pow(max(dot(n, halfway), 0.0), gloss) * smoothness * (0.25 + 0.75 * metallic);
+}
+
+// The lacquer over a car's paint: it mirrors the scene, most at grazing angles, and
+// puts a small sharp highlight of the sun over the paint's own.
+void ClearCoat(vec3 world, vec3 n, float coat, inout vec3 extra, inout vec3 sunSpec) {
+    if (coat <= 0.0) return;
+    vec3 toEye = normalize(uCameraPos - world);
+    float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+    extra += Environment(reflect(-toEye, n)) * (0.06 + 0.7 * fresnel) * coat;
+    vec3 halfway = normalize(uToSun + toEye);
+    sunSpec += uSunColor * pow(max(dot(n, halfway), 0.0), 700.0) * coat * 3.0;
 }
 )";
 
@@ -240,7 +255,9 @@ layout(location = 7) in vec4 iModel2;
 layout(location = 8) in vec4 iModel3;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iEmission;  // rgb glow, a metallic
-layout(location = 11) in vec4 iSurface;   // x smoothness
+layout(location = 11) in vec4 iSurface;   // x smoothness, y clear coat, z brake-lamp glow
+layout(location = 12) in vec4 aFinish;    // paint share, own metallic, own smoothness, own glow
+layout(location = 13) in float aLamp;     // share of the glow that brightens with the brake lamps
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uShadowOffset;  // metres along the normal, against acne on lit faces
@@ -253,8 +270,14 @@ vec3 WorldNormal(mat4 m) {
 }
 )";
 
+// Where the paint share is 0 (a car's tyres, glass, lamps) the vertex keeps its own
+// colour and finish; where it is 1 the material's apply, times the vertex colour.
 const std::string kVertexAlbedo = R"(
-vec3 Albedo() { return ToLinear(iColor.rgb * aColor * aShade); }
+vec3 Albedo() { return ToLinear(mix(vec3(1.0), iColor.rgb, aFinish.x) * aColor * aShade); }
+float Metallic() { return mix(aFinish.y, iEmission.a, aFinish.x); }
+float Smoothness() { return mix(aFinish.z, iSurface.x, aFinish.x); }
+float Coat() { return iSurface.y * aFinish.x; }
+vec3 Emission() { return ToLinear(iEmission.rgb) * aFinish.x + ToLinear(aColor) * (aFinish.w + aLamp * iSurface.z); }
 )";
 }  // namespace
 
@@ -274,8 +297,8 @@ void main() {
     vBase = Albedo();
     vPattern = aPattern;
     vLightPos = uLightViewProj * vec4(world.xyz + vNormal * uShadowOffset, 1.0);
-    vMaterial = vec4(iEmission.a, iSurface.x, iColor.a, 0.0);
-    vEmission = ToLinear(iEmission.rgb);
+    vMaterial = vec4(Metallic(), Smoothness(), iColor.a, Coat());
+    vEmission = Emission();
     gl_Position = uViewProj * world;
 }
 )";
@@ -294,6 +317,7 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 diffuse, sunDiffuse, extra, sunSpec;
     Surface(vWorld, n, vBase, vMaterial.x, vMaterial.y, vEmission, diffuse, sunDiffuse, extra, sunSpec);
+    ClearCoat(vWorld, n, vMaterial.w, extra, sunSpec);
     fragColor = Finish(vBase, vMaterial.z, vPattern.x, vPattern.yz, diffuse, sunDiffuse, extra, sunSpec, vLightPos, vWorld);
 }
 )";
@@ -319,7 +343,8 @@ void main() {
     vWorld = world.xyz;
     vBase = Albedo();
     vPattern = aPattern;
-    Surface(world.xyz, n, vBase, iEmission.a, iSurface.x, ToLinear(iEmission.rgb), vDiffuse, vSunDiffuse, vExtra, vSunSpec);
+    Surface(world.xyz, n, vBase, Metallic(), Smoothness(), Emission(), vDiffuse, vSunDiffuse, vExtra, vSunSpec);
+    ClearCoat(world.xyz, n, Coat(), vExtra, vSunSpec);
     vLightPos = uLightViewProj * vec4(world.xyz + n * uShadowOffset, 1.0);
     vAlpha = iColor.a;
     gl_Position = uViewProj * world;

@@ -12,6 +12,8 @@
 #include "backends/sdl/widget_order.h"
 #include "engine/log.h"
 #include "engine/ui/counting_number.h"
+#include "engine/ui/map_view.h"
+#include "engine/ui/progress_ring.h"
 #include "engine/ui/touch_controls.h"
 
 namespace backends {
@@ -77,6 +79,8 @@ bool EdgeToEdge(const engine::UiRect& placed, const engine::CanvasFrame& f) {
     return (placed.x <= 0 && placed.x + placed.width >= f.width) || (placed.y <= 0 && placed.y + placed.height >= f.height);
 }
 
+ImTextureID AsTextureId(unsigned tex) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)); }
+
 void PaintImage(const PaintContext& ctx, const engine::Image& img) {
     Rect r = ToWindow(ctx, img);
     bool rounded = img.roundCorners && !EdgeToEdge(ctx.layout.Place(img), ctx.layout.frame);
@@ -90,8 +94,7 @@ void PaintImage(const PaintContext& ctx, const engine::Image& img) {
         unsigned tex = ctx.cameraTexture ? ctx.cameraTexture(*camera) : 0;
         if (tex) {
             // Camera textures have their first row at the bottom.
-            dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)), r.min, r.max, {0, 1},
-                         {1, 0}, ToImColor(img.color));
+            dl->AddImage(AsTextureId(tex), r.min, r.max, {0, 1}, {1, 0}, ToImColor(img.color));
         } else {
             dl->AddRectFilled(r.min, r.max, ToImColor({0.1f, 0.1f, 0.12f, img.color.a}));
         }
@@ -220,6 +223,54 @@ void PaintHoldButton(const PaintContext& ctx, const engine::HoldButton& h) {
     if (h.sprite.empty()) Label(ctx, r, h.label, 22, true, engine::Color::White(), engine::TextAlign::Center, false);
 }
 
+void PaintMapView(const PaintContext& ctx, const engine::MapView& m) {
+    Rect r = ToWindow(ctx, m);
+    ImDrawList* dl = ctx.drawList;
+    dl->AddRectFilled(r.min, r.max, ToImColor(engine::Color::Rgb(32, 48, 38)));
+    unsigned tex = m.picture && ctx.pictureTexture ? ctx.pictureTexture(m.picture) : 0;
+    if (tex) {
+        float u0, v0, u1, v1;
+        m.PictureWindow(u0, v0, u1, v1);
+        dl->AddImage(AsTextureId(tex), r.min, r.max, {u0, v0}, {u1, v1});
+    }
+    dl->PushClipRect(r.min, r.max, true);
+    for (const engine::MapMarker& marker : m.markers) {
+        engine::MarkerPlacement p = m.Place(marker);
+        if (!p.shown) continue;
+        float half = marker.size * 0.5f * ctx.layout.scale;
+        ImVec2 at{r.min.x + p.u * r.w(), r.min.y + p.v * r.h()};
+        std::string sprite = marker.sprite;
+        engine::Color tint = marker.color;
+        if (p.onEdge) {
+            tint = marker.edgeColor;
+            // Off the map: an arrow just inside the border, pointing the way.
+            sprite = "map_arrow";
+            half *= 0.8f;
+            at.x = std::clamp(at.x, r.min.x + half, r.max.x - half);
+            at.y = std::clamp(at.y, r.min.y + half, r.max.y - half);
+        }
+        if (!DrawSprite(dl, sprite, {at.x - half, at.y - half}, {at.x + half, at.y + half}, tint, p.angleDegrees))
+            WarnUnknownSprite(sprite);
+    }
+    dl->PopClipRect();
+}
+
+void PaintRing(const PaintContext& ctx, const engine::ProgressRing& ring) {
+    Rect r = ToWindow(ctx, ring);
+    ImVec2 c = Centre(r);
+    float radius = std::min(r.w(), r.h()) * 0.5f, width = std::max(3.0f, radius * 0.16f);
+    ctx.drawList->AddCircleFilled(c, radius, ToImColor({0, 0, 0, 0.7f}), 40);
+    ctx.drawList->AddCircle(c, radius - width * 0.5f, ToImColor({1, 1, 1, 0.15f}), 40, width);
+    float share = std::clamp(ring.share, 0.0f, 1.0f);
+    if (share > 0) {
+        const float top = -1.5707963f;
+        ctx.drawList->PathArcTo(c, radius - width * 0.5f, top, top + share * 6.2831853f, 40);
+        ctx.drawList->PathStroke(ToImColor(ring.color), 0, width);
+    }
+    Label(ctx, r, ring.centre, ring.rect.height * 0.42f, true, engine::Color::White(), engine::TextAlign::Center,
+          false);
+}
+
 void PaintWheel(const PaintContext& ctx, const engine::SteeringWheelControl& w) {
     Rect r = ToWindow(ctx, w);
     engine::Color tint = w.held ? engine::Color::White() : engine::Color{0.92f, 0.92f, 0.92f, 0.85f};
@@ -236,6 +287,8 @@ void PaintWidgets(const PaintContext& ctx, const std::vector<engine::Widget*>& w
         else if (auto* s = dynamic_cast<engine::Slider*>(w)) PaintSlider(ctx, *s);
         else if (auto* h = dynamic_cast<engine::HoldButton*>(w)) PaintHoldButton(ctx, *h);
         else if (auto* wh = dynamic_cast<engine::SteeringWheelControl*>(w)) PaintWheel(ctx, *wh);
+        else if (auto* map = dynamic_cast<engine::MapView*>(w)) PaintMapView(ctx, *map);
+        else if (auto* ring = dynamic_cast<engine::ProgressRing*>(w)) PaintRing(ctx, *ring);
     }
 }
 

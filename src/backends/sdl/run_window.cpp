@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "backends/gl/picture_textures.h"
 #include "backends/gl/scene_renderer.h"
 #include "backends/gl/screenshot.h"
 #include "backends/imgui/ui_layer.h"
@@ -68,6 +69,7 @@ struct Session {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<PictureTextures> pictures;
     std::unique_ptr<UiLayer> ui;
     engine::Engine* engine = nullptr;
     engine::AudioBackend* soundDevice = nullptr;  // the device backend this window put in
@@ -88,6 +90,7 @@ struct Session {
         gamepads.CloseAll();
         tilt.Close();
         ui.reset();
+        pictures.reset();
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -213,8 +216,11 @@ void Draw(engine::Engine& engine, Session& s) {
                                            static_cast<int>(placed.height * layout.scale * fbScale));
             }
     s.renderer->Render(engine, fbW, fbH);
+    if (!s.pictures) s.pictures = std::make_unique<PictureTextures>();
+    if (engine.clock().frameCount % 600 == 0) s.pictures->ForgetUnused();
     s.ui->Draw(widgets, layout, fbScale, s.pointers,
-               [&](const std::string& name) { return s.renderer->TextureFor(name); });
+               [&](const std::string& name) { return s.renderer->TextureFor(name); },
+               [&](const engine::PictureRef& picture) { return s.pictures->TextureFor(picture); });
 }
 }  // namespace
 

@@ -32,6 +32,11 @@ struct MeshVertex {
     float shade = 1;                   // brightness of the colour here (dark glass, chrome trim)
     float r = 1, g = 1, b = 1;         // the vertex's own colour (sRGB), times the material's
     float pattern = 0, u = 0, v = 0;   // SurfacePattern + variant * 16, and its coordinates
+    // Car finishes in one mesh: `paint` 1 takes the material's colour, metallic and
+    // smoothness (times the vertex colour), 0 keeps the vertex's own metallic and
+    // smoothness; `glow` is light of its own in the vertex colour, `lamp` the share
+    // that brightens with the renderer's lampGlow (brake lights).
+    float paint = 1, metallic = 0, smoothness = 0, glow = 0, lamp = 0;
 };
 
 struct MeshData {

@@ -38,6 +38,12 @@ public:
     bool staticGeometry = false;
     // Street furniture and such: the lower qualities stop drawing it sooner.
     bool smallDetail = false;
+    // Extra light of the mesh's lamp parts (a car's brake lights), 0 when idle.
+    float lampGlow = 0;
+    // False leaves it out of the picture reflection probes take (cars, which move).
+    bool reflected = true;
+    // Lit per pixel at every quality but the lowest: paint and chrome on the cars.
+    bool detailedLighting = false;
     // The renderer sets this as the object enters or leaves a camera's view.
     bool isVisible = false;
 };

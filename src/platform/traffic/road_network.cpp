@@ -185,6 +185,7 @@ void RoadNetwork::BuildGrid(const RoadGrid& g) {
                     pts.push_back(p0 * ((1 - t) * (1 - t)) + p1 * (2 * (1 - t) * t) + p2 * (t * t));
                 }
                 int c = AddLane(std::move(pts), true);
+                lanes_[c].junction = j;
                 Connect(in, c);
                 Connect(c, out);
             }

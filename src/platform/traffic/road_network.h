@@ -19,6 +19,7 @@ struct Lane {
     std::vector<int> next;         // lanes a car may take from this lane's end
     float length = 0;
     bool connector = false;        // inside a junction
+    int junction = -1;             // connectors: the junction they cross (cars take turns there)
 };
 
 struct LanePosition {

@@ -6,6 +6,7 @@
 #include "chase/chasing_mode_manager.h"
 #include "chase/gas_loot.h"
 #include "chase/police_collide_manager.h"
+#include "chase/police_indicator.h"
 #include "drive/mm_icon.h"
 #include "drive/pickup_hover.h"
 #include "drive/pickup_sparkle.h"
@@ -77,8 +78,7 @@ void BuildChaseHud(engine::Engine& e, engine::GameObject* hud, ChasingModeManage
 }
 
 engine::GameObject* BuildPickup(engine::Engine& e, engine::GameObject* group, int id, engine::Vec3 at,
-                                const engine::MaterialRef& glow, const engine::MaterialRef& beamGlow,
-                                const engine::MaterialRef& iconGlow) {
+                                const engine::MaterialRef& glow, const engine::MaterialRef& beamGlow) {
     engine::GameObject* loot = MakeTriggerZone(e, "GasLoot_" + std::to_string(id), group, at, {4, 3, 4});
     auto* pickup = loot->AddComponent<GasLoot>();
     pickup->id = id;
@@ -104,14 +104,25 @@ engine::GameObject* BuildPickup(engine::Engine& e, engine::GameObject* group, in
     engine::GameObject* icon = e.CreateObject("GasLootIcon", loot);
     icon->SetLayer(kMinimapLayer);
     icon->transform().localPosition = {0, 40, 0};
-    icon->transform().localScale = {7, 1, 7};
-    auto* mesh = icon->AddComponent<engine::MeshRenderer>();
-    mesh->mesh.shape = engine::MeshShape::Sphere;
-    mesh->material = iconGlow;
+    // A point the minimap's can marker reads; the map draws it.
     icon->AddComponent<MMIcon>()->MinimapSize = kMinimapSize;  // the minimap camera is linked later
 
     loot->SetActive(false);  // the chase shows one pickup at a time
     return loot;
+}
+
+// The badge, arrow and distance that show where the police are when out of sight.
+void BuildPoliceIndicator(engine::Engine& e, engine::GameObject* hud) {
+    engine::GameObject* indicator = ui::MakePanel(e, "PoliceIndicator", hud, false);
+    auto* pointer = hud->AddComponent<PoliceIndicator>();
+    pointer->police = e.FindAny(kPoliceCarName);
+    pointer->indicator = indicator;
+    pointer->badge = ui::MakeImage(e, "PoliceIndicatorBadge", indicator, {0, 0, 56, 56}, engine::Color::White(),
+                                   "police");
+    pointer->arrow = ui::MakeImage(e, "PoliceIndicatorArrow", indicator, {0, 0, 30, 30},
+                                   engine::Color::Rgb(255, 70, 70), "map_arrow");
+    pointer->distanceText = ui::MakeText(e, "PoliceDistance", indicator, {0, 0, 110, 32}, "", 24);
+    pointer->distanceText->outline = 3;
 }
 
 void BuildPursuitZone(engine::Engine& e, engine::GameObject* group, engine::GameObject* warning) {
@@ -158,15 +169,14 @@ void BuildChasingModeGroup(engine::Engine& engine, engine::GameObject* group) {
                                      engine::Color::Rgb(40, 200, 70));
     auto beamGlow = engine::MakeMaterial("GasLootBeam", engine::Color::Rgb(120, 255, 150, 0.28f), 0, 0,
                                          engine::Color::Rgb(40, 160, 60));
-    auto iconGlow = engine::MakeMaterial("GasLootIcon", engine::Color::Rgb(255, 220, 40), 0, 0.5f,
-                                         engine::Color::Rgb(255, 200, 30));
     auto places = SpreadOverCity(engine, kPickupCount);
     for (int i = 0; i < static_cast<int>(places.size()); ++i)
-        chase->gasLoots.push_back(BuildPickup(engine, group, i, places[i], glow, beamGlow, iconGlow));
+        chase->gasLoots.push_back(BuildPickup(engine, group, i, places[i], glow, beamGlow));
 
     engine::GameObject* follow = engine.CreateObject("PoliceFollow", group);
     chase->policeFollowCol = follow;
     BuildPoliceCar(engine, group, follow, start.At(0, 0, -45), start.rotation);
+    BuildPoliceIndicator(engine, hud);
     play_world::BuildTraffic(engine, group, 16);
     // Last: it moves itself onto the player's car as the group switches on.
     BuildPursuitZone(engine, group, warning);
