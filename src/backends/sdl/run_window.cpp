@@ -178,6 +178,8 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
                 break;
         }
     }
+    CanvasPoint drag = s.pointers.TakeFreeDrag();
+    if (drag.x != 0 || drag.y != 0) engine.input().AddScreenDrag(drag.x, drag.y);
     return true;
 }
 
