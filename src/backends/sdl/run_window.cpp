@@ -189,6 +189,7 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
 void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
     s.pointers.SetLayout(s.Layout());
+    engine.SetCanvasFrame(s.pointers.layout().frame);
     s.pointers.UpdateHeldControls(widgets, dt);
     DrivingControls controls = FindDrivingControls(engine);
     ReleaseHiddenDrivingControls(controls);
