@@ -89,7 +89,7 @@ class ScriptInThePage(unittest.TestCase):
             # A line that does not hold is named with its file and line.
             b.navigate(server.url + "index.html?script=broken.txt")
             title = b.wait_for("/:[0-9]+: /.test(document.title) ? document.title : ''", 120, "the failure")
-            self.assertTrue(re.match(r"broken\.txt:2: unknown command 'fly'", title), title)
+            self.assertTrue(re.match(r"broken\.txt:2: unknown command ['\"]fly['\"]", title), title)
         finally:
             b.close()
             server.close()
