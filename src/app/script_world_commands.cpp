@@ -5,6 +5,8 @@
 #include "app/number_text.h"
 #include "engine/engine.h"
 #include "platform/traffic/traffic_spawner.h"
+#include "platform/vehicle/camera_clearance.h"
+#include "platform/vehicle/player_vehicle.h"
 
 namespace app {
 namespace {
@@ -20,6 +22,13 @@ void AddWorldCommands(ScriptDriver& driver) {
         int seen = traffic->overlapCount();
         return seen == want ? std::string()
                             : "traffic cars overlapped " + std::to_string(seen) + " times, not " + w[0];
+    });
+    driver.AddExpectation("camera-clear", [&driver](const Words& w, const std::string&) {
+        if (!w.empty()) return std::string("usage: expect camera-clear");
+        auto* car = platform::PlayerVehicle();
+        if (!car) return std::string("there is no player vehicle");
+        std::string why;
+        return platform::CameraClear(driver.engine(), *car, &why) ? std::string() : why;
     });
 }
 

@@ -69,9 +69,10 @@ public:
     void ShowInterstitial();     // only after IsInterstitialReady() said true
 
     // The handler replaces any earlier one; it runs once when the viewer has watched
-    // to the end, never when the video is closed early. Nothing happens when no video
-    // is loaded.
-    void ShowRewardedVideo(std::function<void(const AdReward&)> handler);
+    // to the end, never when the video is closed early (the viewer is told there is
+    // no reward). Nothing happens when no video is loaded. pays: what the video earns,
+    // shown under it ("2500 money").
+    void ShowRewardedVideo(std::function<void(const AdReward&)> handler, std::string pays = {});
     bool IsRewardedVideoReady() const;
 
     // The close buttons of the full-screen adverts, as the viewer presses them. The

@@ -217,6 +217,63 @@ void FuelCan(ImDrawList* dl, const Box& b, const engine::Color& t) {
     dl->AddLine(At(b, -0.3f, -0.22f), At(b, 0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), b.s * 0.12f);
     dl->AddLine(At(b, 0.3f, -0.22f), At(b, -0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), b.s * 0.12f);
 }
+
+// The house advert's poster, filling its whole box: a car racing out of town at dusk
+// down a straight road, the police lights flashing behind the viewer.
+void Poster(ImDrawList* dl, ImVec2 min, ImVec2 max, const engine::Color& t) {
+    float w = max.x - min.x, h = max.y - min.y;
+    auto P = [&](float x, float y) { return ImVec2{min.x + x * w, min.y + y * h}; };
+    const float horizon = 0.62f;
+    dl->PushClipRect(min, max, true);
+    ImU32 top = Tinted(0.16f, 0.08f, 0.28f, t), low = Tinted(1.0f, 0.48f, 0.22f, t);
+    dl->AddRectFilledMultiColor(min, P(1, horizon), top, top, low, low);
+    dl->AddCircleFilled(P(0.5f, horizon), h * 0.2f, Tinted(1.0f, 0.8f, 0.38f, t), 48);
+    // The skyline: blocks of set heights, so every poster looks the same.
+    ImU32 dusk = Tinted(0.12f, 0.07f, 0.18f, t);
+    const float heights[] = {0.16f, 0.27f, 0.12f, 0.34f, 0.2f, 0.1f, 0.3f, 0.18f, 0.24f, 0.13f, 0.29f, 0.15f};
+    const int blocks = static_cast<int>(std::size(heights));
+    for (int i = 0; i < blocks; ++i) {
+        float x0 = static_cast<float>(i) / static_cast<float>(blocks), x1 = x0 + 0.9f / static_cast<float>(blocks);
+        dl->AddRectFilled(P(x0, horizon - heights[static_cast<size_t>(i)]), P(x1, horizon), dusk);
+        // A few lit windows.
+        for (int k = 1; k < 4; ++k)
+            if ((i * 7 + k * 3) % 4 == 0)
+                dl->AddRectFilled(P(x0 + 0.02f, horizon - heights[static_cast<size_t>(i)] + 0.04f * k),
+                                  P(x0 + 0.035f, horizon - heights[static_cast<size_t>(i)] + 0.04f * k + 0.02f),
+                                  Tinted(1.0f, 0.85f, 0.45f, t));
+    }
+    dl->AddRectFilled(P(0, horizon), max, Tinted(0.1f, 0.1f, 0.14f, t));
+    // The road to the horizon and its centre line.
+    ImVec2 road[4] = {P(0.47f, horizon), P(0.53f, horizon), P(0.95f, 1), P(0.05f, 1)};
+    dl->AddConvexPolyFilled(road, 4, Tinted(0.26f, 0.26f, 0.3f, t));
+    for (int i = 0; i < 5; ++i) {
+        float a = static_cast<float>(i) / 5, b = a + 0.1f;
+        auto along = [&](float s, float side) {
+            float y = horizon + (1 - horizon) * s * s, half = 0.006f + 0.02f * s * s;
+            return P(0.5f + side * half, y);
+        };
+        ImVec2 dash[4] = {along(a, -1), along(a, 1), along(b, 1), along(b, -1)};
+        dl->AddConvexPolyFilled(dash, 4, Tinted(1.0f, 0.82f, 0.2f, t));
+    }
+    // The car from behind: body, cabin, tail lights, tyres.
+    ImU32 tyre = Tinted(0.05f, 0.05f, 0.06f, t);
+    dl->AddRectFilled(P(0.385f, 0.86f), P(0.43f, 0.95f), tyre, h * 0.01f);
+    dl->AddRectFilled(P(0.57f, 0.86f), P(0.615f, 0.95f), tyre, h * 0.01f);
+    dl->AddRectFilled(P(0.41f, 0.66f), P(0.59f, 0.76f), Tinted(0.55f, 0.08f, 0.1f, t), h * 0.04f);
+    dl->AddRectFilled(P(0.43f, 0.675f), P(0.57f, 0.745f), Tinted(0.25f, 0.35f, 0.5f, t), h * 0.025f);
+    dl->AddRectFilled(P(0.37f, 0.74f), P(0.63f, 0.9f), Tinted(0.86f, 0.14f, 0.16f, t), h * 0.03f);
+    dl->AddRectFilled(P(0.385f, 0.77f), P(0.44f, 0.8f), Tinted(1.0f, 0.3f, 0.2f, t), h * 0.01f);
+    dl->AddRectFilled(P(0.56f, 0.77f), P(0.615f, 0.8f), Tinted(1.0f, 0.3f, 0.2f, t), h * 0.01f);
+    dl->AddRectFilled(P(0.47f, 0.83f), P(0.53f, 0.87f), Tinted(0.95f, 0.95f, 0.9f, t), h * 0.005f);
+    // The police behind the viewer: red and blue glows in the bottom corners.
+    for (int i = 0; i < 4; ++i) {
+        float r = h * (0.34f - 0.07f * static_cast<float>(i)), a = 0.12f + 0.12f * static_cast<float>(i);
+        dl->AddCircleFilled(P(0, 1), r, Tinted(1.0f, 0.1f, 0.1f, t, a), 40);
+        dl->AddCircleFilled(P(1, 1), r, Tinted(0.15f, 0.35f, 1.0f, t, a), 40);
+    }
+    dl->PopClipRect();
+    dl->AddRect(min, max, Tinted(1, 1, 1, t, 0.25f), 0, 0, 2);
+}
 }  // namespace
 
 ImU32 ToImColor(const engine::Color& c, float alphaScale) {
@@ -233,13 +290,17 @@ bool IsKnownSprite(const std::string& name) {
                                          "arrow_left", "arrow_right", "pedal_gas", "pedal_brake", "nitro",
                                          "handbrake", "gear_up", "gear_down",  "pause",    "view",
                                          "reset",     "tune",    "key",        "map_arrow", "police",
-                                         "fuel_can"};
+                                         "fuel_can",  "ad_poster"};
     return std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; }) !=
            std::end(kNames);
 }
 
 bool DrawSprite(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, const engine::Color& tint,
                 float angleDegrees) {
+    if (name == "ad_poster") {  // fills its box, whatever its shape
+        Poster(dl, min, max, tint);
+        return true;
+    }
     Box b = Fit(min, max);
     if (b.s <= 0) return true;
     float angle = angleDegrees * kPi / 180;

@@ -3,8 +3,9 @@
 // "coin", "star", "star_empty", "lock", "wheel", "arrow_left", "arrow_right",
 // "pedal_gas", "pedal_brake", "nitro", the drive buttons' "handbrake", "gear_up",
 // "gear_down", "pause", "view", "reset", "tune", "key", and the minimap's
-// "map_arrow" (turned by its angle), "police", "fuel_can". The widget's colour tints
-// them (white keeps their own colours).
+// "map_arrow" (turned by its angle), "police", "fuel_can", and the house advert's
+// "ad_poster", which fills its whole box. The widget's colour tints them (white
+// keeps their own colours).
 #include <imgui.h>
 
 #include <string>
