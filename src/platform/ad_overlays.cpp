@@ -1,7 +1,9 @@
 #include "platform/ad_overlays.h"
 
+#include "engine/anim/panel_intro.h"
 #include "engine/ui/canvas_frame.h"
 
+#include "engine/anim/panel_intro.h"
 #include "engine/ui/canvas_frame.h"
 
 namespace platform {
@@ -17,6 +19,7 @@ W* AddWidget(engine::Engine& engine, engine::GameObject* parent, const std::stri
 engine::GameObject* NewRoot(engine::Engine& engine, const std::string& name) {
     engine::GameObject* root = engine.CreateObject(name);
     engine.DontDestroyOnLoad(root);
+    root->AddComponent<engine::PanelIntro>();  // comes in rather than popping up
     return root;
 }
 }  // namespace

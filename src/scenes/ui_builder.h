@@ -22,6 +22,7 @@ constexpr engine::Color Short = engine::Color::Rgb(255, 110, 96);  // money stil
 }  // namespace palette
 
 // An object that groups widgets and is switched as a whole; shown or not from the start.
+// One that starts hidden fades and slides in each time it is shown.
 engine::GameObject* MakePanel(engine::Engine& e, const std::string& name, engine::GameObject* parent,
                               bool active = true);
 // Keeps the object's widgets (and those below it) by the window edges named, on any

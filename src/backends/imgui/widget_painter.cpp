@@ -11,7 +11,10 @@
 #include "backends/imgui/ui_fonts.h"
 #include "backends/sdl/pointer_router.h"
 #include "backends/sdl/widget_order.h"
+#include "engine/anim/panel_intro.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "engine/ui/counting_number.h"
 #include "engine/ui/map_view.h"
 #include "engine/ui/progress_ring.h"
@@ -113,7 +116,7 @@ std::string Shown(const engine::Text& t) {
     std::string text = t.shownAs ? t.shownAs(t.text) : t.text;
     if (!t.countsUp) return text;
     if (counters.size() > 256) counters.clear();  // read-outs of scenes long gone
-    return counters[&t].Step(text, ImGui::GetIO().DeltaTime);
+    return counters[&t].Step(text, engine::Time::unscaledDeltaTime());  // the game's real time, like the intros
 }
 
 void PaintText(const PaintContext& ctx, const engine::Text& t) {
@@ -308,19 +311,38 @@ void PaintWheel(const PaintContext& ctx, const engine::SteeringWheelControl& w) 
     engine::Color tint = w.held ? engine::Color::White() : engine::Color{0.92f, 0.92f, 0.92f, 0.85f};
     DrawSprite(ctx.drawList, "wheel", r.min, r.max, tint, w.steer * PointerRouter::kWheelLockDegrees);
 }
+
+// A screen coming in: what was just drawn for the widget fades and sits lower.
+void ApplyIntro(const PaintContext& ctx, const engine::PanelIntro& intro, int firstVertex) {
+    ImDrawList* dl = ctx.drawList;
+    float alpha = intro.Opacity(), drop = intro.Offset() * ctx.layout.scale;
+    for (int i = firstVertex; i < dl->VtxBuffer.Size; ++i) {
+        ImDrawVert& v = dl->VtxBuffer[i];
+        v.pos.y += drop;
+        ImU32 a = static_cast<ImU32>(static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFF) * alpha);
+        v.col = (v.col & ~IM_COL32_A_MASK) | (a << IM_COL32_A_SHIFT);
+    }
+}
+
+void PaintWidget(const PaintContext& ctx, engine::Widget* w) {
+    if (auto* img = dynamic_cast<engine::Image*>(w)) PaintImage(ctx, *img);
+    else if (auto* t = dynamic_cast<engine::Text*>(w)) PaintText(ctx, *t);
+    else if (auto* b = dynamic_cast<engine::Button*>(w)) PaintButton(ctx, *b);
+    else if (auto* tg = dynamic_cast<engine::Toggle*>(w)) PaintToggle(ctx, *tg);
+    else if (auto* s = dynamic_cast<engine::Slider*>(w)) PaintSlider(ctx, *s);
+    else if (auto* h = dynamic_cast<engine::HoldButton*>(w)) PaintHoldButton(ctx, *h);
+    else if (auto* wh = dynamic_cast<engine::SteeringWheelControl*>(w)) PaintWheel(ctx, *wh);
+    else if (auto* map = dynamic_cast<engine::MapView*>(w)) PaintMapView(ctx, *map);
+    else if (auto* ring = dynamic_cast<engine::ProgressRing*>(w)) PaintRing(ctx, *ring);
+}
 }  // namespace
 
 void PaintWidgets(const PaintContext& ctx, const std::vector<engine::Widget*>& widgets) {
     for (engine::Widget* w : widgets) {
-        if (auto* img = dynamic_cast<engine::Image*>(w)) PaintImage(ctx, *img);
-        else if (auto* t = dynamic_cast<engine::Text*>(w)) PaintText(ctx, *t);
-        else if (auto* b = dynamic_cast<engine::Button*>(w)) PaintButton(ctx, *b);
-        else if (auto* tg = dynamic_cast<engine::Toggle*>(w)) PaintToggle(ctx, *tg);
-        else if (auto* s = dynamic_cast<engine::Slider*>(w)) PaintSlider(ctx, *s);
-        else if (auto* h = dynamic_cast<engine::HoldButton*>(w)) PaintHoldButton(ctx, *h);
-        else if (auto* wh = dynamic_cast<engine::SteeringWheelControl*>(w)) PaintWheel(ctx, *wh);
-        else if (auto* map = dynamic_cast<engine::MapView*>(w)) PaintMapView(ctx, *map);
-        else if (auto* ring = dynamic_cast<engine::ProgressRing*>(w)) PaintRing(ctx, *ring);
+        const engine::PanelIntro* intro = engine::IntroOf(w->gameObject());
+        int first = ctx.drawList->VtxBuffer.Size;
+        PaintWidget(ctx, w);
+        if (intro) ApplyIntro(ctx, *intro, first);
     }
 }
 

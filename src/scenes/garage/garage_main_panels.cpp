@@ -17,6 +17,7 @@ void BuildMoneyDisplay(GarageContext& g) {
     ui::MakeImage(e, "panelCoin_Background", coin, {960, 20, 296, 84}, pal::Backdrop);
     ui::MakeImage(e, "panelCoin_Coin", coin, {974, 30, 64, 64}, engine::Color::White(), "coin");
     g.menu->text_Money = ui::MakeText(e, "text_Money", coin, {1046, 30, 194, 64}, "0", 38, TextAlign::Right);
+    g.menu->text_Money->countsUp = true;  // purchases and rewards count to the new balance
     g.menu->panelCoin = coin;
 }
 

@@ -53,6 +53,7 @@ void BuildPauseMenu(PlayContext& p) {
     auto* check = panel->AddComponent<PlayPauseMenuCheckValues>();
     check->moneyText = ui::MakeText(e, "PauseMoney", panel, {1090, 36, 170, 48}, "0", 32, engine::TextAlign::Left,
                                     ui::palette::Gold);
+    check->moneyText->countsUp = true;
 
     ToggleGroupRow(p, panel, "SPEED", 150,
                    {{&PlaySceneMenuManager::unit_kmh, "unit_kmh", "KM/H"},
