@@ -14,6 +14,13 @@ using Words = std::vector<std::string>;
 }  // namespace
 
 void AddWorldCommands(ScriptDriver& driver) {
+    driver.AddCommand("drag", [&driver](const Words& w, const std::string&) {
+        float dx = 0, dy = 0;
+        if (w.size() != 2 || !ParseNumber(w[0], dx) || !ParseNumber(w[1], dy)) return std::string("usage: drag DX DY");
+        driver.engine().input().AddScreenDrag(dx, dy);
+        driver.RunFrames(1);
+        return std::string();
+    });
     driver.AddExpectation("traffic-overlaps", [&driver](const Words& w, const std::string&) {
         int want = 0;
         if (w.size() != 1 || !ParseNumber(w[0], want)) return std::string("usage: expect traffic-overlaps NUMBER");
