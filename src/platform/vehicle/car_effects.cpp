@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 constexpr float kSlipForSmoke = 0.35f;  // 1 - the wheel's grip
-constexpr float kSlipForMarks = 0.4f;
+constexpr float kSlipForMarks = 0.3f;   // rubber shows before it smokes
 constexpr float kMarkStep = 0.35f;      // metres of rubber per mark segment
 constexpr float kHardKnock = 30;        // m/s² of sudden change in velocity that throws sparks
 
