@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
+#include "drive/play_scene_menu_manager.h"
 #include "engine/ui/widget.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -53,12 +54,16 @@ engine::Camera* PoliceIndicator::MainCamera() const {
 void PoliceIndicator::LateUpdate() {
     if (!indicator) return;
     engine::Camera* cam = MainCamera();
-    bool show = police && cam && police->activeInHierarchy() && !police->destroyed();
+    // Only while driving: over the workshop or the pause menu it would cover their buttons.
+    const PlaySceneMenuManager* menu = PlaySceneMenuManager::Instance();
+    bool driving = !menu || !menu->canvasControl || menu->canvasControl->activeInHierarchy();
+    bool show = driving && police && cam && police->activeInHierarchy() && !police->destroyed();
     ViewBearing seen;
     if (show) {
         const engine::Transform& view = cam->transform();
+        const engine::CanvasFrame& frame = engine::Engine::Get().canvasFrame();  // the window's shape
         seen = BearingFromCamera(view.position(), view.rotation(), cam->fieldOfView,
-                                 engine::kCanvasWidth / engine::kCanvasHeight, police->transform().position());
+                                 frame.width / frame.height, police->transform().position());
         show = !seen.inView;
     }
     if (indicator->activeSelf() != show) indicator->SetActive(show);
