@@ -90,6 +90,8 @@ bool CameraClear(engine::Engine& engine, const VehicleController& car, std::stri
 void StayInTheOpen::LateUpdate() {
     VehicleController* car = PlayerVehicle();
     if (!car) return;
+    // A camera that draws nothing now needs no clear view.
+    if (auto* lens = gameObject().GetComponent<engine::Camera>(); lens && !lens->enabled()) return;
     engine::Transform& t = transform();
     t.SetPosition(ClearViewpoint(*car, LookPoint(*car), t.position()));
 }
