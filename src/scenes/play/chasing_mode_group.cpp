@@ -161,8 +161,8 @@ void BuildChasingModeGroup(engine::Engine& engine, engine::GameObject* group) {
     engine::GameObject* hud = ui::MakePanel(engine, "ChaseHud", group);
     BuildChaseHud(engine, hud, chase);
     engine::GameObject* warning = ui::MakePanel(engine, "ChasingDamageUi", hud, false);
-    ui::MakeImage(engine, "ChasingDamageBack", warning, {390, 144, 500, 56}, engine::Color::Rgb(150, 20, 20, 0.85f));
-    ui::MakeText(engine, "ChasingDamageText", warning, {400, 148, 480, 48}, "POLICE ON YOUR TAIL - FUEL DRAINS FAST",
+    ui::MakeImage(engine, "ChasingDamageBack", warning, {340, 144, 600, 56}, engine::Color::Rgb(150, 20, 20, 0.85f));
+    ui::MakeText(engine, "ChasingDamageText", warning, {350, 148, 580, 48}, "POLICE ON YOUR TAIL - FUEL DRAINS FAST",
                  24);
 
     auto glow = engine::MakeMaterial("GasLootGlow", engine::Color::Rgb(60, 230, 90), 0, 0.7f,

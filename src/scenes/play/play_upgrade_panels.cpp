@@ -49,20 +49,21 @@ void BuildUpgradePanels(PlayContext& p) {
     engine::GameObject* suspension = ui::MakePanel(e, "suspensionMenu", p.canvas, false);
     tuning->suspensionMenu = suspension;
     menu->otherDrivePanels.push_back(suspension);
-    ui::MakeImage(e, "Backdrop", suspension, {700, 120, 560, 480}, ui::palette::Backdrop);
-    ui::MakeText(e, "Title", suspension, {700, 140, 560, 60}, "SUSPENSION", 44, engine::TextAlign::Center,
+    // Below the chase's score box, which stays up while the car is tuned.
+    ui::MakeImage(e, "Backdrop", suspension, {700, 196, 560, 480}, ui::palette::Backdrop);
+    ui::MakeText(e, "Title", suspension, {700, 212, 560, 60}, "SUSPENSION", 44, engine::TextAlign::Center,
                  ui::palette::Accent);
-    tuning->slider_frontSuspension = TuningSlider(p, suspension, "slider_frontSuspension", "FRONT TRAVEL", 220,
+    tuning->slider_frontSuspension = TuningSlider(p, suspension, "slider_frontSuspension", "FRONT TRAVEL", 292,
                                                   kMinTravel, kMaxTravel,
                                                   &CityUpgradeMenu::SetFrontSuspensionDistancesBySlider);
-    tuning->slider_rearSuspension = TuningSlider(p, suspension, "slider_rearSuspension", "REAR TRAVEL", 290,
+    tuning->slider_rearSuspension = TuningSlider(p, suspension, "slider_rearSuspension", "REAR TRAVEL", 362,
                                                  kMinTravel, kMaxTravel,
                                                  &CityUpgradeMenu::SetRearSuspensionDistancesBySlider);
-    tuning->slider_frontCamber = TuningSlider(p, suspension, "slider_frontCamber", "FRONT CAMBER", 360, kMinCamber,
+    tuning->slider_frontCamber = TuningSlider(p, suspension, "slider_frontCamber", "FRONT CAMBER", 432, kMinCamber,
                                               kMaxCamber, &CityUpgradeMenu::SetFrontCambersBySlider);
-    tuning->slider_rearCamber = TuningSlider(p, suspension, "slider_rearCamber", "REAR CAMBER", 430, kMinCamber,
+    tuning->slider_rearCamber = TuningSlider(p, suspension, "slider_rearCamber", "REAR CAMBER", 502, kMinCamber,
                                              kMaxCamber, &CityUpgradeMenu::SetRearCambersBySlider);
-    p.Button("Button_CloseSuspension", suspension, {840, 510, 280, 70}, "DONE",
+    p.Button("Button_CloseSuspension", suspension, {840, 586, 280, 70}, "DONE",
              [tuning] { tuning->CloseSuspensionMenu(); }, ui::palette::Go);
 }
 
