@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Builds the browser build's libraries (SDL2, Bullet, Dear ImGui, GoogleTest, zlib) from
-# their
-# Debian source packages with emscripten, once, into build/web-deps/prefix. The source
-# lines live in a private apt folder under build/, so the machine's apt set-up is left
+# Builds the browser build's libraries (SDL2, Bullet, Dear ImGui, GoogleTest, zlib,
+# libpng) from their Debian source packages with emscripten, once, into
+# build/web-deps/prefix. The source lines live in a private apt folder under build/, so the machine's apt set-up is left
 # alone. A finished build leaves a stamp naming the versions; with the stamp in place
 # this script does nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The same versions the desktop build uses (the main archive's, pinned, so a missing
-# security update's source cannot break the build).
-WEB_DEP_SOURCES="libsdl2=2.26.5+dfsg-1 bullet=3.24+dfsg-2 imgui=1.86+ds-1 googletest=1.12.1-0.2 zlib=1:1.2.13.dfsg-1"
+# The same versions the desktop build uses, pinned (libpng at the last security update
+# whose source the archive still serves).
+WEB_DEP_SOURCES="libsdl2=2.26.5+dfsg-1 bullet=3.24+dfsg-2 imgui=1.86+ds-1 googletest=1.12.1-0.2 zlib=1:1.2.13.dfsg-1 \
+libpng1.6=1.6.39-2+deb12u5"
 
 root="$PWD/build/web-deps"
 prefix="$root/prefix"
@@ -84,6 +84,20 @@ emar rcs "$prefix/lib/libz.a" "${zobjs[@]}"
 cp "$zlib/zlib.h" "$root/build-zlib/zconf.h" "$prefix/include/"
 # Programs that include zconf.h see what zlib was built with.
 sed -i "s/^#ifdef HAVE_UNISTD_H/#if 1  \/\* HAVE_UNISTD_H \*\//" "$prefix/include/zconf.h"
+
+# libpng likewise, with the configuration its source ships ready-made.
+png="$(dir_of libpng1.6)"
+mkdir -p "$root/build-libpng"
+cp "$png/scripts/pnglibconf.h.prebuilt" "$root/build-libpng/pnglibconf.h"
+pobjs=()
+for f in png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset pngtrans pngwio pngwrite \
+         pngwtran pngwutil; do
+    emcc -O2 -c "$png/$f.c" -I"$root/build-libpng" -I"$png" -I"$prefix/include" -o "$root/build-libpng/$f.o"
+    pobjs+=("$root/build-libpng/$f.o")
+done
+rm -f "$prefix/lib/libpng.a"
+emar rcs "$prefix/lib/libpng.a" "${pobjs[@]}"
+cp "$png/png.h" "$png/pngconf.h" "$root/build-libpng/pnglibconf.h" "$prefix/include/"
 
 # Dear ImGui's source package has no build of its own for this: its core and the SDL2 and
 # OpenGL 3 glue are laid out as the desktop's libimgui-dev lays them out.

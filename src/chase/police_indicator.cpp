@@ -30,11 +30,13 @@ ViewBearing BearingFromCamera(engine::Vec3 cameraAt, const engine::Quat& cameraR
     return out;
 }
 
-engine::Vec3 IndicatorPlace(float bearingDegrees) {
+engine::Vec3 IndicatorPlace(float bearingDegrees, float extraHalfWidth, float extraHalfHeight) {
     float a = bearingDegrees / kDegrees;
     float dx = std::sin(a), dy = -std::cos(a);  // screen y grows downwards; ahead is up
-    float sx = std::fabs(dx) > 1e-6f ? PoliceIndicator::kHalfWidth / std::fabs(dx) : 1e9f;
-    float sy = std::fabs(dy) > 1e-6f ? PoliceIndicator::kHalfHeight / std::fabs(dy) : 1e9f;
+    float hw = PoliceIndicator::kHalfWidth + std::max(extraHalfWidth, 0.0f);
+    float hh = PoliceIndicator::kHalfHeight + std::max(extraHalfHeight, 0.0f);
+    float sx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f;
+    float sy = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f;
     float s = std::min(sx, sy);
     return {PoliceIndicator::kCentreX + dx * s, PoliceIndicator::kCentreY + dy * s, 0};
 }
@@ -71,7 +73,9 @@ void PoliceIndicator::LateUpdate() {
     // Distance from the player's car, not from the camera behind it.
     engine::Vec3 from = cam->transform().position();
     if (platform::VehicleController* car = platform::PlayerVehicle()) from = car->transform().position();
-    engine::Vec3 at = IndicatorPlace(seen.bearingDegrees);
+    engine::UiRect safe = engine::Engine::Get().canvasFrame().SafeArea();
+    engine::Vec3 at = IndicatorPlace(seen.bearingDegrees, (safe.width - engine::kCanvasWidth) * 0.5f,
+                                     (safe.height - engine::kCanvasHeight) * 0.5f);
     float a = seen.bearingDegrees / kDegrees;
     auto centreOn = [](engine::Widget* w, float x, float y) {
         if (!w) return;

@@ -22,7 +22,7 @@ void BuildGarageScene(engine::Engine& engine) {
 
     engine::GameObject& menuObject = menu->gameObject();
     auto* click = menuObject.AddComponent<engine::AudioSource>();
-    click->outputAudioMixerGroup = &engine.audio().mixer().sfx();
+    click->outputAudioMixerGroup = &engine.audio().mixer().interface();
     menu->clickAudio = sounds::Click;
     menuObject.AddComponent<AdControlMenu>();
 

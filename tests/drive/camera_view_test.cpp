@@ -3,7 +3,9 @@
 // it feels the speed; and with the upgrade panel open a drag on the open screen
 // swings it round the car.
 #include "drive_session.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "platform/vehicle/camera_clearance.h"
 #include "platform/vehicle/driving_camera.h"
@@ -119,5 +121,49 @@ TEST_F(CameraFeelTest, DragsOnTheOpenScreenOrbitOnlyWithTheUpgradePanelOpen) {
     std::string why;
     EXPECT_TRUE(platform::CameraClear(engine(), *platform::PlayerVehicle(), &why)) << why;
 }
+
+}  // namespace
+
+namespace {
+
+struct BlockerCase {
+    const char* name;
+    float height;     // of the car that pulls up behind
+    bool risesOver;   // or, too tall for that, the camera comes in in front of it
+};
+
+class CameraBlockerTest : public DriveTest, public ::testing::WithParamInterface<BlockerCase> {};
+
+// A car pulls up right behind the player's: the camera rises over it (or comes in in
+// front of a lorry too tall for that) and keeps the car in sight, then settles back
+// once it has gone.
+TEST_P(CameraBlockerTest, KeepsTheCarInSightPastACarInTheWay) {
+    const BlockerCase& c = GetParam();
+    StartGarage();
+    ASSERT_TRUE(EnterDrive(0));
+    auto* camera = platform::DrivingCamera::Instance();
+    auto* car = platform::PlayerVehicle();
+    Seconds(1);
+    EXPECT_EQ(camera->rise(), 0);
+    engine::GameObject* van = engine().CreateObject("Van");
+    van->transform().SetPositionAndRotation(car->transform().position() - car->transform().forward() * 3.5f,
+                                            car->transform().rotation());
+    auto* body = van->AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    van->AddComponent<engine::BoxCollider>()->size = {2.2f, c.height, 2};
+    van->GetComponent<engine::BoxCollider>()->center = {0, c.height * 0.5f, 0};
+    Seconds(1);
+    std::string why;
+    EXPECT_TRUE(platform::CameraClear(engine(), *car, &why)) << why;
+    if (c.risesOver) EXPECT_GT(camera->rise(), 1) << c.name;
+    else EXPECT_LT(Distance(camera->transform().position(), car->transform().position()), 3.5f) << c.name;
+    van->transform().SetPosition(van->transform().position() + engine::Vec3{0, 0, 200});
+    Seconds(4);
+    EXPECT_EQ(camera->rise(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, CameraBlockerTest,
+                         ::testing::Values(BlockerCase{"Van", 2.6f, true}, BlockerCase{"Lorry", 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

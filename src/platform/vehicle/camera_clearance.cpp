@@ -54,7 +54,14 @@ engine::Vec3 ClearViewpoint(const VehicleController& car, engine::Vec3 look, eng
             return at;
         }
     }
+    // Too tall to see over: come in close, in front of it.
     if (rise) *rise = 0;
+    engine::Vec3 arm = first - look;
+    float length = arm.Length();
+    engine::RaycastHit hit;
+    if (length > 1e-3f && engine::Physics::Raycast(look, arm, length, &hit) && hit.collider &&
+        hit.collider->attachedRigidbody() != car.rigidbody())
+        return look + arm * (std::max(0.0f, hit.distance - kCameraRadius) / length);
     return first;
 }
 

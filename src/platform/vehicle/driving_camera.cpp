@@ -81,9 +81,10 @@ void DrivingCamera::ThirdPerson(const VehicleController& car, float dt) {
 
     // The arm, pulled in from buildings and the ground, risen over whatever hides the car.
     float needed = 0;
-    ClearViewpoint(car, look, arm, &needed);
+    engine::Vec3 clear = ClearViewpoint(car, look, arm, &needed);
     rise_ = needed >= rise_ ? needed : rise_ - std::min(rise_ - needed, kRiseDown * dt);
     engine::Vec3 wanted = PullIn(look, arm + engine::Vec3{0, rise_, 0});
+    if (SightBlocked(wanted, look, car.rigidbody())) wanted = clear;  // in close, in front of it
 
     float k = snap_ ? 1.0f : std::min(1.0f, dt * followSharpness);
     engine::Vec3 at = PullIn(look, Lerp(t.position(), wanted, k));
