@@ -78,6 +78,9 @@ TEST_F(SaveToolTest, DumpThenEncodeGivesTheSameBytes) {
 }
 
 TEST_F(SaveToolTest, EncodeWritesOnlyANewPathOrOverARegularFile) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file layer makes no fifos, which this test plants";
+#endif
     WriteText(Path("save.json"), PlayerDataToJson(PlayerData::FirstStart()));
     ::mkfifo(Path("fifo").c_str(), 0644);
     fs::create_directory(Path("folder"));
