@@ -73,11 +73,11 @@ LanePosition RoadNetwork::Nearest(Vec3 p, const Vec3* heading) const {
     return best;
 }
 
-bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>& route) const {
+bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>& route, const Vec3* toHeading) const {
     route.clear();
     if (lanes_.empty()) return false;
     LanePosition start = Nearest(from, &heading);
-    LanePosition goal = Nearest(to);
+    LanePosition goal = Nearest(to, toHeading);
     if (start.lane < 0 || goal.lane < 0) return false;
 
     auto pushLane = [&](int lane, float s0, float s1) {

@@ -56,8 +56,11 @@ public:
     // as if they were farther away.
     LanePosition Nearest(engine::Vec3 p, const engine::Vec3* heading = nullptr) const;
     // Shortest way along the lanes from one point to another, as points to drive
-    // through (ending at to). False when there is no way.
-    bool FindRoute(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to, std::vector<engine::Vec3>& route) const;
+    // through (ending at to). With toHeading, it arrives on a lane running that way
+    // (behind a moving car, not on the lane beside it going the other way). False
+    // when there is no way.
+    bool FindRoute(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to, std::vector<engine::Vec3>& route,
+                   const engine::Vec3* toHeading = nullptr) const;
 
 private:
     std::vector<Lane> lanes_;

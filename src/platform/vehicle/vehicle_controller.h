@@ -75,6 +75,7 @@ public:
     float SpeedInUnits() const { return platform::SpeedInUnits(speedKmh()); }
     float engineRpm() const { return s_->rpm; }
     bool nitroActive() const { return s_->nitroActive; }
+    float nitroLevel() const { return nitroAmount < 0 ? 0 : nitroAmount > 1 ? 1 : nitroAmount; }  // the bottle, 0..1
     float throttle() const { return s_->throttle; }
     engine::Rigidbody* rigidbody() const { return s_->rigidbody; }
     engine::VehicleBody* vehicleBody() const { return s_->body.get(); }
