@@ -1,7 +1,14 @@
-// Cost of one physics step of a chase: the city, the player's car driving, a police
-// car after it and 20 traffic cars, with every component's FixedUpdate and the Bullet
-// step. The goal is under 0.25 ms per step.
+// Cost of one physics step of a chase: the city, the player's car weaving through the
+// streets, a police car after it and the traffic, with every component's FixedUpdate
+// and the Bullet step.
+// - BM_ChasePhysicsStep: the chase as played, 20 traffic cars round the car; goal under
+//   0.05 ms a step.
+// - BM_TrafficStep/N: N traffic cars on a 600 m ring (the whole city); goals under 0.5 ms
+//   with 500 cars and a cost that grows no faster than the number of cars: compare
+//   us_per_car along the curve ("active" counts the cars on the roads).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "backends/bullet/bullet_physics.h"
 #include "engine/engine.h"
@@ -11,11 +18,11 @@
 
 namespace {
 
-void BM_ChasePhysicsStep(benchmark::State& state) {
+void RunChaseSteps(benchmark::State& state, const fuelrun::DriveRigSpec& plan, int settleSteps) {
     engine::Log::SetEcho(false);
     engine::Engine e;
     backends::InstallBulletPhysics(e);
-    fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, {});
+    fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, plan);
     auto& in = platform::VehicleInput::Current();
     long step = 0;
     auto drive = [&] {
@@ -24,7 +31,7 @@ void BM_ChasePhysicsStep(benchmark::State& state) {
         in.steer = ((step / 120) % 3 - 1) * 0.3f;
         ++step;
     };
-    for (int i = 0; i < 150; ++i) {  // settle and get going
+    for (int i = 0; i < settleSteps; ++i) {  // settle and get going
         drive();
         e.Frame(0.02f);
     }
@@ -33,8 +40,33 @@ void BM_ChasePhysicsStep(benchmark::State& state) {
         e.Frame(0.02f);  // exactly one physics step per frame
     }
     in.Clear();
+    int active = 0;
+    if (rig.traffic)
+        for (auto* car : rig.traffic->cars()) active += car->gameObject().activeSelf();
     state.counters["traffic"] = double(rig.traffic ? rig.traffic->cars().size() : 0);
+    state.counters["active"] = active;
+    state.counters["us_per_car"] = benchmark::Counter(double(state.iterations()) * std::max(active, 1) / 1e6,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_ChasePhysicsStep(benchmark::State& state) { RunChaseSteps(state, {}, 150); }
 BENCHMARK(BM_ChasePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_TrafficStep(benchmark::State& state) {
+    fuelrun::DriveRigSpec plan;
+    plan.trafficCars = int(state.range(0));
+    plan.trafficRadius = 600;
+    RunChaseSteps(state, plan, 250);  // long enough to fill the roads
+}
+BENCHMARK(BM_TrafficStep)
+    ->Arg(20)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

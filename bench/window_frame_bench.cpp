@@ -1,22 +1,29 @@
-// Frame time in the window during a chase: the city, the player's car driving, the
-// police after it and 20 traffic cars, drawn at 1280x720 with the sun's shadows. Needs
-// a display (run it under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for software OpenGL);
-// without one it reports an error and measures nothing. Goal: median 16.7 ms or less,
-// 99th percentile 33 ms or less.
+// Frame time in the window during a real chase: the whole play scene as a player has
+// it (city, the player's car driving, the police after it, 20 traffic cars, the
+// minimap, the rear mirror and the drive panel), drawn at 1280x720. Needs a display
+// (run it under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for software OpenGL); without
+// one it reports an error and measures nothing. Goals on a quiet machine: optimum
+// median 10 ms or less and 99th percentile 16.7 ms or less; high 16.7 / 25 ms; low
+// median 5 ms. Draw calls and triangles per frame are reported beside the times.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
-#include "backends/bullet/bullet_physics.h"
+#include "app/game_session.h"
+#include "app/script_driver.h"
+#include "backends/gl/scene_renderer.h"
 #include "backends/sdl/run_window.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/render/camera.h"
-#include "platform/vehicle/driving_camera.h"
+#include "platform/traffic/traffic_spawner.h"
+#include "platform/vehicle/player_vehicle.h"
+#include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle_input.h"
-#include "scenes/drive_rig.h"
 
 namespace {
 
@@ -27,46 +34,75 @@ double Percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
+// The chase has its own traffic; more cars join it until 20 drive round the player.
+void TopUpTraffic(engine::Engine& e, int want) {
+    int have = 0;
+    for (auto& o : e.objects())
+        if (auto* s = o->GetComponent<platform::TrafficSpawner>()) have += s->maxCars;
+    auto* player = platform::PlayerVehicle();
+    if (have >= want || !player || !player->centerOfMass) return;
+    engine::GameObject* extra = e.CreateObject("BenchTraffic");
+    extra->transform().localPosition = player->centerOfMass->transform().position();
+    auto* spawner = extra->AddComponent<platform::TrafficSpawner>();
+    spawner->maxCars = want - have;
+    spawner->seed = 11;
+    extra->SetParent(player->centerOfMass, true);
+}
+
 void BM_ChaseFrameInWindow(benchmark::State& state) {
     engine::Log::SetEcho(false);
+    auto dir = std::filesystem::temp_directory_path() / ("fuelrun-wbench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
     for (auto _ : state) {
-        engine::Engine e;
+        app::CommandLine cl;
+        cl.headless = true;
+        cl.dataDir = dir.string();
+        app::GameSession session(cl);
+        engine::Engine& e = session.engine();
+        app::ScriptResult r = app::RunScript(
+            session, "wait-until active panelMain\npress Button_PanelMain_Drive\npress Button_Drive_Chasing\nwait 2\n");
+        if (!r.ok) {
+            state.SkipWithError(r.why.c_str());
+            break;
+        }
         e.SetQualityLevel(static_cast<int>(state.range(0)));
-        backends::InstallBulletPhysics(e);
-        fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, {});
-        engine::GameObject* cam = e.CreateObject("Main Camera");
-        cam->AddComponent<engine::Camera>()->farClip = 600;
-        cam->AddComponent<platform::DrivingCamera>();
-        engine::GameObject* sun = e.CreateObject("Sun");
-        sun->transform().localRotation = engine::Quat::Euler(50, 30, 0);
-        sun->AddComponent<engine::Light>();
+        TopUpTraffic(e, 20);
 
         auto& in = platform::VehicleInput::Current();
         using Clock = std::chrono::steady_clock;
         std::vector<double> frames;
+        std::vector<double> draws, triangles;
+        backends::SceneDrawStats drawStats;
         Clock::time_point last;
         backends::WindowOptions options;
         options.vsync = false;  // measure the work, not the display's pace
         options.scripted = true;
         options.maxFrames = 900;
+        options.drawStats = &drawStats;
         options.onFrameStart = [&](long frame) {
             in.throttle = (frame / 200) % 4 == 3 ? 0.2f : 1.0f;
             in.steer = ((frame / 120) % 3 - 1) * 0.3f;
             Clock::time_point now = Clock::now();
-            if (frame > 60) frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            if (frame > 60) {
+                frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+                draws.push_back(drawStats.drawCalls);
+                triangles.push_back(drawStats.triangles);
+            }
             last = now;
         };
         int code = backends::RunWindow(e, options);
         in.Clear();
         if (code != 0 || frames.empty()) {
             state.SkipWithError("no window could be opened (run under xvfb-run)");
-            return;
+            break;
         }
         state.counters["median_ms"] = Percentile(frames, 0.50);
         state.counters["p95_ms"] = Percentile(frames, 0.95);
         state.counters["p99_ms"] = Percentile(frames, 0.99);
-        state.counters["traffic"] = double(rig.traffic ? rig.traffic->cars().size() : 0);
+        state.counters["draws"] = Percentile(draws, 0.5);
+        state.counters["triangles"] = Percentile(triangles, 0.5);
     }
+    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ChaseFrameInWindow)->Arg(0)->Arg(1)->Arg(2)->ArgName("quality")->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -23,6 +23,8 @@ public:
         std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "fuelrun";
         for (char& c : name)
             if (c == '/') c = '_';
+        static int made = 0;  // a test may need more than one folder
+        if (made++ > 0) name += "-" + std::to_string(made);
         path_ = std::filesystem::temp_directory_path() / ("fuelrun-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

@@ -1,5 +1,7 @@
 #include "ads/ad_control_chasing.h"
 
+#include <string>
+
 #include "drive/play_scene_menu_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/widget.h"
@@ -8,8 +10,10 @@
 namespace fuelrun {
 
 void AdControlChasing::ShowAdd_DoubleRevenue() {
+    PlaySceneMenuManager* menu = gameObject().GetComponent<PlaySceneMenuManager>();
+    std::string pays = menu && menu->doublePrice ? "double revenue, " + menu->doublePrice->text + " money" : "";
     platform::AdService::Get().ShowRewardedVideo(
-        guard_.Wrap([this](const platform::AdReward& reward) { ShowAdd_DoubleRevenue_Succeed(reward); }));
+        guard_.Wrap([this](const platform::AdReward& reward) { ShowAdd_DoubleRevenue_Succeed(reward); }), pays);
 }
 
 void AdControlChasing::ShowAdd_DoubleRevenue_Succeed(const platform::AdReward&) {

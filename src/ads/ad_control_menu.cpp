@@ -1,5 +1,7 @@
 #include "ads/ad_control_menu.h"
 
+#include <string>
+
 #include "shell/main_menu_manager.h"
 
 namespace fuelrun {
@@ -12,7 +14,8 @@ void AdControlMenu::Start() {
 
 void AdControlMenu::ShowAdd_ExtraMoney() {
     platform::AdService::Get().ShowRewardedVideo(
-        guard_.Wrap([this](const platform::AdReward& reward) { ShowAdd_ExtraMoney_Succeed(reward); }));
+        guard_.Wrap([this](const platform::AdReward& reward) { ShowAdd_ExtraMoney_Succeed(reward); }),
+        std::to_string(MainMenuManager::kAdReward) + " money");
 }
 
 void AdControlMenu::ShowAdd_ExtraMoney_Succeed(const platform::AdReward&) {

@@ -2,12 +2,27 @@
 
 #include "app/number_text.h"
 
+#include <array>
 #include <charconv>
 
 namespace app {
+namespace {
+// Whole numbers joined by one separator ("1280x720", "40,0,40,0"), each in [lo, hi].
+bool ParseJoined(const std::string& text, char separator, size_t count, int lo, int hi, std::array<int, 4>& out) {
+    size_t start = 0;
+    for (size_t k = 0; k < count; ++k) {
+        size_t end = k + 1 < count ? text.find(separator, start) : text.size();
+        if (end == std::string::npos) return false;
+        if (!ParseNumber(text.substr(start, end - start), out[k]) || out[k] < lo || out[k] > hi) return false;
+        start = end + 1;
+    }
+    return true;
+}
+}  // namespace
+
 std::string Usage() {
     return "usage: fuelrun [--headless] [--data-dir DIR] [--frames N] [--script FILE] "
-           "[--seed N] [--dev] [--stats]\n";
+           "[--seed N] [--dev] [--stats] [--window WIDTHxHEIGHT] [--fullscreen] [--safe-area L,T,R,B]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -27,6 +42,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--headless") cl.headless = true;
         else if (a == "--dev") cl.dev = true;
         else if (a == "--stats") cl.stats = true;
+        else if (a == "--fullscreen") cl.fullscreen = true;
         else if (a == "--help" || a == "-h") { r.helpAsked = true; return r; }
         else if (a == "--data-dir") { if (!value(cl.dataDir)) return r; }
         else if (a == "--script") { if (!value(cl.script)) return r; }
@@ -40,6 +56,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!ParseNumber(v, n)) { r.error = "--seed needs a whole number, not '" + v + "'"; return r; }
             cl.seed = n;
+        } else if (a == "--window" || a == "--safe-area") {
+            bool window = a == "--window";
+            std::array<int, 4> n{};
+            if (!value(v)) return r;
+            bool ok = window ? ParseJoined(v, 'x', 2, 180, 16384, n) : ParseJoined(v, ',', 4, 0, 4096, n);
+            if (!ok) {
+                r.error = window ? "--window needs WIDTHxHEIGHT in points (180 to 16384 each), not '" + v + "'"
+                                 : "--safe-area needs four margins L,T,R,B in points, not '" + v + "'";
+                return r;
+            }
+            if (window) cl.windowWidth = n[0], cl.windowHeight = n[1];
+            else cl.safeLeft = n[0], cl.safeTop = n[1], cl.safeRight = n[2], cl.safeBottom = n[3];
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -15,6 +15,12 @@ struct CommandLine {
     std::string script;        // a scripted session to play
     std::optional<long> frames;  // headless: stop after this many frames
     std::uint32_t seed = 1;
+    int windowWidth = 1280;    // --window WIDTHxHEIGHT, in points
+    int windowHeight = 720;
+    bool fullscreen = false;
+    // --safe-area L,T,R,B: window margins kept clear of the interface, in points, as a
+    // phone's notch and rounded corners would need.
+    int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 #include "backends/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "profile/save_system.h"
 #include "platform/ad_service.h"
 #include "scenes/scene_options.h"
 #include "scenes/scenes.h"
@@ -12,7 +13,23 @@ namespace app {
 
 GameSession::GameSession(const CommandLine& options) : options_(options) {
     engine::Paths::SetDataDirOverride(options.dataDir);
-    engine::Log::OpenFile(engine::Paths::PersistentDataPath() + "/fuelrun.log");
+    const std::string& data = engine::Paths::PersistentDataPath();
+    engine::Log::OpenFile(data + "/fuelrun.log");
+    // One game per data folder: a second one would write the same save.
+    std::string why;
+    bool heldElsewhere = false;
+    folderLock_ = engine::FolderLock::Take(data, &why, &heldElsewhere);
+    if (heldElsewhere) {
+        engine::Log::Error(why + "; close it first (this game stops here)");
+        return;
+    }
+    if (!folderLock_) engine::Log::Warning(why + "; playing on without the lock");
+    fuelrun::SaveSystem::ReleaseSaves();
+    const std::string& configDir = engine::Paths::ConfigPath();
+    for (const std::string& path :
+         {fuelrun::SaveSystem::SavePath(), configDir + "/settings.cfg", configDir + "/controls.cfg"})
+        if (int n = engine::RemoveStaleTemporaries(path))
+            engine::Log::Info("removed " + std::to_string(n) + " temporary file(s) an interrupted save left beside " + path);
 
     auto& scene = fuelrun::CurrentSceneOptions();
     scene.devMode = options.dev;
@@ -33,6 +50,7 @@ GameSession::GameSession(const CommandLine& options) : options_(options) {
 
 GameSession::~GameSession() {
     engine_.reset();
+    folderLock_.reset();
     engine::Log::CloseFile();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "engine/engine.h"
+#include "engine/file_io.h"
 
 namespace app {
 
@@ -15,12 +16,15 @@ public:
     ~GameSession();
 
     engine::Engine& engine() { return *engine_; }
+    // Another game holds the data folder: nothing was started (main exits with 4).
+    bool folderInUse() const { return !engine_; }
     const CommandLine& options() const { return options_; }
     // Runs frames of 1/60 s until `frames` have run or the game quits.
     void RunHeadless(long frames);
 
 private:
     CommandLine options_;
+    std::unique_ptr<engine::FolderLock> folderLock_;  // before the engine: released after it
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     }
 #endif
     app::GameSession session(options);
+    if (session.folderInUse()) return 4;  // said on standard error and in the log
 #ifdef FUELRUN_WINDOWED
     if (!options.script.empty() && !options.headless) return app::RunScriptInWindow(session, options.script);
 #endif

@@ -31,7 +31,7 @@ std::string AdsCommand(const std::vector<std::string>& w) {
     }
     if (w[0] != "delay" && w[0] != "video") return "there is no ads setting " + w[0];
     float seconds = 0;
-    if (!ParseNumber(w[1], seconds) || seconds < 0) return "'" + w[1] + "' is not a number of seconds";
+    if (!ParseSeconds(w[1], seconds)) return NotSeconds(w[1]);
     if (w[0] == "delay") ads.SetLoadDelay(seconds);
     else ads.SetVideoLength(seconds);
     return {};
@@ -59,8 +59,19 @@ void AddAudioAndAdCommands(ScriptDriver& driver) {
         return Holds(playing == w[1], w[0] + " plays " + playing + ", not " + w[1]);
     });
 
+    // expect sound NAME audible|silent: the last play of the clip NAME reached the
+    // output with a gain above zero, or did not (or it never played).
+    driver.AddExpectation("sound", [&e](const auto& w, const std::string&) {
+        if (w.size() != 2 || (w[1] != "audible" && w[1] != "silent"))
+            return std::string("usage: expect sound NAME audible|silent");
+        const float gain = e.audio().LastPlayGain(w[0]);
+        const bool audible = gain > 0;
+        const std::string was = gain < 0 ? "never played" : audible ? "last played audibly" : "last played silently";
+        return Holds(audible == (w[1] == "audible"), w[0] + " " + was);
+    });
+
     driver.AddExpectation("ads", [](const auto& w, const std::string&) {
-        float want = 0;
+        int want = 0;  // a whole count: 1e30 is refused, not cast
         if (w.size() != 2 || !ParseNumber(w[1], want)) return std::string("usage: expect ads interstitials|rewarded|paid COUNT");
         auto& ads = platform::AdService::Get();
         int got = w[0] == "interstitials" ? ads.interstitialsShown()
@@ -68,7 +79,7 @@ void AddAudioAndAdCommands(ScriptDriver& driver) {
                   : w[0] == "paid"        ? ads.rewardsPaid()
                                           : -1;
         if (got < 0) return "there is no advert count " + w[0];
-        return Holds(got == static_cast<int>(want), w[0] + " is " + std::to_string(got) + ", not " + w[1]);
+        return Holds(got == want, w[0] + " is " + std::to_string(got) + ", not " + w[1]);
     });
 }
 

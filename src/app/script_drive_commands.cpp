@@ -44,7 +44,7 @@ void AddHoldCommand(ScriptDriver& driver) {
     driver.AddCommand("hold", [&driver](const Words& w, const std::string&) {
         if (w.size() < 2) return std::string("usage: hold throttle|brake|left|right|handbrake|nitro[+...] SECONDS");
         float seconds = 0;
-        if (!ParseNumber(w[1], seconds) || seconds < 0) return "'" + w[1] + "' is not a number of seconds";
+        if (!ParseSeconds(w[1], seconds)) return NotSeconds(w[1]);
         static const char* const kInputs[] = {"throttle", "brake", "left", "right", "handbrake", "nitro"};
         std::vector<std::string> inputs;
         for (size_t from = 0; from <= w[0].size();) {
@@ -66,7 +66,7 @@ void AddHoldCommand(ScriptDriver& driver) {
                 else if (input == "nitro") in.nitro = on;
             }
         };
-        int frames = static_cast<int>(std::lround(seconds / ScriptDriver::kFrame));
+        int frames = FramesFor(seconds);
         auto& current = platform::VehicleInput::Current();
         // Set before every frame: a window rebuilds the inputs from its devices each frame.
         for (int i = 0; i < frames && !driver.engine().quitRequested(); ++i) {

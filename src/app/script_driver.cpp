@@ -4,10 +4,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/ui/widget.h"
 
@@ -79,10 +79,10 @@ void ScriptDriver::RunFrames(int frames) {
     for (int i = 0; i < frames && !engine_.quitRequested(); ++i) step_(kFrame);
 }
 
-void ScriptDriver::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+void ScriptDriver::RunSeconds(float seconds) { RunFrames(FramesFor(seconds)); }
 
 bool ScriptDriver::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
-    int limit = static_cast<int>(std::lround(maxSeconds / kFrame));
+    int limit = FramesFor(maxSeconds);
     for (int i = 0; !pred(); ++i) {
         if (i >= limit || engine_.quitRequested()) return pred();
         step_(kFrame);
@@ -138,7 +138,7 @@ void ScriptDriver::AddStandardCommands() {
     AddCommand("wait", [this, needs](const auto& w, const std::string&) {
         if (auto u = needs(w, 1, "wait SECONDS"); !u.empty()) return u;
         float s = 0;
-        if (!ParseNumber(w[0], s) || s < 0) return "'" + w[0] + "' is not a number of seconds";
+        if (!ParseSeconds(w[0], s)) return NotSeconds(w[0]);
         RunSeconds(s);
         return std::string();
     });
@@ -149,8 +149,7 @@ void ScriptDriver::AddStandardCommands() {
             if (auto u = waits_[w[0]](tail, c); !u.empty()) return u;
             float limit = 10;
             std::string limitText = c.words < tail.size() ? tail[c.words] : "10";
-            if (c.words < tail.size() && (!ParseNumber(limitText, limit) || limit < 0))
-                return "'" + limitText + "' is not a number of seconds";
+            if (c.words < tail.size() && !ParseSeconds(limitText, limit)) return NotSeconds(limitText);
             std::string what = w[0];
             for (size_t i = 0; i < c.words && i < tail.size(); ++i) what += " " + tail[i];
             return Expect(RunUntil(c.holds, limit), what + " did not hold within " + limitText + " s");
@@ -158,7 +157,7 @@ void ScriptDriver::AddStandardCommands() {
         if (auto u = needs(w, 2, "wait-until active|inactive NAME [SECONDS]"); !u.empty()) return u;
         if (w[0] != "active" && w[0] != "inactive") return "wait-until takes active or inactive, not " + w[0];
         float limit = 10;
-        if (w.size() > 2 && (!ParseNumber(w[2], limit) || limit < 0)) return "'" + w[2] + "' is not a number of seconds";
+        if (w.size() > 2 && !ParseSeconds(w[2], limit)) return NotSeconds(w[2]);
         bool wantActive = w[0] == "active";
         const std::string name = w[1];
         bool held = RunUntil([&] { return (engine_.Find(name) != nullptr) == wantActive; }, limit);
@@ -236,7 +235,7 @@ ScriptResult ScriptDriver::Run(const std::string& scriptText) {
         if (line.empty()) continue;
         auto words = Words(line);
         auto it = commands_.find(words[0]);
-        if (it == commands_.end()) return {false, lineNo, "unknown command '" + words[0] + "'"};
+        if (it == commands_.end()) return {false, lineNo, "unknown command " + engine::Log::Quote(words[0])};
         std::vector<std::string> args(words.begin() + 1, words.end());
         std::string why = it->second(args, RestAfter(line, 1));
         if (!why.empty()) return {false, lineNo, why};
@@ -251,15 +250,33 @@ ScriptResult RunScript(GameSession& session, const std::string& scriptText) {
     return driver.Run(scriptText);
 }
 
+bool ReadScriptFile(const std::string& path, std::string* text, std::string* why) {
+    std::string error;
+    if (engine::ReadWholeFile(path, engine::kLargeTextFileBytes, text, &error) != engine::ReadStatus::Ok) {
+        *why = "cannot read the script: " + error;
+        return false;
+    }
+    if (text->find('\0') != std::string::npos) {
+        *why = "the script " + path + " is not text";
+        return false;
+    }
+    // A script that holds no command would pass without testing anything.
+    std::istringstream in(*text);
+    for (std::string line; std::getline(in, line);) {
+        line = Trim(line.substr(0, line.find('#')));
+        if (!line.empty()) return true;
+    }
+    *why = "the script " + path + " holds no command";
+    return false;
+}
+
 int RunScriptFile(GameSession& session, const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "fuelrun: cannot read the script " << path << '\n';
+    std::string text, why;
+    if (!ReadScriptFile(path, &text, &why)) {
+        std::cerr << "fuelrun: " << why << '\n';
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    ScriptResult r = RunScript(session, text.str());
+    ScriptResult r = RunScript(session, text);
     if (!r.ok) {
         std::cerr << "fuelrun: " << path << ":" << r.line << ": " << r.why << '\n';
         return 1;

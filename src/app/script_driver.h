@@ -7,12 +7,13 @@
 //   toggle NAME                turn the toggle NAME on
 //   slide NAME VALUE           set the slider NAME to VALUE
 //   key KEY                    the key goes down for one frame (Delete, V, Escape, ...)
-//   wait SECONDS               run frames of 1/60 s for that long
+//   wait SECONDS               run frames of 1/60 s for that long (at most an hour)
 //   wait-until active|inactive NAME [SECONDS]   run frames until it holds (10 s by default)
 //   expect text NAME TEXT      the text widget NAME shows TEXT (quotes optional)
 //   expect active NAME | expect inactive NAME
 //   expect value NAME NUMBER   a slider's value
 //   expect log TEXT            a log line containing TEXT was written in this run
+//   expect sound NAME audible|silent   the last play of the clip NAME was heard (gain above 0) or not
 //   screenshot FILE.png        in the window: save the picture (headless: skipped)
 //   quit
 #include <functional>
@@ -78,6 +79,9 @@ void AddGameCommands(ScriptDriver& driver);
 
 // Runs a script headless in the session.
 ScriptResult RunScript(GameSession& session, const std::string& scriptText);
+// Reads a script file through the bounded reader: false with *why when it is not a
+// readable regular file or holds no command.
+bool ReadScriptFile(const std::string& path, std::string* text, std::string* why);
 // Reads and runs a script file; prints the failing line and returns 1, or 0 when
 // every line held. A missing file is an error too.
 int RunScriptFile(GameSession& session, const std::string& path);

@@ -4,6 +4,7 @@
 #include "app/script_drive_commands.h"
 #include "app/script_driver.h"
 #include "app/script_pursuit_commands.h"
+#include "app/script_world_commands.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void AddGameCommands(ScriptDriver& driver) {
     AddDriveCommands(driver);
     AddChaseCommands(driver);
     AddPursuitCommands(driver);
+    AddWorldCommands(driver);
 }
 
 }  // namespace app

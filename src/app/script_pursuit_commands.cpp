@@ -46,7 +46,7 @@ void AddAutopilot(ScriptDriver& driver) {
             return std::string();
         }
         float kmh = 0;
-        if (w.empty() || !ParseNumber(w[0], kmh) || kmh <= 0) return std::string(usage);
+        if (w.empty() || !ParseNumber(w[0], kmh) || kmh <= 0 || kmh > 400) return std::string(usage);
         if (w.size() != 1 && (w.size() != 3 || w[1] != "to")) return std::string(usage);
         std::string name = w.size() == 3 ? w[2] : std::string();
         if (!name.empty() && !ScriptPlace(driver.engine(), name)) return "there is no '" + name + "' to drive to";

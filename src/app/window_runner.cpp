@@ -8,9 +8,20 @@
 
 namespace app {
 
+#ifdef FUELRUN_HAS_WINDOW
+void ApplyWindowShape(const CommandLine& commandLine, backends::WindowOptions& options) {
+    options.width = commandLine.windowWidth;
+    options.height = commandLine.windowHeight;
+    options.fullscreen = commandLine.fullscreen;
+    options.safeArea = {static_cast<float>(commandLine.safeLeft), static_cast<float>(commandLine.safeTop),
+                        static_cast<float>(commandLine.safeRight), static_cast<float>(commandLine.safeBottom)};
+}
+#endif
+
 int RunWindowed(engine::Engine& engine, const CommandLine& commandLine) {
 #ifdef FUELRUN_HAS_WINDOW
     backends::WindowOptions options;
+    ApplyWindowShape(commandLine, options);
     options.stats = commandLine.stats;
     if (commandLine.frames) options.maxFrames = *commandLine.frames;
     return backends::RunWindow(engine, options);

@@ -6,7 +6,14 @@ namespace engine {
 class Engine;
 }
 
+namespace backends {
+struct WindowOptions;
+}
+
 namespace app {
+
+// The window's size, full screen and safe area as the command line asks.
+void ApplyWindowShape(const CommandLine& commandLine, backends::WindowOptions& options);
 
 // Runs the engine in a window until the player closes it or the game quits. --stats
 // prints frame-time percentiles at the end; --frames stops after that many frames.

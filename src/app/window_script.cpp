@@ -1,13 +1,13 @@
 #include "app/window_script.h"
 
 #include <condition_variable>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "app/script_driver.h"
+#include "app/window_runner.h"
 
 #ifdef FUELRUN_HAS_WINDOW
 #include "backends/gl/pixel_image.h"
@@ -67,13 +67,11 @@ private:
 #endif
 
 int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
-    std::ifstream in(scriptPath);
-    if (!in) {
-        std::cerr << "fuelrun: cannot read the script " << scriptPath << '\n';
+    std::string text, why;
+    if (!ReadScriptFile(scriptPath, &text, &why)) {
+        std::cerr << "fuelrun: " << why << '\n';
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
 #ifdef FUELRUN_HAS_WINDOW
     engine::Engine& engine = session.engine();
     TurnTaking turns;
@@ -93,13 +91,15 @@ int RunScriptInWindow(GameSession& session, const std::string& scriptPath) {
             if (!windowOpen) return std::string("the window was closed");
             return shotError;
         });
-        result = driver.Run(text.str());
+        result = driver.Run(text);
         if (!windowOpen && result.ok) result = {false, 0, "the window was closed before the script ended"};
         turns.ScriptFinished();
     });
 
     backends::WindowOptions options;
+    ApplyWindowShape(session.options(), options);
     options.scripted = true;
+    options.stats = session.options().stats;
     options.onFrameStart = [&](long frame) {
         if (turns.AwaitTurn(frame)) engine.Quit();
     };

@@ -32,7 +32,8 @@ void PlaySceneMenuManager::Open_Chasing_GameOver() {
     ChasingModeManager* chase = ChasingModeManager::Instance();
     chaseScore_ = chase ? chase->score : 0;
     Player* player = Player::Instance();
-    if (player && player->bestScore < chaseScore_) player->bestScore = chaseScore_;
+    bool newBest = player && player->bestScore < chaseScore_;
+    if (newBest) player->bestScore = chaseScore_;
     if (asource) asource->PlayOneShot(gameOverAudio);
     if (player) {
         SetText(bestScore, player->bestScore);
@@ -40,6 +41,10 @@ void PlaySceneMenuManager::Open_Chasing_GameOver() {
     }
     SetText(endScore, chaseScore_);
     SetText(doublePrice, 2LL * chaseScore_);
+    SetText(revenue, chaseScore_);
+    ShowObject(newBestMark, newBest);
+    if (doubleRevenueButton) doubleRevenueButton->interactable = chaseScore_ > 0;
+    for (engine::GameObject* o : hiddenByGameOver) ShowObject(o, false);
     ShowObject(canvasGameOver, true);
     if (gameOverScreenAnimator) gameOverScreenAnimator->SetTrigger("PlayAnim");
     if (AudioSoundManager* audio = AudioSoundManager::Instance()) {

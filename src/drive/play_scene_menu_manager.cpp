@@ -48,6 +48,9 @@ void PlaySceneMenuManager::Close_Everything() {
     ShowObject(canvasControl, false);
     ShowObject(canvasPauseMenu, false);
     ShowObject(canvasPlayUpgradeMenu, false);
+    // The suspension panel too: it takes the others' place, and left open under the
+    // game-over screen its DONE would bring the drive panel back.
+    for (engine::GameObject* panel : otherDrivePanels) ShowObject(panel, false);
 }
 
 void PlaySceneMenuManager::Open_DrivePanel() { ShowObject(canvasControl, true); }

@@ -2,6 +2,8 @@
 // The play scene's menus: the drive panel and the pause menu (pausing is the time
 // scale at 0), the pause menu's settings view, the return to the garage, the car
 // reset, and the chase's game-over screen with its revenue.
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/component.h"
 #include "engine/single_instance.h"
@@ -9,6 +11,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class Button;
 class GameObject;
 class Slider;
 class Text;
@@ -44,6 +47,16 @@ public:
     engine::Text* doubleRevenue_succeed_money = nullptr;
     engine::Animator* gameOverScreenAnimator = nullptr;
     engine::AudioClip gameOverAudio;
+    // The game-over card's extras: the revenue on its own, the mark shown when the
+    // score beat the best, and the double-revenue button (nothing to double at 0).
+    engine::Text* revenue = nullptr;
+    engine::GameObject* newBestMark = nullptr;
+    engine::Button* doubleRevenueButton = nullptr;
+    // The drive's other screens (minimap, mirror, chase labels) that the game-over
+    // screen hides while it shows.
+    std::vector<engine::GameObject*> hiddenByGameOver;
+    // In-drive panels beyond the three (the suspension panel) that close with them.
+    std::vector<engine::GameObject*> otherDrivePanels;
     // The time scale when the pause menu last opened; the pause and the car reset
     // give it back.
     float currentTimeScale = 1;

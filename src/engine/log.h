@@ -24,6 +24,9 @@ public:
     // Where the log file goes; empty keeps the log on standard error only.
     static void OpenFile(const std::string& path);
     static void CloseFile();
+    // A value read from a file, in quotes, cut to its first 200 bytes: a damaged or
+    // hostile file cannot flood the log.
+    static std::string Quote(std::string_view value);
     // Tests turn the standard-error echo off to keep their output readable.
     static void SetEcho(bool on);
 };

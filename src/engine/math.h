@@ -5,6 +5,20 @@
 
 namespace engine {
 
+// A float as an int without undefined behaviour: NaN gives fallback, and values past
+// the int range stop at its ends.
+inline int SaturatingInt(float v, int fallback = 0) {
+    if (std::isnan(v)) return fallback;
+    if (v >= 2147483520.0f) return 2147483647;  // the largest float below 2^31
+    if (v <= -2147483648.0f) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+// A tank or level read from outside: finite, not negative, at most `most`.
+inline float SaneAmount(float v, float most) {
+    if (!(v > 0)) return 0;  // NaN and negatives
+    return v < most ? v : most;
+}
+
 struct Vec3 {
     float x = 0, y = 0, z = 0;
 

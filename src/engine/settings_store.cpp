@@ -4,13 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 
 #include "engine/engine.h"
 #include "engine/file_io.h"
 #include "engine/log.h"
+#include "engine/math.h"
 
 namespace engine {
 namespace {
@@ -46,14 +46,20 @@ bool Unescape(const std::string& s, std::string& out) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // no file yet: an empty store
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string why;
-    if (auto parsed = Parse(ss.str(), &why)) {
+    std::string text, why;
+    switch (ReadWholeFile(path_, kLargeTextFileBytes, &text, &why)) {
+        case ReadStatus::Missing: return;  // no file yet: an empty store
+        case ReadStatus::Failed:
+            fileState_ = FileState::Unreadable;
+            Log::Warning("cannot read the settings (" + why + "); starting with empty settings");
+            return;
+        case ReadStatus::Ok: break;
+    }
+    if (auto parsed = Parse(text, &why)) {
         values_ = std::move(*parsed);
+        fileState_ = FileState::Loaded;
     } else {
+        fileState_ = FileState::Damaged;
         Log::Warning("the settings file " + path_ + " is damaged (" + why + "); starting with empty settings");
     }
 }
@@ -62,7 +68,7 @@ int SettingsStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
-    if (auto* f = std::get_if<float>(&it->second)) return static_cast<int>(*f);
+    if (auto* f = std::get_if<float>(&it->second)) return SaturatingInt(*f, fallback);
     return fallback;
 }
 
@@ -104,18 +110,26 @@ std::optional<std::map<std::string, SettingsStore::Value>> SettingsStore::Parse(
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    // A file saved with Windows line endings reads the same: a raw carriage return
+    // is never part of a value (the writer escapes it).
+    auto next = [&in, &line] {
+        if (!std::getline(in, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    };
+    auto blank = [&line] { return line.find_first_not_of(" \t") == std::string::npos; };
     auto fail = [&](const std::string& reason) {
         if (why) *why = "line " + std::to_string(lineNo) + ": " + reason;
         return std::nullopt;
     };
-    if (!std::getline(in, line) || line != kHeader) {
+    if (!next() || line != kHeader) {
         lineNo = 1;
         return fail("not a settings file");
     }
     lineNo = 1;
-    while (std::getline(in, line)) {
+    while (next()) {
         ++lineNo;
-        if (line.empty()) continue;
+        if (blank()) continue;
         size_t t1 = line.find('\t');
         size_t t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
         if (t1 != 1 || t2 == std::string::npos) return fail("expected TYPE<tab>KEY<tab>VALUE");
@@ -127,20 +141,20 @@ std::optional<std::map<std::string, SettingsStore::Value>> SettingsStore::Parse(
             case 'i': {
                 int v = 0;
                 auto r = std::from_chars(b, e, v);
-                if (r.ec != std::errc() || r.ptr != e) return fail("bad integer for " + key);
+                if (r.ec != std::errc() || r.ptr != e) return fail("bad integer for " + Log::Quote(key));
                 values[key] = v;
                 break;
             }
             case 'f': {
                 float v = 0;
                 auto r = std::from_chars(b, e, v);
-                if (r.ec != std::errc() || r.ptr != e) return fail("bad number for " + key);
+                if (r.ec != std::errc() || r.ptr != e) return fail("bad number for " + Log::Quote(key));
                 values[key] = v;
                 break;
             }
             case 's': {
                 std::string v;
-                if (!Unescape(raw, v)) return fail("bad escape in value of " + key);
+                if (!Unescape(raw, v)) return fail("bad escape in value of " + Log::Quote(key));
                 values[key] = std::move(v);
                 break;
             }

@@ -30,6 +30,9 @@ public:
     bool Save() const;  // false (and one log line) when the file cannot be written
 
     const std::string& path() const { return path_; }
+    // What the store found in its file when it was made.
+    enum class FileState { Missing, Loaded, Damaged, Unreadable };
+    FileState fileState() const { return fileState_; }
     size_t size() const { return values_.size(); }
 
     // Text form of the store, and its reader; Parse gives nothing for damaged text.
@@ -39,6 +42,7 @@ public:
 private:
     std::string path_;
     std::map<std::string, Value> values_;
+    FileState fileState_ = FileState::Missing;
 };
 
 // The running engine's store, for game code.

@@ -59,7 +59,7 @@ void CarColorManager::Apply_Color() {
     if (PaintColorIndex(currentColor) < 0) return;
     // The stored colour cannot be bought again.
     if (player->*car->color == currentColor) return;
-    if (!player->TakeMoney(kPaintPrice)) {
+    if (!player->Spend(kPaintPrice)) {  // money and colour go in one save
         NotEnoughMoneyForColorChange();
         return;
     }

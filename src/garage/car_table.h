@@ -19,13 +19,33 @@ struct PlayerData;
 enum class Stat { Speed = 0, Acceleration = 1, Handling = 2, Fuel = 3 };
 constexpr int kStatCount = 4;
 
+// The model's silhouette, read by the code that builds its mesh. Heights are shares of
+// the car's height above the ground, places along the car shares of its length from
+// the nose, so one set of numbers reads as a side view.
+struct CarShape {
+    const char* className;  // "hatchback", "saloon", "supercar"...
+    float clearance;        // body's underside above the ground, metres
+    float nose, belt, tail;  // heights: bonnet's front edge, the waist under the windows, boot lid or tailgate top
+    float windscreen, roofFront, roofBack, rearGlass;  // places: windscreen base, roof, rear window base
+    float roofWidth;        // the roof's width, share of the body's
+    int doors;              // 2 or 4: where the side windows split
+    float wing;             // rear wing's height above the tail, metres (0: none)
+    float roofSpoiler;      // a lip at the roof's back edge, metres
+    float scoop;            // bonnet scoop's height, metres
+    float flare;            // how far the wheel arches stand out, metres
+    bool roofRails;
+    bool sideIntakes;       // dark air intakes ahead of the rear wheels
+    int lamps;              // 0 square, 1 slim strips, 2 twin round
+    bool tailBar;           // one light across the whole tail
+};
+
 // The model's proportions, used by the showcase and by the play scene's car templates.
 struct CarLook {
     const char* displayName;
     float length, width, height;   // body size in metres
-    std::array<float, 4> bodyParams;  // cabin length, cabin height, bonnet, spoiler (0..1)
     float wheelRadius;
     float mass;                    // kg, for the driven car
+    CarShape shape;
 };
 
 struct CarRecord {

@@ -7,16 +7,17 @@
 namespace fuelrun {
 namespace {
 using engine::Color;
-// Chrome is the one metallic paint; the rest are glossy enamels.
+// Lacquered paints, all under a clear coat that mirrors the sky; blue, green, purple
+// and black are metallics with a broad coloured highlight; chrome is a mirror.
 const std::array<PaintColor, kPaintColorCount> kPaints = {{
-    {"black", "BlackMat", Color::Rgb(18, 18, 22), 0.2f, 0.75f},
-    {"white", "WhiteMat", Color::Rgb(236, 236, 232), 0.1f, 0.7f},
-    {"blue", "BlueMat", Color::Rgb(28, 82, 200), 0.25f, 0.7f},
-    {"green", "GreenMat", Color::Rgb(40, 170, 70), 0.25f, 0.7f},
-    {"red", "RedMat", Color::Rgb(205, 30, 36), 0.25f, 0.7f},
-    {"yellow", "YellowMat", Color::Rgb(250, 200, 20), 0.2f, 0.7f},
-    {"purple", "PurpleMat", Color::Rgb(120, 48, 170), 0.25f, 0.7f},
-    {"chrome", "ChromeMat", Color::Rgb(205, 210, 218), 1.0f, 0.95f},
+    {"black", "BlackMat", Color::Rgb(16, 16, 20), 0.45f, 0.8f, 1},
+    {"white", "WhiteMat", Color::Rgb(236, 236, 232), 0.0f, 0.7f, 1},
+    {"blue", "BlueMat", Color::Rgb(28, 78, 200), 0.55f, 0.75f, 1},
+    {"green", "GreenMat", Color::Rgb(36, 168, 68), 0.5f, 0.75f, 1},
+    {"red", "RedMat", Color::Rgb(205, 28, 34), 0.0f, 0.7f, 1},
+    {"yellow", "YellowMat", Color::Rgb(250, 198, 20), 0.0f, 0.7f, 1},
+    {"purple", "PurpleMat", Color::Rgb(118, 44, 170), 0.55f, 0.75f, 1},
+    {"chrome", "ChromeMat", Color::Rgb(222, 226, 232), 1.0f, 0.97f, 0},
 }};
 }  // namespace
 
@@ -32,8 +33,10 @@ int PaintColorIndex(const std::optional<std::string>& name) {
 engine::MaterialRef MakePaintMaterial(const CarRecord& car, int colorIndex) {
     if (colorIndex < 0 || colorIndex >= kPaintColorCount) return nullptr;
     const PaintColor& paint = kPaints[colorIndex];
-    return engine::MakeMaterial("car" + std::to_string(car.number) + "_" + paint.suffix, paint.color,
-                                paint.metallic, paint.smoothness);
+    engine::Material m{"car" + std::to_string(car.number) + "_" + paint.suffix, paint.color, paint.metallic,
+                       paint.smoothness};
+    m.clearCoat = paint.clearCoat;
+    return std::make_shared<const engine::Material>(std::move(m));
 }
 
 }  // namespace fuelrun

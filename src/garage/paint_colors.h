@@ -18,6 +18,7 @@ struct PaintColor {
     engine::Color color;
     float metallic;
     float smoothness;
+    float clearCoat;
 };
 
 constexpr int kPaintColorCount = 8;

@@ -96,7 +96,7 @@ void UpgradeMenu::BuyStat(int stat) {
     const StatRow& row = kStatRows[stat];
     int next = this->*row.nextLevel;
     if (next < 1 || next > 3) return;  // the screen has shown no purchase for this row
-    if (!player->TakeMoney(this->*row.price)) return;
+    if (!player->Spend(this->*row.price)) return;  // money and level go in one save
     const StatTable& table = CarUpgradeManager::Instance()->*car->statTables[stat];
     player->*car->stats[stat] = table[next];
     player->SavePlayer();
@@ -109,7 +109,7 @@ void UpgradeMenu::BuyExtra(int extra) {
     if (!player || !car) return;
     const ExtraRow& row = kExtraRows[extra];
     if (this->*row.price <= 0) return;  // the screen has shown no price for this row
-    if (!player->TakeMoney(this->*row.price)) return;
+    if (!player->Spend(this->*row.price)) return;  // money and flag go in one save
     player->*(car->*row.owned) = true;
     player->SavePlayer();
     AfterPurchase();

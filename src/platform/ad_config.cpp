@@ -1,8 +1,7 @@
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <variant>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/settings_store.h"
@@ -51,11 +50,11 @@ bool Apply(const Values& values, AdConfig& config, std::string& why) {
         else if (key == "loadDelay") ok = ReadSeconds(value, config.loadDelay);
         else if (key == "videoLength") ok = ReadSeconds(value, config.videoLength);
         else {
-            why = "unknown setting '" + key + "'";
+            why = "unknown setting " + engine::Log::Quote(key);
             return false;
         }
         if (!ok) {
-            why = "bad value for '" + key + "'";
+            why = "bad value for " + engine::Log::Quote(key);
             return false;
         }
     }
@@ -66,17 +65,25 @@ bool Apply(const Values& values, AdConfig& config, std::string& why) {
 bool AdConfig::ParseFill(const std::string& word, AdFill& out) { return Choose(word, kFills, out); }
 bool AdConfig::ParseViewer(const std::string& word, AdViewer& out) { return Choose(word, kViewers, out); }
 
+std::optional<AdConfig> AdConfig::Parse(const std::string& text, std::string* why) {
+    AdConfig config;
+    auto values = engine::SettingsStore::Parse(text, why);
+    if (values && Apply(*values, config, *why)) return config;
+    return std::nullopt;
+}
+
 std::string AdConfig::DefaultPath() { return engine::Paths::ConfigPath() + "/ads.cfg"; }
 
 AdConfig AdConfig::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};  // no file: the defaults
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string why;
-    AdConfig config;
-    auto values = engine::SettingsStore::Parse(ss.str(), &why);
-    if (values && Apply(*values, config, why)) return config;
+    std::string text, why;
+    switch (engine::ReadWholeFile(path, engine::kSmallTextFileBytes, &text, &why)) {
+        case engine::ReadStatus::Missing: return {};  // no file: the defaults
+        case engine::ReadStatus::Failed:
+            engine::Log::Warning("cannot read the advert settings (" + why + "); using the default advert settings");
+            return {};
+        case engine::ReadStatus::Ok: break;
+    }
+    if (auto config = Parse(text, &why)) return *config;
     engine::Log::Warning("the advert settings file " + path + " is damaged (" + why +
                          "); using the default advert settings");
     return {};

@@ -1,5 +1,6 @@
 #include "platform/ad_service.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -34,6 +35,10 @@ struct AdService::State {
     AdSlot rewarded;
     FullScreenAd rewardedAd;
     std::function<void(const AdReward&)> handler;
+    std::string pays;  // what the video on screen pays, as the placement put it
+
+    engine::GameObject* notice = nullptr;  // "no reward" after a video closed early
+    float noticeLeft = 0;
 
     int interstitialsShown = 0;
     int rewardedShown = 0;
@@ -62,13 +67,13 @@ struct AdService::State {
     // The full-screen adverts' widgets, built at the end of the draw order so they
     // cover everything on screen.
     void BuildInterstitialAd(AdService& service) {
-        interstitialAd = BuildFullScreenAd(*engine, "AdInterstitial", "FUEL RUN - new cars are waiting in the garage",
-                                           [&service] { service.CloseInterstitial(); });
+        interstitialAd = BuildFullScreenAd(*engine, "AdInterstitial", FullScreenKind::Interstitial,
+                                           "Eleven cars are waiting in the garage", [&service] { service.CloseInterstitial(); });
         RefreshOverlays();
     }
     void BuildRewardedAd(AdService& service) {
-        rewardedAd = BuildFullScreenAd(*engine, "AdRewarded", "FUEL RUN - watch to the end for your reward",
-                                       [&service] { service.CloseRewardedVideo(); });
+        rewardedAd = BuildFullScreenAd(*engine, "AdRewarded", FullScreenKind::Rewarded,
+                                       "Outrun the police, beat the fuel gauge", [&service] { service.CloseRewardedVideo(); });
         RefreshOverlays();
     }
     // Countdowns and the interstitial's close button, from the time on screen.
@@ -76,10 +81,35 @@ struct AdService::State {
         if (interstitialAd.root) {
             float left = kInterstitialCloseDelay - interstitial.timer;
             interstitialAd.countdown->text = left > 0 ? "You can close this in " + SecondsText(left) : "";
+            // The ring counts down in the corner, then the close button takes its place.
+            interstitialAd.ring->share = std::max(left, 0.0f) / kInterstitialCloseDelay;
+            interstitialAd.ring->centre = SecondsText(left);
+            interstitialAd.ring->gameObject().SetActive(left > 0);
+            interstitialAd.close->gameObject().SetActive(left <= 0);
             interstitialAd.close->interactable = left <= 0;
         }
-        if (rewardedAd.root) rewardedAd.countdown->text = "Reward in " + SecondsText(config.videoLength - rewarded.timer);
+        if (rewardedAd.root) {
+            float length = config.videoLength, left = length - rewarded.timer;
+            float played = length > 0 ? std::min(rewarded.timer / length, 1.0f) : 1.0f;
+            rewardedAd.countdown->text = "Reward in " + SecondsText(left);
+            rewardedAd.ring->share = 1 - played;
+            rewardedAd.ring->centre = SecondsText(left);
+            rewardedAd.progress->fillAmount = played;
+            rewardedAd.pays->text = pays.empty() ? "Watch to the end for your reward" : "Watch to the end: " + pays;
+        }
     }
+    void ShowNotice(const std::string& text) {
+        if (notice) engine->Destroy(notice);
+        notice = BuildAdNotice(*engine, text);
+        noticeLeft = kNoticeSeconds;
+    }
+    void TickNotice(float dt) {
+        if (!notice) return;
+        noticeLeft -= dt;
+        if (noticeLeft > 0) return;
+        engine->Destroy(std::exchange(notice, nullptr));
+    }
+    static constexpr float kNoticeSeconds = 2.5f;
     // A scene load builds its widgets after ours: the adverts on screen are built
     // again so they stay on top.
     template <typename Build>
@@ -162,9 +192,10 @@ void AdService::CloseInterstitial() {
 
 bool AdService::interstitialShowing() const { return state_->interstitial.phase == Phase::Showing; }
 
-void AdService::ShowRewardedVideo(std::function<void(const AdReward&)> handler) {
+void AdService::ShowRewardedVideo(std::function<void(const AdReward&)> handler, std::string pays) {
     State& s = *state_;
     s.handler = std::move(handler);
+    if (s.rewarded.phase != Phase::Showing) s.pays = std::move(pays);
     if (s.rewarded.phase != Phase::Loaded || s.fullScreenUp()) return;
     s.rewarded = {Phase::Showing, 0};
     s.BuildRewardedAd(*this);
@@ -176,8 +207,9 @@ bool AdService::IsRewardedVideoReady() const { return state_->rewarded.phase == 
 void AdService::CloseRewardedVideo() {
     State& s = *state_;
     if (s.rewarded.phase != Phase::Showing) return;
-    // Closed before the end: the video goes and nothing is paid.
+    // Closed before the end: the video goes and nothing is paid, which the viewer is told.
     s.EndShow(s.rewarded, s.rewardedAd);
+    s.ShowNotice("Closed early: no reward");
 }
 
 bool AdService::rewardedShowing() const { return state_->rewarded.phase == Phase::Showing; }
@@ -187,6 +219,7 @@ void AdService::FrameEnd(float dt) {
     s.TickLoading(s.banner, dt);
     s.TickLoading(s.interstitial, dt);
     s.TickLoading(s.rewarded, dt);
+    s.TickNotice(dt);
     s.SyncBanner();
 
     if (s.interstitial.phase == Phase::Showing) {
@@ -216,6 +249,7 @@ void AdService::SceneChanged() {
     });
     s.Rebuild(s.interstitialAd.root, [&] { s.BuildInterstitialAd(*this); });
     s.Rebuild(s.rewardedAd.root, [&] { s.BuildRewardedAd(*this); });
+    s.Rebuild(s.notice, [&] { s.notice = BuildAdNotice(*s.engine, "Closed early: no reward"); });
 }
 
 void AdService::ObjectDestroyed(engine::GameObject& object) {
@@ -224,6 +258,7 @@ void AdService::ObjectDestroyed(engine::GameObject& object) {
         s.bannerObject = nullptr;
         s.banner = {};
     }
+    if (&object == s.notice) s.notice = nullptr;
     // Someone else took a full-screen advert away: it counts as closed, unpaid.
     if (&object == s.interstitialAd.root) {
         s.interstitialAd.root = nullptr;

@@ -11,6 +11,7 @@
 // time, so adverts load and play while the game's time scale is 0.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -41,6 +42,8 @@ struct AdConfig {
     // The file's settings; a missing file gives the defaults, a damaged one the
     // defaults and one log line.
     static AdConfig Load(const std::string& path);
+    // The settings in a file's text, or nothing with *why set.
+    static std::optional<AdConfig> Parse(const std::string& text, std::string* why);
     static std::string DefaultPath();  // engine::Paths::ConfigPath() + "/ads.cfg"
 
     // The words the file uses: "always", "never", "after_delay"; "watch_to_end",
@@ -66,9 +69,10 @@ public:
     void ShowInterstitial();     // only after IsInterstitialReady() said true
 
     // The handler replaces any earlier one; it runs once when the viewer has watched
-    // to the end, never when the video is closed early. Nothing happens when no video
-    // is loaded.
-    void ShowRewardedVideo(std::function<void(const AdReward&)> handler);
+    // to the end, never when the video is closed early (the viewer is told there is
+    // no reward). Nothing happens when no video is loaded. pays: what the video earns,
+    // shown under it ("2500 money").
+    void ShowRewardedVideo(std::function<void(const AdReward&)> handler, std::string pays = {});
     bool IsRewardedVideoReady() const;
 
     // The close buttons of the full-screen adverts, as the viewer presses them. The

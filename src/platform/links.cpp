@@ -1,10 +1,9 @@
 #include "platform/links.h"
 
 #include <cctype>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/settings_store.h"
@@ -52,15 +51,17 @@ void WriteDefaults(const std::string& path) {
 
 std::array<std::string, kLinkCount> LoadTargets() {
     const std::string path = engine::Paths::ConfigPath() + "/links.cfg";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        WriteDefaults(path);
-        return Defaults();
+    std::string text, why;
+    switch (engine::ReadWholeFile(path, engine::kSmallTextFileBytes, &text, &why)) {
+        case engine::ReadStatus::Missing:
+            WriteDefaults(path);
+            return Defaults();
+        case engine::ReadStatus::Failed:
+            engine::Log::Warning("cannot read the links (" + why + "); using the game's own links");
+            return Defaults();
+        case engine::ReadStatus::Ok: break;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string why;
-    auto parsed = engine::SettingsStore::Parse(text.str(), &why);
+    auto parsed = engine::SettingsStore::Parse(text, &why);
     if (!parsed) {
         // Kept as it is, so a hand edit with a slip can be mended rather than lost.
         engine::Log::Warning("the links file " + path + " is damaged (" + why + "); using the game's own links");
@@ -96,11 +97,11 @@ std::string Links::Target(Link link) {
 bool Links::Open(Link link) {
     std::string url = Target(link);
     if (!IsWebAddress(url)) {
-        engine::Log::Warning(std::string("the ") + Key(link) + " link is not a web address; not opened: " + url);
+        engine::Log::Warning(std::string("the ") + Key(link) + " link is not a web address; not opened: " + engine::Log::Quote(url));
         return false;
     }
     if (State().opener(url)) return true;
-    engine::Log::Warning("could not open the link " + url);
+    engine::Log::Warning("could not open the link " + engine::Log::Quote(url));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "profile/player.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/engine.h"
@@ -55,7 +56,20 @@ void Player::FirstOpen() {
         LoadPlayer();
         return;
     }
+    // Settings lost or damaged do not make a first start while the save still reads.
+    LoadOutcome outcome = SaveSystem::Load();
+    if (outcome.record) {
+        CopyFrom(*outcome.record);
+        engine::Settings::SetInt("firstOpen", 1);
+        engine::Settings::Save();
+        engine::Log::Info("the settings had no first-start marker but the save reads: loaded it and stored the marker again");
+        return;
+    }
     SetFirstStartValues();
+    if (outcome.status == LoadStatus::Unreadable) {
+        engine::Log::Warning("playing on a new profile in memory; the save file is left as it is");
+        return;
+    }
     SavePlayer();
     engine::Settings::SetInt("firstOpen", 1);
     engine::Settings::Save();
@@ -68,25 +82,39 @@ void Player::LoadPlayer() {
         return;
     }
     // No readable save: play on from a fresh profile rather than from zeros. A damaged
-    // file has been kept aside by the save system, so nothing is lost by saving later.
+    // file has been kept aside by the save system, so nothing is lost by saving later;
+    // an unreadable one holds saves for the run.
     SetFirstStartValues();
+    if (outcome.status == LoadStatus::Unreadable)
+        engine::Log::Warning("playing on a new profile in memory; the save file is left as it is");
     if (outcome.status == LoadStatus::Damaged)
         engine::Log::Warning("starting from a new profile; the unreadable save was kept as " +
                              (outcome.movedTo.empty() ? std::string("(could not be moved)") : outcome.movedTo));
 }
 
-bool Player::TakeMoney(std::int32_t moneyTaken) {
+bool Player::Spend(std::int32_t moneyTaken) {
     if (Money < moneyTaken) return false;
-    Money -= moneyTaken;
+    // A negative price on a balance near the limit must not wrap.
+    std::int64_t left = static_cast<std::int64_t>(Money) - moneyTaken;
+    Money = static_cast<std::int32_t>(std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max()));
+    return true;
+}
+
+void Player::Earn(std::int32_t moneyGiven) {
+    std::int64_t sum = static_cast<std::int64_t>(Money) + moneyGiven;
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    Money = static_cast<std::int32_t>(sum < lo ? lo : (sum > hi ? hi : sum));
+}
+
+bool Player::TakeMoney(std::int32_t moneyTaken) {
+    if (!Spend(moneyTaken)) return false;
     SavePlayer();
     return true;
 }
 
 void Player::GiveMoney(std::int32_t moneyGiven) {
-    std::int64_t sum = static_cast<std::int64_t>(Money) + moneyGiven;
-    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-    Money = static_cast<std::int32_t>(sum < lo ? lo : (sum > hi ? hi : sum));
+    Earn(moneyGiven);
     SavePlayer();
 }
 

@@ -33,6 +33,10 @@ public:
     bool TakeMoney(std::int32_t moneyTaken);
     // Adds to the balance, stopping at the int32 limits rather than wrapping, and saves.
     void GiveMoney(std::int32_t moneyGiven);
+    // The same two in memory only, for a purchase or reward that changes more than
+    // the balance and then saves once: a crash leaves the state before or after it.
+    bool Spend(std::int32_t moneyTaken);
+    void Earn(std::int32_t moneyGiven);
     void SavePlayer();
     // Replaces every field from the save file. A missing or unreadable save leaves the
     // first-start values (never zeros and empty texts).

@@ -19,22 +19,24 @@ namespace fuelrun {
 namespace {
 
 // A save is about 2.5 KB; anything past this is not one of ours.
-constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
+constexpr std::size_t kMaxSaveFileBytes = engine::kLargeTextFileBytes;
+
+bool g_savesHeld = false;
 
 bool Exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Renames a damaged save to a free name beside it. Returns the new path, or empty
-// with *error set.
-std::string MoveAside(const std::string& path, std::string* error) {
+// Renames the save to a free name beside it, path + tag + the date. Returns the new
+// path, or empty with *error set.
+std::string MoveAside(const std::string& path, const char* tag, std::string* error) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + ".damaged-" + stamp;
+    const std::string base = path + tag + stamp;
     for (int n = 1; n < 1000; ++n) {
         const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
         if (Exists(candidate)) continue;
@@ -52,7 +54,28 @@ std::string MoveAside(const std::string& path, std::string* error) {
 
 std::string SaveSystem::SavePath() { return engine::Paths::PersistentDataPath() + "/ps.korvsv"; }
 
+void SaveSystem::HoldSaves(const std::string& why) {
+    if (!g_savesHeld) engine::Log::Warning("the save file is left alone for the rest of this run: " + why);
+    g_savesHeld = true;
+}
+bool SaveSystem::SavesHeld() { return g_savesHeld; }
+void SaveSystem::ReleaseSaves() { g_savesHeld = false; }
+
+std::string SaveSystem::MoveAsideForReset(std::string* error) {
+    if (g_savesHeld) {
+        *error = "the save file is being left alone in this run";
+        return {};
+    }
+    const std::string path = SavePath();
+    if (!Exists(path)) {
+        *error = "there is no save file";
+        return {};
+    }
+    return MoveAside(path, ".reset-", error);
+}
+
 bool SaveSystem::SaveRecord(const PlayerData& record) {
+    if (g_savesHeld) return false;
     const std::string path = SavePath();
     const std::vector<std::uint8_t> bytes = EncodeSaveFile(record);
     std::string error;
@@ -73,7 +96,15 @@ LoadOutcome SaveSystem::Load() {
             outcome.status = LoadStatus::Missing;
             engine::Log::Warning("Save file not found in " + path);
             return outcome;
-        case engine::ReadStatus::Failed: outcome.reason = error; break;
+        case engine::ReadStatus::Failed:
+            // Not read whole: nothing says the contents are bad, so the file stays as
+            // it is and nothing is written over it.
+            outcome.status = LoadStatus::Unreadable;
+            outcome.reason = error;
+            engine::Log::Error("cannot read the save file (" + error +
+                               "); it is left alone for the rest of this run");
+            g_savesHeld = true;
+            return outcome;
         case engine::ReadStatus::Ok: {
             PlayerDataResult result = DecodeSaveFile(bytes);
             if (result.record) {
@@ -87,7 +118,7 @@ LoadOutcome SaveSystem::Load() {
     }
     outcome.status = LoadStatus::Damaged;
     std::string moveError;
-    outcome.movedTo = MoveAside(path, &moveError);
+    outcome.movedTo = MoveAside(path, ".damaged-", &moveError);
     engine::Log::Error("Save file " + path + " is damaged (" + outcome.reason + "); " +
                        (outcome.movedTo.empty() ? moveError : "kept it as " + outcome.movedTo));
     return outcome;

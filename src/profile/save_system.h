@@ -17,13 +17,17 @@ class Player;
 enum class LoadStatus {
     Loaded,   // record holds the stored record
     Missing,  // there is no save file
-    Damaged,  // the file holds no readable record; it was moved to movedTo
+    Damaged,  // the file was read whole and holds no record; it was moved to movedTo
+    // The file could not be read whole (a passing error that outlasted the retries,
+    // or something other than a regular file in its place). Nothing is known about
+    // its contents, so saves are held for the rest of the run.
+    Unreadable,
 };
 
 struct LoadOutcome {
     LoadStatus status = LoadStatus::Missing;
     std::optional<PlayerData> record;
-    std::string reason;   // why the file is Damaged
+    std::string reason;   // why the file is Damaged or Unreadable
     std::string movedTo;  // where a Damaged file went; empty if it could not be moved
 };
 
@@ -35,7 +39,7 @@ public:
     static std::string SavePath();
 
     // Writes the record to the save file. On failure logs why, keeps the old file
-    // and returns false.
+    // and returns false. While saves are held it writes nothing and returns false.
     static bool SaveRecord(const PlayerData& record);
     // Saves the live profile: SaveRecord(PlayerData(player)). Defined with the profile.
     static bool SavePlayer(const Player& player);
@@ -45,7 +49,19 @@ public:
     // Reads the save file. A missing file logs "Save file not found in " + the path.
     // A damaged one logs one line naming the file and the reason, and is renamed to
     // "ps.korvsv.damaged-YYYYMMDD-HHMMSS" (with "-2", "-3"... if that name is taken).
+    // An Unreadable file holds saves for the run (see HoldSaves).
     static LoadOutcome Load();
+
+    // From now on nothing writes, moves or renames the save file in this run (the
+    // file is unknown, or was put aside for a fresh start); why goes in the log once.
+    static void HoldSaves(const std::string& why);
+    static bool SavesHeld();
+    // A new run: saves flow again.
+    static void ReleaseSaves();
+
+    // Moves the save aside as "ps.korvsv.reset-YYYYMMDD-HHMMSS", for a fresh start.
+    // Returns the new path, or empty with *error set (also when there is no save).
+    static std::string MoveAsideForReset(std::string* error);
 };
 
 }  // namespace fuelrun

@@ -1,17 +1,19 @@
 #pragma once
-// A car's model built from primitives, from its CarLook: a CarBody-shaped body and
-// four cylinder wheels, with head and tail lights. The garage's showcase and the play
-// scene's car templates build their cars with it.
+// A car's model from its car table entry: the body mesh (painted with the given
+// material), its see-through windows and four wheels, all meshes built by code (see
+// car_mesh.h). The garage's showcase, the play scene's car templates, the police car
+// and the traffic build their cars with it.
 //
 // The parts are children of `parent`, laid out round its origin: the car stands on
-// y = 0, its nose towards +z. Names: "Body" (or bodyName), "Wheel_FL", "Wheel_FR",
-// "Wheel_RL", "Wheel_RR", "Headlight_L", "Headlight_R", "Taillight_L", "Taillight_R".
+// y = 0, its nose towards +z. Names: "Body" (or bodyName), "Glass", "Wheel_FL",
+// "Wheel_FR", "Wheel_RL", "Wheel_RR".
 #include <array>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "garage/car_table.h"
+#include "scenes/car_mesh.h"
 
 namespace fuelrun {
 
@@ -21,14 +23,15 @@ struct CarModelOptions {
     // Filled with the four wheel objects (front left, front right, rear left, rear
     // right) when given, for a vehicle that turns and spins them.
     std::array<engine::GameObject*, 4>* wheels = nullptr;
+    CarMeshStyle style;  // traffic cars are cheaper; the police car wears its livery
+    int layer = 0;
 };
-
-// Where a car's wheel sits (centre of the tyre), in the car's own space.
-engine::Vec3 WheelPosition(const CarLook& look, int wheel);
-constexpr float kTyreWidth = 0.28f;
 
 // Builds the model under parent and returns the body's renderer.
 engine::MeshRenderer* BuildCarModel(engine::Engine& engine, engine::GameObject* parent, const CarRecord& car,
                                     const CarModelOptions& options = {});
+
+// The windows' material, shared by every car.
+const engine::MaterialRef& CarGlassMaterial();
 
 }  // namespace fuelrun

@@ -29,6 +29,7 @@ DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigSpec& plan) {
         rig.traffic->roads = rig.city.roads;
         rig.traffic->maxCars = plan.trafficCars;
         rig.traffic->seed = plan.trafficSeed;
+        if (plan.trafficRadius > 0) rig.traffic->spawnRadius = plan.trafficRadius;
         // The traffic travels with the player's car, as the play scene arranges it.
         if (rig.player && rig.player->centerOfMass) spawner->SetParent(rig.player->centerOfMass, true);
     }

@@ -17,6 +17,7 @@ struct DriveRigSpec {
     bool police = true;
     engine::Vec3 policeOffset{-60, 0, -60};  // from the start, snapped to the nearest road
     uint32_t trafficSeed = 3;
+    float trafficRadius = 0;  // 0 keeps the spawner's own ring
 };
 
 struct DriveRig {

@@ -13,6 +13,7 @@
 #include "scenes/manager_object.h"
 #include "scenes/play/play_builders.h"
 #include "scenes/play/play_world.h"
+#include "scenes/play/world_layout.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builder.h"
 #include "shell/game_sounds.h"
@@ -52,7 +53,12 @@ void BuildPlayScene(engine::Engine& engine) {
     BuildUpgradePanels(p);
     BuildPauseMenu(p);
     BuildGameOverScreen(p);
+    AnchorPlayScreens(engine);
+    // The game-over screen stands alone: the drive's read-outs and labels go.
+    for (const char* name : {"MinimapPanel", "RearMirror", "Button_ChangeView", "ChaseHud", "PoliceIndicator"})
+        if (engine::GameObject* o = engine.FindAny(name)) menu->hiddenByGameOver.push_back(o);
     engine.CreateObject("AdControlPlay")->AddComponent<AdControlPlay>();
+    play_world::OpenTheSky(engine);
 
     // The menu settles its screens as it wakes; the set-up spawns the car and
     // switches on the mode group when the scene's first frame starts it.

@@ -8,6 +8,13 @@ engine::GameObject* MakePanel(engine::Engine& e, const std::string& name, engine
     return panel;
 }
 
+engine::GameObject* Anchor(engine::GameObject* o, engine::Anchoring anchoring) {
+    auto* a = o->GetComponent<engine::UiAnchor>();
+    if (!a) a = o->AddComponent<engine::UiAnchor>();
+    a->anchoring = anchoring;
+    return o;
+}
+
 engine::Image* MakeImage(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::UiRect rect,
                          engine::Color color, const std::string& sprite) {
     auto* image = e.CreateObject(name, parent)->AddComponent<engine::Image>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/ui/canvas_frame.h"
 #include "engine/ui/widget.h"
 
 namespace fuelrun::ui {
@@ -22,6 +23,14 @@ constexpr engine::Color Gold = engine::Color::Rgb(255, 204, 51);  // money
 // An object that groups widgets and is switched as a whole; shown or not from the start.
 engine::GameObject* MakePanel(engine::Engine& e, const std::string& name, engine::GameObject* parent,
                               bool active = true);
+// Keeps the object's widgets (and those below it) by the window edges named, on any
+// window shape; returns the object.
+engine::GameObject* Anchor(engine::GameObject* o, engine::Anchoring anchoring);
+template <typename W>
+W* Anchor(W* widget, engine::Anchoring anchoring) {
+    Anchor(&widget->gameObject(), anchoring);
+    return widget;
+}
 engine::Image* MakeImage(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::UiRect rect,
                          engine::Color color, const std::string& sprite = {});
 engine::Text* MakeText(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::UiRect rect,

@@ -93,12 +93,11 @@ void MainMenuManager::Button_PanelMain_BuyCar() {
         player->SavePlayer();
         return;
     }
-    if (player->Money < carCost) {
+    // Money and car go in one save, so a crash leaves neither or both.
+    if (!player->Spend(carCost)) {
         ShowObject(panelDontHaveEnoughMoney, true);
         return;
     }
-    player->Money -= carCost;
-    player->SavePlayer();
     // A number outside the sold cars has no flag to set.
     if (selected) player->*selected->car->owned = true;
     UpdateTextMoney();
@@ -176,7 +175,7 @@ void MainMenuManager::Button_PanelUpgrage_Back() {
 void MainMenuManager::Button_Panel_RewardOk_OK() {
     Player* player = Player::Instance();
     if (player) {
-        player->GiveMoney(kAdReward);
+        player->Earn(kAdReward);
         player->SavePlayer();
         if (text_Money) text_Money->text = std::to_string(player->Money);
     }

@@ -76,6 +76,19 @@ TEST_F(AdPlacementsTest, NoInterstitialLoadedKeepsCountingUntilOneIs) {
     EXPECT_EQ(StoredCounter(), 0);
 }
 
+TEST_F(AdPlacementsTest, ACounterFromAHandEditedFileCountsOnWithoutOverflowing) {
+    struct Case { const char* stored; int after; };
+    for (Case c : {Case{"i\tAddCounter\t2147483647\n", 2147483647}, Case{"i\tAddCounter\t-5\n", 1},
+                   Case{"f\tAddCounter\t1e30\n", 2147483647}, Case{"f\tAddCounter\tnan\n", 1}}) {
+        SCOPED_TRACE(c.stored);
+        session.reset();
+        std::ofstream(dir.file("settings.cfg")) << "fuelrun-settings 1\ni\tfirstOpen\t1\n" << c.stored;
+        Start("s\tfill\tnever\n");
+        Enter(kPlay);
+        EXPECT_EQ(StoredCounter(), c.after);
+    }
+}
+
 TEST_F(AdPlacementsTest, CounterSurvivesARestart) {
     Start("s\tfill\talways\n");
     Enter(kPlay);

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui/progress_ring.h"
 #include "engine/ui/widget.h"
 #include "platform/ad_service.h"
 #include "test_support.h"
@@ -126,6 +127,57 @@ TEST_F(AdServiceTest, InterstitialClosesOnlyAfterThreeSecondsAndTheNextOneLoadsB
     EXPECT_EQ(ads.interstitialsShown(), 1);
     Run(1.1f);
     EXPECT_TRUE(ads.IsInterstitialReady()) << "the next one was requested without being asked";
+}
+
+// What the viewer sees of the waits: the interstitial's ring counts down in the
+// corner and its close button appears only once it may be pressed; the rewarded
+// video's bar fills as it plays and says what it pays.
+TEST_F(AdServiceTest, CountdownsShowOnTheRingTheBarAndTheCloseButton) {
+    AdService& ads = Service({AdFill::Always, 1, AdViewer::WatchToEnd, 4}, /*automatic=*/false);
+    ads.ShowInterstitial();
+    engine::GameObject* ad = engine.Find("AdInterstitial");
+    ASSERT_NE(ad, nullptr);
+    auto* ring = ad->FindChild("CountdownRing")->GetComponent<engine::ProgressRing>();
+    engine::GameObject* close = ad->FindChild("Close");
+    Run(1.1f);
+    EXPECT_FALSE(close->activeSelf());
+    EXPECT_TRUE(ring->visible());
+    EXPECT_NEAR(ring->share, 1.9f / 3, 0.02f);
+    EXPECT_EQ(ring->centre, "2");
+    Run(2);
+    EXPECT_TRUE(close->activeSelf());
+    EXPECT_FALSE(ring->visible()) << "the close button takes the ring's place";
+    ads.CloseInterstitial();
+
+    ads.ShowRewardedVideo(Count(), "2500 money");
+    engine::GameObject* video = engine.Find("AdRewarded");
+    ASSERT_NE(video, nullptr);
+    Run(1);
+    EXPECT_NEAR(video->FindChild("Progress")->GetComponent<engine::Image>()->fillAmount, 0.25f, 0.02f);
+    EXPECT_EQ(video->FindChild("Pays")->GetComponent<engine::Text>()->text, "Watch to the end: 2500 money");
+    EXPECT_TRUE(video->FindChild("Close")->activeSelf()) << "a video may be closed at any time";
+    Run(2);
+    EXPECT_NEAR(video->FindChild("Progress")->GetComponent<engine::Image>()->fillAmount, 0.75f, 0.02f);
+}
+
+// Closing a video early says so for a moment; watching it to the end says nothing.
+TEST_F(AdServiceTest, AVideoClosedEarlyTellsTheViewerThereIsNoReward) {
+    AdService& ads = Service({AdFill::Always, 1, AdViewer::WatchToEnd, 3}, /*automatic=*/false);
+    ads.ShowRewardedVideo(Count());
+    Run(3.2f);
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(Shown("AdNotice"));
+    ads.ShowRewardedVideo(Count());
+    Run(1);
+    ads.CloseRewardedVideo();
+    engine.Frame(kFrame);
+    ASSERT_TRUE(Shown("AdNotice"));
+    EXPECT_EQ(engine.Find("AdNotice")->FindChild("Text")->GetComponent<engine::Text>()->text,
+              "Closed early: no reward");
+    engine.clock().timeScale = 0;  // a frozen game does not hold it up
+    Run(3);
+    EXPECT_FALSE(Shown("AdNotice"));
+    EXPECT_EQ(paid, 1);
 }
 
 TEST_F(AdServiceTest, AutomaticViewerClosesTheInterstitialAsSoonAsItCan) {

@@ -5,6 +5,7 @@
 #include "chase/chasing_mode_manager.h"
 #include "drive_session.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/widget.h"
 #include "platform/ad_service.h"
 #include "profile/save_system.h"
 
@@ -60,8 +61,8 @@ TEST_F(GameOverTest, RevenueIsTheScoreOrTwiceItAfterTheAdvert) {
         bool advert;
         int after;
     };
-    const Case cases[] = {{1250, 5000, false, 6250}, {1250, 5000, true, 7500}, {0, 5000, false, 5000},
-                          {0, 5000, true, 5000}};
+    // A score of 0 has nothing to double: its advert button cannot be pressed (below).
+    const Case cases[] = {{1250, 5000, false, 6250}, {1250, 5000, true, 7500}, {0, 5000, false, 5000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.score << (c.advert ? " with the advert" : ""));
         DriveWithScore(c.score, c.money, 0);
@@ -83,6 +84,41 @@ TEST_F(GameOverTest, RevenueIsTheScoreOrTwiceItAfterTheAdvert) {
         EXPECT_EQ(player().Money, c.after);
         session.reset();
     }
+}
+
+// The card's extras: the revenue on its own line, the mark of a beaten best score,
+// and a double-revenue button only where there is something to double.
+TEST_F(GameOverTest, CardMarksANewBestAndOffersTheAdvertOnlyForAScore) {
+    struct Case {
+        int best, score;
+        bool newBest, canDouble;
+    };
+    const Case cases[] = {{3000, 2000, false, true}, {3000, 4000, true, true}, {0, 0, false, false},
+                          {1500, 1500, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "best " << c.best << ", score " << c.score);
+        DriveWithScore(c.score, 5000, c.best);
+        menu().Open_Chasing_GameOver();
+        EXPECT_PLAYS("expect text revenue " + std::to_string(c.score) + "\nexpect " +
+                     (c.newBest ? "active" : "inactive") + " NewBestMark\n");
+        ASSERT_NE(menu().doubleRevenueButton, nullptr);
+        EXPECT_EQ(menu().doubleRevenueButton->interactable, c.canDouble);
+        EXPECT_EQ(menu().doubleRevenueButton->Click(), c.canDouble);
+        session.reset();
+    }
+}
+
+// Nothing of the drive shows through or comes back: the suspension panel closes
+// with the others (its DONE would bring the drive panel back), and the minimap,
+// mirror, view button and the chase's labels are hidden.
+TEST_F(GameOverTest, ScreenStandsAloneOverTheDrive) {
+    DriveWithScore(750, 5000, 0);
+    EXPECT_PLAYS("expect active MinimapPanel\npress Button_OpenUpgradeMenu\npress Button_OpenSuspension\n"
+                 "expect active suspensionMenu\n");
+    menu().Open_Chasing_GameOver();
+    EXPECT_PLAYS("expect inactive suspensionMenu\nexpect inactive canvasControl\nexpect inactive MinimapPanel\n"
+                 "expect inactive RearMirror\nexpect inactive Button_ChangeView\nexpect inactive ChaseHud\n"
+                 "expect active canvasGameOver\n");
 }
 
 TEST_F(GameOverTest, AdvertClosedEarlyPaysNothingExtra) {

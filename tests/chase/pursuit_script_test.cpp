@@ -25,7 +25,7 @@ TEST_F(PursuitScript, BadLinesSayWhy) {
         {"expect police ~ 3\n", "usage: police <|> METRES"},
         {"expect nitro < x\n", "'x' is not a number"},
         {"wait-until police < 1 0.5\n", "police < 1 did not hold within 0.5 s"},
-        {"wait-until police < 1 soon\n", "'soon' is not a number of seconds"},
+        {"wait-until police < 1 soon\n", "'soon' is not a number of seconds from 0 to 3600"},
         {"wait-until rate chasing 0.2\n", "rate chasing did not hold within 0.2 s"},
         {"wait-until rate fast\n", "usage: wait-until rate normal|chasing [SECONDS]"},
     };

@@ -1,6 +1,8 @@
 // The pause menu: time scale and effects as the pause mechanism, the car reset, the
 // way back to the garage, and the settings view.
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "backends/headless/headless_audio.h"
 
@@ -134,6 +136,23 @@ TEST_F(DriveTest, SpeedReadOutFollowsTheUnit) {
     EXPECT_NEAR(shown(), car().speedKmh() * 0.621371f, 2);
     EXPECT_EQ(Widget<engine::Text>("SpeedUnit")->text, "mph");
     EXPECT_NEAR(Widget<engine::Image>("FuelGauge")->fillAmount, car().fuelLevel / car().fuelTankCapacity, 1e-4f);
+}
+
+TEST_F(DriveTest, FuelReadOutStaysSaneForNonFiniteOrHugeLevels) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive());
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { float level, capacity, gauge; const char* text; };
+    for (Case c : {Case{nan, 90, 0, "0"}, Case{inf, 90, 1, "90"}, Case{1e30f, 90, 1, "90"}, Case{45, nan, 0, "0"},
+                   Case{45, inf, 0, "45"}, Case{-inf, 90, 0, "0"}, Case{3e38f, 3e38f, 1, "1000000000"}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " of " + std::to_string(c.capacity));
+        car().fuelLevel = c.level;
+        car().fuelTankCapacity = c.capacity;
+        engine().RunFrames(1, drive_testing::kFrame);
+        EXPECT_NEAR(Widget<engine::Image>("FuelGauge")->fillAmount, c.gauge, 1e-3f);
+        EXPECT_EQ(Widget<engine::Text>("FuelValue")->text, c.text);
+        EXPECT_TRUE(std::isfinite(car().fuelLevel));
+    }
 }
 
 TEST_F(DriveTest, SettingsWithNoChoiceOnChangeNothingButStillSave) {

@@ -71,3 +71,13 @@ TEST_F(DriveTest, SameScriptAndSeedGiveTheSameWorld) {
     EXPECT_EQ(bodies[0], bodies[1]);
     EXPECT_EQ(hashes[0], hashes[1]);
 }
+
+TEST_F(DriveTest, TrafficDriveScriptPlaysWithoutOverlaps) {
+    StartGarage();
+    EXPECT_PLAYS(Script("traffic_drive.txt"));
+    app::ScriptResult wrong = Run("expect traffic-overlaps 3\n");
+    EXPECT_FALSE(wrong.ok);
+    EXPECT_NE(wrong.why.find("overlapped 0 times, not 3"), std::string::npos) << wrong.why;
+    app::ScriptResult bad = Run("expect traffic-overlaps many\n");
+    EXPECT_NE(bad.why.find("usage: expect traffic-overlaps NUMBER"), std::string::npos) << bad.why;
+}

@@ -69,10 +69,36 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesOldFileAndSaysWhy) {
     SettingsStore s(path);
     s.SetInt("a", 1);
     ASSERT_TRUE(s.Save());
-    fs::create_directory(path + ".tmp");  // the temporary file cannot be created
     s.SetInt("a", 2);
     Log::ClearMemory();
+    SetAtomicWriteFault(AtomicWriteFault::InterruptBeforeRename);
     EXPECT_FALSE(s.Save());
+    SetAtomicWriteFault(AtomicWriteFault::None);
     EXPECT_TRUE(Log::Contains("cannot write the settings file"));
     EXPECT_EQ(SettingsStore(path).GetInt("a"), 1);
+}
+
+TEST_F(SettingsStoreTest, StoredNumbersReadAsIntsWithoutOverflow) {
+    struct Case { const char* text; int read; };
+    for (Case c : {Case{"1e30", 2147483647}, Case{"-1e30", -2147483647 - 1}, Case{"inf", 2147483647},
+                   Case{"nan", 7}, Case{"2.75", 2}, Case{"-2.75", -2}}) {
+        WriteRaw(std::string("fuelrun-settings 1\nf\tn\t") + c.text + "\n");
+        EXPECT_EQ(SettingsStore(path).GetInt("n", 7), c.read) << c.text;
+    }
+}
+
+TEST_F(SettingsStoreTest, WindowsLineEndingsAndTrailingBlankLinesReadTheSame) {
+    SettingsStore s(path);
+    s.SetInt("firstOpen", 1);
+    s.SetFloat("volume", -7.5f);
+    s.SetString("note", "two\r\nlines");  // an escaped carriage return stays in the value
+    const std::string text = s.Serialize();
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& variant : {crlf, text + "\n\n  \n", crlf + "\r\n\r\n", text + "\t\n"}) {
+        WriteRaw(variant);
+        SettingsStore read(path);
+        EXPECT_EQ(read.fileState(), SettingsStore::FileState::Loaded) << variant;
+        EXPECT_EQ(read.Serialize(), text) << variant;
+    }
 }

@@ -1,11 +1,13 @@
-// The garage on a phone held in landscape: in every screen, each control the player
-// can touch is finger-sized, on the canvas, clear of every other one and of the advert
-// banner, and not hidden under a picture drawn over it.
+// The garage on a phone held in landscape, on every window shape from 4:3 to 21:9: in
+// every screen, each control the player can touch is finger-sized, inside the safe
+// area, clear of every other one and of the advert banner, and not hidden under a
+// picture drawn over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 
+#include "engine/ui/canvas_frame.h"
 #include "engine/ui/widget.h"
 #include "garage_session.h"
 
@@ -13,6 +15,20 @@ using garage_testing::GarageTest;
 
 namespace {
 constexpr float kFinger = 60;  // canvas pixels, about 9 mm on a phone
+
+// The window shapes a player may hold: phones with their notch and rounded corners
+// (margins in points), a monitor, a tablet.
+struct Shape {
+    const char* name;
+    float width, height;
+    engine::SafeInsets safe;
+};
+const Shape kShapes[] = {
+    {"16:9", 1920, 1080, {}},
+    {"19.5:9", 2340, 1080, {88, 0, 88, 0}},
+    {"21:9", 2520, 1080, {96, 0, 96, 24}},
+    {"4:3", 2048, 1536, {}},
+};
 
 struct Touchable {
     std::string name;
@@ -56,7 +72,7 @@ protected:
             for (size_t j = i + 1; j < drawn.size(); ++j) {
                 auto* image = dynamic_cast<engine::Image*>(drawn[j]);
                 if (!image || image->color.a <= 0.02f || IsWithin(&image->gameObject(), &control)) continue;
-                EXPECT_FALSE(Overlap(it->rect, image->rect))
+                EXPECT_FALSE(Overlap(it->rect, engine::Place(*image, frame)))
                     << image->gameObject().name() << " covers " << control.name();
             }
         }
@@ -65,10 +81,12 @@ protected:
         std::vector<Touchable> out;
         for (auto& o : engine().objects()) {
             if (o->destroyed() || !o->activeInHierarchy()) continue;
-            if (auto* b = o->GetComponent<engine::Button>(); b && b->visible()) out.push_back({o->name(), b->rect});
-            if (auto* t = o->GetComponent<engine::Toggle>(); t && t->visible()) out.push_back({o->name(), t->rect});
+            if (auto* b = o->GetComponent<engine::Button>(); b && b->visible())
+                out.push_back({o->name(), engine::Place(*b, frame)});
+            if (auto* t = o->GetComponent<engine::Toggle>(); t && t->visible())
+                out.push_back({o->name(), engine::Place(*t, frame)});
             if (auto* s = o->GetComponent<engine::Slider>(); s && s->visible() && s->interactable)
-                out.push_back({o->name(), s->rect});
+                out.push_back({o->name(), engine::Place(*s, frame)});
         }
         return out;
     }
@@ -76,12 +94,13 @@ protected:
         SCOPED_TRACE(screen);
         auto shown = Shown();
         EXPECT_FALSE(shown.empty());
+        const engine::UiRect safe = frame.SafeArea();
         for (size_t i = 0; i < shown.size(); ++i) {
             const auto& a = shown[i];
-            EXPECT_GE(a.rect.x, 0) << a.name;
-            EXPECT_GE(a.rect.y, 0) << a.name;
-            EXPECT_LE(a.rect.x + a.rect.width, engine::kCanvasWidth) << a.name;
-            EXPECT_LE(a.rect.y + a.rect.height, engine::kCanvasHeight) << a.name;
+            EXPECT_GE(a.rect.x, safe.x - 0.01f) << a.name;
+            EXPECT_GE(a.rect.y, safe.y - 0.01f) << a.name;
+            EXPECT_LE(a.rect.x + a.rect.width, safe.x + safe.width + 0.01f) << a.name;
+            EXPECT_LE(a.rect.y + a.rect.height, safe.y + safe.height + 0.01f) << a.name;
             bool slider = engine().FindAny(a.name)->GetComponent<engine::Slider>() != nullptr;
             // A slider is a long strip: its length is what the finger needs.
             if (!slider) {
@@ -97,6 +116,7 @@ protected:
         CheckNothingCovers(shown);
     }
     std::optional<engine::UiRect> banner;
+    engine::CanvasFrame frame;
 };
 }  // namespace
 
@@ -105,7 +125,7 @@ TEST_F(LayoutTest, EveryGarageScreenHasFingerSizedControlsThatDoNotOverlap) {
     EXPECT_PLAYS("wait-until active AdBanner 3\n");
     engine::GameObject* strip = engine().Find("AdBanner") ? engine().Find("AdBanner")->FindChild("Strip") : nullptr;
     ASSERT_NE(strip, nullptr) << "the garage shows the advert banner";
-    banner = strip->GetComponent<engine::Image>()->rect;
+    auto* bannerStrip = strip->GetComponent<engine::Image>();
     // Each step reaches a screen from the one before.
     struct Screen {
         const char* name;
@@ -122,7 +142,11 @@ TEST_F(LayoutTest, EveryGarageScreenHasFingerSizedControlsThatDoNotOverlap) {
         {"handling presets", "press Button_Drive_Free_Open\n"},
         {"reward", "press Button_Drive_Back\n"},
     };
-    for (const Screen& s : screens) {
+    for (const Shape& shape : kShapes) {
+      SCOPED_TRACE(shape.name);
+      frame = engine::CanvasFrame::ForWindow(shape.width, shape.height, shape.safe);
+      banner = engine::Place(*bannerStrip, frame);
+      for (const Screen& s : screens) {
         EXPECT_PLAYS(s.script);
         if (std::string(s.name) == "reward") menu().panelRewardOk->SetActive(true);
         // Only the message is touchable while a message panel is up.
@@ -133,5 +157,7 @@ TEST_F(LayoutTest, EveryGarageScreenHasFingerSizedControlsThatDoNotOverlap) {
             continue;
         }
         CheckScreen(s.name);
+      }
+      menu().panelRewardOk->SetActive(false);  // back to the main screen for the next shape
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "garage/car_table.h"
 #include "garage/menu_car_enabled.h"
+#include "scenes/car_mesh.h"
 #include "garage_session.h"
 #include "shell/game_scene_manager.h"
 
@@ -29,13 +30,12 @@ TEST_F(GarageTest, ShowcaseHoldsTheElevenCarsInPriceOrderEachWithItsOwnModel) {
         EXPECT_EQ(announce->carNumber, kPriceOrder[i]);
         const CarRecord& record = *FindCar(kPriceOrder[i]);
         EXPECT_EQ(announce->body, paint().*record.body) << "the paint shop paints the body that is shown";
-        EXPECT_EQ(announce->body->mesh.shape, engine::MeshShape::CarBody);
-        EXPECT_EQ(announce->body->mesh.params, record.look.bodyParams);
+        EXPECT_EQ(announce->body->mesh.data, CarMeshesFor(record).body) << "the car's own model";
         EXPECT_EQ(announce->body->gameObject().name(), "car_" + std::to_string(record.number) + "_body");
         for (const char* wheel : {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"}) {
             engine::GameObject* w = car->FindChild(wheel);
             ASSERT_NE(w, nullptr) << wheel;
-            EXPECT_EQ(w->GetComponent<engine::MeshRenderer>()->mesh.shape, engine::MeshShape::Cylinder);
+            EXPECT_EQ(w->GetComponent<engine::MeshRenderer>()->mesh.data, WheelMesh());
         }
         EXPECT_EQ(car->activeSelf(), i == 0) << "only the shown car is out";
     }

@@ -148,10 +148,22 @@ TEST_F(PlayerTest, DeveloperMoneyKeyAddsTenMillionAndDeleteMakesTheNextStartAFir
     EXPECT_TRUE(engine::Log::Contains("GİRİŞ FONKSİYONU ÇALIŞTI"));
     EXPECT_EQ(SaveSystem::LoadPlayer()->money, 10005000);
 
+    const std::string played = ReadFile(SavePath());
+    e.input().Release(engine::Key::V);
     e.input().Press(engine::Key::Delete);
     e.Frame(1.0f / 60);
     EXPECT_FALSE(engine::Settings::HasKey("firstOpen"));
-    engine::Settings::Save();
+    EXPECT_FALSE(engine::SettingsStore(dir.file("settings.cfg")).HasKey("firstOpen")) << "wiped on disk at once";
+    std::string keptAs;
+    for (auto& f : std::filesystem::directory_iterator(dir.path()))
+        if (f.path().filename().string().rfind("ps.korvsv.reset-", 0) == 0) keptAs = f.path().string();
+    ASSERT_FALSE(keptAs.empty()) << "the save is moved aside, not lost";
+    EXPECT_EQ(ReadFile(keptAs), played);
+    // Whatever happens before the next start, it is a first start.
+    e.input().Release(engine::Key::Delete);
+    e.input().Press(engine::Key::V);
+    e.Frame(1.0f / 60);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
     session.reset();
     Player& again = StartAndRunFirstFrame(true);
     EXPECT_EQ(again.Money, 5000) << "a wiped settings store means a first start";

@@ -2,6 +2,7 @@
 // that damaged files give no record.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "profile/nrbf_reader.h"
@@ -184,6 +185,11 @@ TEST(SaveFileReader, LoadsFilesTheDotNetSerialiserWrote) {
     }
 }
 
+TEST(SaveFileReader, TheFuzzerSeedHoldsMoreThanSixteenStrings) {
+    const auto seed = std::filesystem::path(FUELRUN_SOURCE_DIR) / "fuzz/corpus/save_reader/many_strings.korvsv";
+    EXPECT_EQ(ReadBytes(seed), ManyStrings().Build());
+}
+
 TEST(SaveFileReader, AcceptsWhatTheLayoutAllows) {
     PlayerData base = PlayerData::FirstStart();
     base.money = 777;
@@ -250,6 +256,8 @@ TEST(SaveFileReader, AcceptsWhatTheLayoutAllows) {
              l.Member("car_1_CurrentColor").value = Reference(900);
          },
          [](PlayerData& d) { d.car_1_CurrentColor = "yellow"; }},
+        {"MoreThanSixteenDistinctStrings", [](SaveLayout& l) { AddTwelveExtraStrings(l); },
+         [](PlayerData& d) { d.car_57_CurrentColor = "extra 11"; }},
         {"ReferencesInsteadOfRepeatedRecords",
          [](SaveLayout& l) { l.Member("car_57_CurrentColor").value = Reference(4); },
          [](PlayerData& d) { d.car_57_CurrentColor = "red"; }},

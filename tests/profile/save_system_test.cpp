@@ -2,6 +2,9 @@
 // with missing and damaged files.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "profile/nrbf_writer.h"
@@ -20,10 +23,13 @@ protected:
         engine::Log::SetEcho(false);
         engine::Log::ClearMemory();
         engine::Paths::SetDataDirOverride(dir_.path().string());
+        SaveSystem::ReleaseSaves();
         save_ = dir_.path() / "ps.korvsv";
     }
     void TearDown() override {
         engine::SetAtomicWriteFault(engine::AtomicWriteFault::None);
+        engine::SetReadFailures("", 0, 0);
+        SaveSystem::ReleaseSaves();
         engine::Paths::SetDataDirOverride("");
     }
     // Files in the data folder other than the save itself.
@@ -124,30 +130,62 @@ TEST_F(SaveSystemTest, SaveInterruptedBeforeItsRenameKeepsTheOldSave) {
     EXPECT_FALSE(SaveSystem::SaveRecord(Rich()));
     EXPECT_TRUE(engine::Log::Contains("Could not save the game to " + save_.string()));
     EXPECT_EQ(ReadBytes(save_), old);
-    EXPECT_EQ(ReadBytes(save_.string() + ".tmp"), EncodeSaveFile(Rich()));  // as a crash leaves it
+    const std::vector<fs::path> left = Others();  // as a crash leaves it
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].filename().string().rfind("ps.korvsv.tmp-", 0), 0u) << left[0];
+    EXPECT_EQ(ReadBytes(left[0]), EncodeSaveFile(Rich()));
 
     EXPECT_EQ(SaveSystem::LoadPlayer(), PlayerData::FirstStart());
 
-    // The next save after the crash goes through over the stale temporary file.
+    // The next save after the crash goes through beside the stale temporary file,
+    // and the next start clears it away.
     engine::SetAtomicWriteFault(engine::AtomicWriteFault::None);
     ASSERT_TRUE(SaveSystem::SaveRecord(Rich()));
     EXPECT_EQ(SaveSystem::LoadPlayer(), Rich());
+    EXPECT_EQ(engine::RemoveStaleTemporaries(save_.string()), 1);
     EXPECT_TRUE(Others().empty());
 }
 
 TEST_F(SaveSystemTest, FailedSaveRemovesItsTemporaryFileAndLeavesThePathAlone) {
-    // A folder where the save should be: the rename over it fails.
+    // A folder where the save should be: the save is refused before anything is written.
     fs::create_directories(save_ / "keep");
     engine::Log::ClearMemory();
     EXPECT_FALSE(SaveSystem::SaveRecord(Rich()));
     ASSERT_EQ(engine::Log::Lines().size(), 1u);
-    EXPECT_NE(engine::Log::Lines()[0].find("cannot rename"), std::string::npos) << engine::Log::Lines()[0];
+    EXPECT_NE(engine::Log::Lines()[0].find("not a regular file"), std::string::npos) << engine::Log::Lines()[0];
     EXPECT_TRUE(fs::is_directory(save_ / "keep"));
     EXPECT_TRUE(Others().empty());
 
-    // And loading from a folder is a damaged save, moved aside like any other.
-    EXPECT_EQ(SaveSystem::Load().status, LoadStatus::Damaged);
-    EXPECT_FALSE(fs::exists(save_));
+    // Loading from a folder reads nothing whole: it is left where it is, not called
+    // damaged, and saves wait for the next run.
+    EXPECT_EQ(SaveSystem::Load().status, LoadStatus::Unreadable);
+    EXPECT_TRUE(fs::is_directory(save_ / "keep"));
+    EXPECT_TRUE(SaveSystem::SavesHeld());
+}
+
+TEST_F(SaveSystemTest, PassingReadErrorsAreRetriedAndALastingOneLeavesTheSaveAlone) {
+    ASSERT_TRUE(SaveSystem::SaveRecord(Rich()));
+    const Bytes stored = ReadBytes(save_);
+    for (int err : {EINTR, EIO, EMFILE, ENOMEM, EACCES}) {
+        SCOPED_TRACE(std::strerror(err));
+        SaveSystem::ReleaseSaves();
+        engine::SetReadFailures(save_.string(), err, 2);  // gone by the third attempt
+        LoadOutcome brief = SaveSystem::Load();
+        EXPECT_EQ(brief.status, LoadStatus::Loaded);
+        EXPECT_EQ(brief.record, Rich());
+
+        engine::SetReadFailures(save_.string(), err, 1000);
+        LoadOutcome lasting = SaveSystem::Load();
+        engine::SetReadFailures("", 0, 0);
+        EXPECT_EQ(lasting.status, LoadStatus::Unreadable);
+        EXPECT_NE(lasting.reason.find(std::strerror(err)), std::string::npos) << lasting.reason;
+        // Nothing in this run may write over, move or rename it.
+        EXPECT_FALSE(SaveSystem::SaveRecord(PlayerData::FirstStart()));
+        std::string why;
+        EXPECT_TRUE(SaveSystem::MoveAsideForReset(&why).empty());
+        EXPECT_EQ(ReadBytes(save_), stored);
+        EXPECT_TRUE(Others().empty());
+    }
 }
 
 }  // namespace

@@ -214,6 +214,21 @@ struct SaveLayout {
     }
 };
 
+// Twelve extra string members before the record's own eleven (23 distinct strings,
+// past the reader's small table of 16), car 57's colour a reference to the last.
+inline void AddTwelveExtraStrings(SaveLayout& l) {
+    for (int i = 0; i < 12; ++i)
+        l.members.insert(l.members.begin() + i, FileMember{"extra" + std::to_string(i), 1, 0,
+                                                           StringRecord(600 + i, "extra " + std::to_string(i))});
+    l.Member("car_57_CurrentColor").value = Reference(611);
+}
+// The first-start save so extended: the save fuzzer's seed.
+inline SaveLayout ManyStrings() {
+    SaveLayout l = SaveLayout::Of(PlayerData::FirstStart());
+    AddTwelveExtraStrings(l);
+    return l;
+}
+
 // --- files -----------------------------------------------------------------------
 
 inline Bytes ReadBytes(const std::filesystem::path& path) {

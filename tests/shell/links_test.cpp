@@ -52,7 +52,7 @@ TEST_F(LinksTest, ConfiguredTargetsAreUsedAndOnlyWebAddressesAreOpened) {
                  "press Button_PanelSettings_ButtonTwitter\npress Button_PanelSettings_ButtonInstagram\n"
                  "press Button_PanelSettings_ButtonPrivacyPolicy\n");
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/our-page", Links::DefaultTarget(Link::PrivacyPolicy)}));
-    EXPECT_TRUE(engine::Log::Contains("not a web address; not opened: file:///etc/passwd"));
+    EXPECT_TRUE(engine::Log::Contains("not a web address; not opened: \"file:///etc/passwd\""));
 }
 
 TEST_F(LinksTest, ADamagedFileFallsBackToTheDefaultsWithOneLogLineAndIsKept) {

@@ -170,7 +170,12 @@ TEST_F(VehicleTest, CrashDamagesButAResetDoesNot) {
     Seconds(0.5f);
     Hold(5, 1);
     EXPECT_GT(car->damage, 0);
-    car->Repair();
+    // A crash at speed is bad enough for the bonnet to smoke, until the repair.
+    EXPECT_TRUE(car->smoking()) << car->damageLevel();
+    car->repairNow = true;
+    engine.Frame(0.02f);
+    EXPECT_EQ(car->damageLevel(), 0);
+    EXPECT_FALSE(car->smoking());
     car->transform().SetPositionAndRotation({50, 0, 0}, {});
     Hold(3, 1);
     ASSERT_GT(car->speedKmh(), 30);

@@ -30,6 +30,11 @@ TEST(ShaderDialects, EveryShaderCompilesForDesktopAndPhones) {
         {"vertex_lit", backends::shaders::kVertexLitFragment, "frag"},
         {"depth", backends::shaders::kDepthVertex, "vert"},
         {"depth", backends::shaders::kDepthFragment, "frag"},
+        {"sky", backends::shaders::kFullScreenVertex, "vert"},
+        {"sky", backends::shaders::kSkyFragment, "frag"},
+        {"fxaa", backends::shaders::kFxaaFragment, "frag"},
+        {"particle", backends::shaders::kParticleVertex, "vert"},
+        {"particle", backends::shaders::kParticleFragment, "frag"},
     };
     fs::path dir = fs::temp_directory_path() / ("fuelrun_shaders_" + std::to_string(::getpid()));
     fs::create_directories(dir);

@@ -77,7 +77,7 @@ TEST_F(WindowSmoke, FadeCoversTheWholeOfAWideWindow) {
     fade->rect = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
     fade->color = engine::Color::Black();
     backends::WindowOptions options;
-    options.width = 1600;  // wider than 16:9: bars left and right of the canvas
+    options.width = 1600;  // wider than 16:9: the fade stretches to both edges
     options.maxFrames = 2;
     options.screenshotFrame = 2;
     options.screenshotPath = (dir / "fade_wide.png").string();

@@ -2,13 +2,18 @@
 // and icons kept inside the square; then the minimap of a real drive.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "drive/map_car_icon.h"
 #include "drive/minimap_cam.h"
+#include "drive/minimap_picture.h"
 #include "drive/mm_icon.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
+#include "engine/ui/map_view.h"
 #include "engine/ui/widget.h"
+#include "platform/traffic/road_network.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "world_chase_session.h"
@@ -95,6 +100,82 @@ TEST_F(Minimap, CarArrowsTurnWithTheHeadingOnlyAndThePoliceArrowStaysInTheSquare
     ExpectNear(policeIcon->transform().position(), {90, 60, 10});
 }
 
+// The city's picture: roads where the lanes run, pavement beside them, blocks
+// between them and country round the town, in the picture's own placement.
+TEST_F(Minimap, CityPictureShowsRoadsBlocksAndCountryWhereTheyAre) {
+    platform::RoadGrid grid;
+    grid.blocksX = grid.blocksZ = 2;
+    platform::RoadNetwork roads;
+    roads.BuildGrid(grid);
+    fuelrun::CityMap map = fuelrun::DrawCityMap(roads, grid.roadWidth * 0.5f);
+    ASSERT_TRUE(map.picture);
+    const engine::Picture& pic = *map.picture;
+    auto colourAt = [&](float x, float z) {
+        int px = static_cast<int>((x - map.origin.x) / map.size * static_cast<float>(pic.width));
+        int py = static_cast<int>((1 - (z - map.origin.z) / map.size) * static_cast<float>(pic.height));
+        engine::Color c = pic.At(px, py);
+        return engine::Color::Rgb(static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                                  static_cast<int>(std::lround(c.b * 255)));
+    };
+    const float pitch = grid.Pitch(), half = grid.roadWidth * 0.5f;
+    struct Case {
+        const char* what;
+        float x, z;
+        engine::Color want;
+    };
+    const Case cases[] = {
+        {"a road between two junctions", pitch * 0.5f, 0, fuelrun::city_map::kRoad},
+        {"a road's edge", pitch * 0.5f, half - 0.6f, fuelrun::city_map::kRoad},
+        {"a junction", pitch, pitch, fuelrun::city_map::kRoad},
+        {"the pavement", pitch * 0.5f, half + 1.5f, fuelrun::city_map::kPavement},
+        {"a block's middle", pitch * 0.5f, pitch * 0.5f, fuelrun::city_map::kBlock},
+        {"out of town", -30, -30, fuelrun::city_map::kCountry},
+    };
+    for (const Case& c : cases) EXPECT_EQ(colourAt(c.x, c.z), c.want) << c.what;
+    EXPECT_LE(pic.width, fuelrun::city_map::kMaxSide);
+    EXPECT_EQ(pic.width, pic.height);
+}
+
+// Markers on the map: where they go in the widget, turned by heading, and an icon
+// kept on the border becomes an arrow toward what it stands for.
+TEST_F(Minimap, MarkersSitOverTheirObjectsAndFarOnesPointFromTheBorder) {
+    engine::MapView map;
+    map.centre = At("Centre", {100, 150, 200});
+    map.halfSize = 100;
+    engine::GameObject* far = At("FarThing", {100 + 400, 0, 200 + 300});
+    struct Case {
+        const char* what;
+        engine::Vec3 at;
+        float yaw;
+        bool turns;
+        engine::GameObject* target;
+        float u, v, angle;
+        bool onEdge;
+    };
+    const Case cases[] = {
+        {"the centre", {100, 60, 200}, 0, false, nullptr, 0.5f, 0.5f, 0, false},
+        {"right and down the map", {150, 60, 140}, 0, false, nullptr, 0.75f, 0.8f, 0, false},
+        {"turned to the east", {100, 60, 200}, 90, true, nullptr, 0.5f, 0.5f, 90, false},
+        {"turned but not a turning marker", {100, 60, 200}, 90, false, nullptr, 0.5f, 0.5f, 0, false},
+        {"kept on the right border", {200, 60, 300}, 0, false, far, 1.0f, 0.0f, 53.13f, true},
+        {"beyond the border itself", {100, 60, 500}, 0, false, nullptr, 0.5f, 0.0f, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* icon = At("Icon", c.at);
+        icon->transform().SetRotation(engine::Quat::Euler(0, c.yaw, 0));
+        engine::MarkerPlacement p = map.Place({icon, "map_arrow", engine::Color::White(), 20, c.turns, c.target});
+        EXPECT_TRUE(p.shown);
+        EXPECT_NEAR(p.u, c.u, 1e-3f);
+        EXPECT_NEAR(p.v, c.v, 1e-3f);
+        EXPECT_NEAR(p.angleDegrees, c.angle, 0.05f);
+        EXPECT_EQ(p.onEdge, c.onEdge);
+    }
+    engine::GameObject* hidden = At("Hidden", {100, 0, 200});
+    hidden->SetActive(false);
+    EXPECT_FALSE(map.Place({hidden}).shown);
+}
+
 class MinimapInGame : public play_testing::PlayTest {};
 
 TEST_F(MinimapInGame, TheMinimapFollowsThePlayerAndThePoliceIconShowsOnlyInAChase) {
@@ -106,11 +187,14 @@ TEST_F(MinimapInGame, TheMinimapFollowsThePlayerAndThePoliceIconShowsOnlyInAChas
     for (const Case& c : cases) {
         EnterMode(c.mode);
         Seconds(1);
-        auto* map = Widget<engine::Image>("Minimap");
+        auto* map = Widget<engine::MapView>("Minimap");
         ASSERT_NE(map, nullptr);
-        EXPECT_EQ(map->sprite, "rt:minimap");
         EXPECT_TRUE(map->visible());
-        EXPECT_EQ(Widget<engine::Camera>("MinimapCamera")->targetTexture, "minimap");
+        ASSERT_TRUE(map->picture);
+        EXPECT_EQ(map->centre, engine().FindAny("MinimapCamera"));
+        // Its own flat picture: no camera draws the city a second time for it.
+        for (auto& o : engine().objects())
+            if (auto* cam = o->GetComponent<engine::Camera>()) EXPECT_NE(cam->targetTexture, "minimap") << o->name();
         engine::Vec3 carAt = car().transform().position();
         engine::Vec3 icon = engine().FindAny("MapPlayerIcon")->transform().position();
         EXPECT_NEAR(icon.x, carAt.x, 0.5f);

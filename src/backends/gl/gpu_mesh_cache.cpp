@@ -2,48 +2,114 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "backends/gl/gl_api.h"
 #include "backends/gl/mesh_geometry.h"
 
 namespace backends {
+namespace {
+GpuMesh Upload(const std::vector<engine::MeshVertex>& vertices, const std::vector<uint32_t>* indices) {
+    GpuMesh gm;
+    glGenVertexArrays(1, &gm.vao);
+    glGenBuffers(1, &gm.vbo);
+    glBindVertexArray(gm.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gm.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(engine::MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(engine::MeshVertex);
+    auto attrib = [&](GLuint at, int size, size_t offset) {
+        glEnableVertexAttribArray(at);
+        glVertexAttribPointer(at, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    };
+    attrib(0, 3, offsetof(engine::MeshVertex, x));
+    attrib(1, 3, offsetof(engine::MeshVertex, nx));
+    attrib(2, 1, offsetof(engine::MeshVertex, shade));
+    attrib(3, 3, offsetof(engine::MeshVertex, r));
+    attrib(4, 3, offsetof(engine::MeshVertex, pattern));
+    attrib(12, 4, offsetof(engine::MeshVertex, paint));
+    attrib(13, 1, offsetof(engine::MeshVertex, lamp));
+    if (indices && !indices->empty()) {
+        glGenBuffers(1, &gm.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices->size() * sizeof(uint32_t)),
+                     indices->data(), GL_STATIC_DRAW);
+        gm.count = static_cast<int>(indices->size());
+    } else {
+        gm.count = static_cast<int>(vertices.size());
+    }
+    gm.triangles = gm.count / 3;
+    // The instance inputs step once per instance.
+    for (GLuint at = 5; at <= 11; ++at) {
+        glEnableVertexAttribArray(at);
+        glVertexAttribDivisor(at, 1);
+    }
+    glBindVertexArray(0);
+    return gm;
+}
+
+void Release(GpuMesh& m) {
+    glDeleteBuffers(1, &m.vbo);
+    if (m.ibo) glDeleteBuffers(1, &m.ibo);
+    glDeleteVertexArrays(1, &m.vao);
+}
+}  // namespace
+
+void BindInstanceInputs(unsigned instanceBuffer, long offset) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    for (GLuint i = 0; i < 7; ++i)
+        glVertexAttribPointer(5 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset + static_cast<long>(i * 4 * sizeof(float))));
+}
 
 GpuMeshCache::~GpuMeshCache() { Clear(); }
 
-const GpuMesh& GpuMeshCache::Get(const engine::Mesh& mesh) {
+const GpuMesh* GpuMeshCache::Get(const engine::Mesh& mesh) {
+    if (mesh.shape == engine::MeshShape::Custom) {
+        if (!mesh.data || mesh.data->vertices.empty()) return nullptr;
+        auto it = custom_.find(mesh.data.get());
+        // The same address may be a new mesh once the old one has gone.
+        if (it != custom_.end() && !it->second.data.expired()) return &it->second.gpu;
+        if (it != custom_.end()) {
+            Release(it->second.gpu);
+            custom_.erase(it);
+        }
+        GpuMesh gm = Upload(mesh.data->vertices, &mesh.data->indices);
+        gm.centre[0] = mesh.data->centre.x;
+        gm.centre[1] = mesh.data->centre.y;
+        gm.centre[2] = mesh.data->centre.z;
+        gm.radius = mesh.data->radius;
+        return &custom_.emplace(mesh.data.get(), Held{mesh.data, gm}).first->second.gpu;
+    }
     // Only car bodies use their parameters; a hundredth is finer than anyone can see.
     bool shaped = mesh.shape == engine::MeshShape::CarBody;
     auto q = [&](size_t i) { return shaped ? static_cast<int>(std::lround(mesh.params[i] * 100)) : 0; };
     Key key{static_cast<int>(mesh.shape), shaped ? mesh.variant : 0, q(0), q(1), q(2), q(3)};
     auto it = meshes_.find(key);
-    if (it != meshes_.end()) return it->second;
-
+    if (it != meshes_.end()) return &it->second;
     MeshGeometry geo = BuildMeshGeometry(mesh);
-    GpuMesh gm;
-    gm.vertexCount = static_cast<int>(geo.vertices.size());
-    glGenVertexArrays(1, &gm.vao);
-    glGenBuffers(1, &gm.vbo);
-    glBindVertexArray(gm.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gm.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geo.vertices.size() * sizeof(MeshVertex)),
-                 geo.vertices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = sizeof(MeshVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, shade)));
-    glBindVertexArray(0);
-    return meshes_.emplace(key, gm).first->second;
+    GpuMesh gm = Upload(geo.vertices, nullptr);
+    gm.radius = kUnitShapeRadius;
+    return &meshes_.emplace(key, gm).first->second;
+}
+
+void GpuMeshCache::DropUnused() {
+    for (auto it = custom_.begin(); it != custom_.end();) {
+        if (it->second.data.expired()) {
+            Release(it->second.gpu);
+            it = custom_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GpuMeshCache::Clear() {
-    for (auto& [k, m] : meshes_) {
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteVertexArrays(1, &m.vao);
-    }
+    for (auto& [k, m] : meshes_) Release(m);
     meshes_.clear();
+    for (auto& [k, h] : custom_) Release(h.gpu);
+    custom_.clear();
 }
 
 }  // namespace backends

@@ -1,7 +1,9 @@
 #pragma once
 // Vertex buffers of the render shapes, made on first use and kept: a car body's
 // parameters make their own entry, so cars of different proportions never share one.
+// Custom meshes are uploaded once each and let go when the game drops them.
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/render/mesh_renderer.h"
@@ -11,7 +13,12 @@ namespace backends {
 struct GpuMesh {
     unsigned vao = 0;
     unsigned vbo = 0;
-    int vertexCount = 0;
+    unsigned ibo = 0;     // 0: drawn as plain triangles
+    int count = 0;        // vertices, or indices when indexed
+    int triangles = 0;
+    // Where the shape sits in its object's space, for culling.
+    float centre[3] = {0, 0, 0};
+    float radius = 0;
 };
 
 class GpuMeshCache {
@@ -21,12 +28,25 @@ public:
     GpuMeshCache(const GpuMeshCache&) = delete;
     GpuMeshCache& operator=(const GpuMeshCache&) = delete;
 
-    const GpuMesh& Get(const engine::Mesh& mesh);
+    // Null for a Custom mesh without data.
+    const GpuMesh* Get(const engine::Mesh& mesh);
+    // Frees the buffers of custom meshes nobody holds any more.
+    void DropUnused();
     void Clear();
 
 private:
     using Key = std::tuple<int, int, int, int, int, int>;
     std::map<Key, GpuMesh> meshes_;
+    struct Held {
+        std::weak_ptr<const engine::MeshData> data;
+        GpuMesh gpu;
+    };
+    std::map<const engine::MeshData*, Held> custom_;
 };
+
+// Points the per-instance inputs (placement and material) of the bound vertex array at
+// the instance buffer from byte `offset` on.
+void BindInstanceInputs(unsigned instanceBuffer, long offset);
+constexpr int kInstanceFloats = 28;  // model matrix 16, colour 4, glow + metallic 4, surface 4
 
 }  // namespace backends

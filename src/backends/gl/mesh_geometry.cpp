@@ -137,6 +137,7 @@ MeshGeometry BuildMeshGeometry(const engine::Mesh& mesh) {
             Quad(g, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, 1);
             break;
         case engine::MeshShape::CarBody: CarBody(g, mesh); break;
+        case engine::MeshShape::Custom: break;
     }
     return g;
 }

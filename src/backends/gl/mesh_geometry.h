@@ -8,16 +8,13 @@
 
 namespace backends {
 
-struct MeshVertex {
-    float x, y, z;
-    float nx, ny, nz;
-    float shade;  // brightness of the material colour here: dark glass, body paint, chrome trim
-};
+using MeshVertex = engine::MeshVertex;
 
 struct MeshGeometry {
     std::vector<MeshVertex> vertices;  // three per triangle
 };
 
+// Custom meshes bring their own triangles and give none here.
 MeshGeometry BuildMeshGeometry(const engine::Mesh& mesh);
 
 // Radius of the sphere round the origin that holds any shape at unit scale.

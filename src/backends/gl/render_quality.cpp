@@ -6,23 +6,31 @@ RenderQuality QualityForLevel(int level) {
     RenderQuality q;
     if (level <= 0) {
         q.renderScale = 0.5f;
-        q.drawDistance = 160;
+        q.drawDistance = 170;
+        q.smallDetailDistance = 70;
         q.textureCameraEvery = 2;
         q.pointLights = 1;
+        q.effects = false;
     } else if (level == 1) {
-        q.renderScale = 0.7f;
+        q.renderScale = 0.75f;
+        q.antiAliasing = true;
         q.shadowMapSize = 1024;
-        q.shadowDistance = 60;
+        q.filteredShadows = true;
+        q.shadowDistance = 90;
+        q.perPixelCars = true;
         q.drawDistance = 320;
+        q.smallDetailDistance = 120;
         q.pointLights = 2;
     } else {
-        q.renderScale = 0.85f;
+        q.renderScale = 1.0f;
+        q.antiAliasing = true;
         q.shadowMapSize = 2048;
         q.filteredShadows = true;
-        q.softShadows = true;
+        q.softShadows = false;
         q.perPixelLighting = true;
-        q.shadowDistance = 110;
+        q.shadowDistance = 150;
         q.drawDistance = 700;
+        q.smallDetailDistance = 220;
     }
     return q;
 }

@@ -4,14 +4,18 @@ namespace backends {
 
 struct RenderQuality {
     float renderScale = 1;     // share of the window's pixels the 3D view is drawn at
+    bool antiAliasing = false; // smooths edges (FXAA) as the view goes to the window
     int shadowMapSize = 0;     // 0: no shadows
     bool filteredShadows = false;  // each shadow lookup blends four texels
-    bool softShadows = false;  // nine lookups per pixel for wide soft shadow edges
+    bool softShadows = false;  // four lookups per pixel for wide soft shadow edges
     bool perPixelLighting = false;  // light every pixel, not each face's corners
-    float shadowDistance = 0;  // metres round the view that cast shadows
+    bool perPixelCars = false;  // the cars' paint and chrome lit per pixel even when the rest is not
+    float shadowDistance = 0;  // side of the square round the view whose things cast shadows, metres
     float drawDistance = 300;  // metres; farther objects are not drawn (fog hides the edge)
+    float smallDetailDistance = 300;  // props smaller than a metre or so vanish beyond this
     int pointLights = 4;       // nearest point lights that light surfaces (the shader holds 4)
     int textureCameraEvery = 1;  // minimap and mirror cameras redraw every n-th frame
+    bool effects = true;       // smoke, flames, sparks and skid marks may be drawn at all
 };
 
 RenderQuality QualityForLevel(int level);

@@ -17,6 +17,20 @@ GLuint MakeTexture(GLint internalFormat, int width, int height, GLenum format, G
     return tex;
 }
 
+// A framebuffer drawing into `target` (a 2D texture or a cube map's first face) with a
+// depth buffer of its own, which comes back in `depth`. Left bound.
+GLuint MakeFramebuffer(GLenum target, GLuint colour, int width, int height, GLuint* depth) {
+    glGenRenderbuffers(1, depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, *depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, target, colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
+    return fbo;
+}
+
 // Whether the bound framebuffer can be drawn to; unbinds it either way.
 bool FramebufferComplete() {
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -41,13 +55,7 @@ bool RenderTarget::Ensure(int width, int height) {
     if (fbo_ && width == width_ && height == height_) return true;
     Release();
     colour_ = MakeTexture(GL_RGBA8, width, height, GL_RGBA, GL_UNSIGNED_BYTE);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    fbo_ = MakeFramebuffer(GL_TEXTURE_2D, colour_, width, height, &depth_);
     if (!FramebufferComplete()) {
         Release();
         return false;
@@ -99,6 +107,45 @@ bool ShadowMap::Ensure(int size, bool filtered) {
 
 void ShadowMap::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, size_, size_);
+}
+
+EnvironmentMap::~EnvironmentMap() { Release(); }
+
+void EnvironmentMap::Release() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (cube_) glDeleteTextures(1, &cube_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    fbo_ = cube_ = depth_ = 0;
+    size_ = 0;
+}
+
+bool EnvironmentMap::Ensure(int size) {
+    if (fbo_ && size == size_) return true;
+    Release();
+    glGenTextures(1, &cube_);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
+    for (int face = 0; face < 6; ++face)
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), 0, GL_RGBA8, size, size, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    fbo_ = MakeFramebuffer(GL_TEXTURE_CUBE_MAP_POSITIVE_X, cube_, size, size, &depth_);
+    if (!FramebufferComplete()) {
+        Release();
+        return false;
+    }
+    size_ = size;
+    return true;
+}
+
+void EnvironmentMap::BindFace(int face) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face),
+                           cube_, 0);
     glViewport(0, 0, size_, size_);
 }
 

@@ -36,6 +36,7 @@ public:
     bool Ensure(int size, bool filtered);
     void Bind() const;
     unsigned texture() const { return depth_; }
+    unsigned framebuffer() const { return fbo_; }
     int size() const { return size_; }
 
 private:
@@ -43,6 +44,27 @@ private:
     unsigned fbo_ = 0, depth_ = 0;
     int size_ = 0;
     bool filtered_ = false;
+};
+
+// Six square pictures round a point, looked up by direction: what glossy surfaces
+// mirror. Drawn face by face at load.
+class EnvironmentMap {
+public:
+    EnvironmentMap() = default;
+    ~EnvironmentMap();
+    EnvironmentMap(const EnvironmentMap&) = delete;
+    EnvironmentMap& operator=(const EnvironmentMap&) = delete;
+
+    bool Ensure(int size);
+    // Binds face 0..5 (+x, -x, +y, -y, +z, -z) for drawing.
+    void BindFace(int face) const;
+    unsigned texture() const { return cube_; }
+    int size() const { return size_; }
+
+private:
+    void Release();
+    unsigned fbo_ = 0, cube_ = 0, depth_ = 0;
+    int size_ = 0;
 };
 
 }  // namespace backends

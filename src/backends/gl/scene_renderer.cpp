@@ -1,6 +1,7 @@
 #include "backends/gl/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "backends/gl/gl_api.h"
 #include "backends/gl/gpu_mesh_cache.h"
 #include "backends/gl/mesh_geometry.h"
+#include "backends/gl/particle_painter.h"
 #include "backends/gl/render_quality.h"
 #include "backends/gl/render_target.h"
 #include "backends/gl/scene_shaders.h"
@@ -18,16 +20,22 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/reflection_probe.h"
 
 namespace backends {
 namespace {
 constexpr int kDefaultTextureSize = 512;
+// Things smaller than this (metres of bounding radius) count as small details, which
+// the lower qualities stop drawing sooner.
+constexpr float kSmallDetailRadius = 1.2f;
 
 struct Drawable {
     engine::MeshRenderer* renderer;
+    const GpuMesh* mesh;
     glm::mat4 model;
     engine::Vec3 centre;
     float radius;
+    bool seeThrough;
 };
 
 struct Sun {
@@ -44,9 +52,10 @@ struct PointLight {
 constexpr int kShaderPointLights = 4;
 
 struct LitUniforms {
+    GLint envMap, envStrength;
     GLint pointCount, pointPos, pointColour, pointRange;
-    GLint model, normalMatrix, viewProj, lightViewProj, colour, emission, metallic, smoothness, toSun, sunColour,
-        skyAmbient, groundAmbient, cameraPos, fogColour, fogStart, fogEnd, shadowMode, shadowTexel, shadowMap;
+    GLint viewProj, lightViewProj, shadowOffset, toSun, sunColour, skyAmbient, groundAmbient, cameraPos, fogColour,
+        fogStart, fogEnd, shadowMode, shadowTexel, shadowMap;
 };
 
 struct LitProgram {
@@ -59,41 +68,97 @@ float MaxScale(const engine::Transform& t) {
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
 }
 
-glm::vec3 Rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
+// Colours are given as sRGB; the shaders add light up in linear values.
+glm::vec3 Linear(const engine::Color& c) {
+    return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)};
+}
+
+// One drawn object's per-instance inputs (kInstanceFloats floats).
+void AppendInstance(std::vector<float>& out, const Drawable& d) {
+    static const engine::Material kFallback{"default", engine::Color::Rgb(180, 180, 180)};
+    const engine::Material& mat = d.renderer->material ? *d.renderer->material : kFallback;
+    const float* m = glm::value_ptr(d.model);
+    out.insert(out.end(), m, m + 16);
+    out.insert(out.end(), {mat.color.r, mat.color.g, mat.color.b, mat.color.a});
+    out.insert(out.end(), {mat.emission.r, mat.emission.g, mat.emission.b, std::clamp(mat.metallic, 0.0f, 1.0f)});
+    out.insert(out.end(), {std::clamp(mat.smoothness, 0.0f, 1.0f), std::clamp(mat.clearCoat, 0.0f, 1.0f),
+                           std::max(d.renderer->lampGlow, 0.0f), 0});
+}
+
+// Texture unit of the scene's reflection picture (the shadow map is on 0).
+constexpr int kEnvMapUnit = 1;
+
+// A view that is no camera's: one face of a reflection probe's picture.
+struct ProbeFace {
+    glm::mat4 viewProj;
+    glm::vec3 eye;
+};
+
+// Runs of drawables that share a mesh, each drawn as one instanced call.
+struct Batch {
+    const GpuMesh* mesh;
+    size_t first, count;  // in the instance array
+};
 }  // namespace
 
 struct SceneRenderer::Impl {
     LitProgram perPixel, perVertex;
-    GLuint depth = 0;
+    GLuint depth = 0, sky = 0, fxaa = 0;
+    GLint depthLightViewProj = -1;
+    GLint skyInverse = -1, skyHorizon = -1, skyZenith = -1, skyToSun = -1, skySunColour = -1, skyCamera = -1;
+    GLint fxaaScene = -1, fxaaTexel = -1;
+    GLuint emptyVao = 0, instanceBuffer = 0;
     LitUniforms u{};  // of the program drawing the current view
-    GLint depthModel = -1, depthLightViewProj = -1;
     GpuMeshCache meshes;
-    ShadowMap shadowMap;
-    RenderTarget lowResView;
+    ParticlePainter particles;
+    ShadowMap staticShadows, shadowMap;
+    RenderTarget sceneView;
     std::map<std::string, std::unique_ptr<RenderTarget>> textures;
     std::map<std::string, std::pair<int, int>> textureSizes;
     SceneDrawStats stats;
     long frame = 0;
+    // The static shadow map is good while the sun and the square it covers stay put.
+    glm::vec3 staticCentre{1e9f};
+    glm::vec3 staticSun{0};
+    int staticSize = 0;
+    bool staticValid = false;
+    std::vector<float> instances;
 
     std::vector<PointLight> points;  // this frame's, nearest to the main camera first
+    // The scene pictured round the reflection probe, taken once per probe.
+    EnvironmentMap envMap;
+    const engine::ReflectionProbe* probe = nullptr;  // this frame's
+    const engine::ReflectionProbe* pictured = nullptr;
+    long picturedVersion = -1;
+    bool haveEnv = false;
+    void PictureSurroundings(engine::Engine& engine, const std::vector<Drawable>& drawables,
+                             const engine::Camera& camera, const Sun& sun, const RenderQuality& q);
 
     void Gather(engine::Engine& engine, std::vector<Drawable>& out, std::vector<engine::Camera*>& cameras, Sun& sun,
                 std::vector<engine::MeshRenderer*>& hidden);
     void SetPointLights(const RenderQuality& q);
     glm::mat4 ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view, const Sun& sun,
                          const RenderQuality& q, bool& haveShadows);
-    void DrawView(const std::vector<Drawable>& drawables, const engine::Camera& camera, int width, int height,
-                  const Sun& sun, const RenderQuality& q, const glm::mat4& lightViewProj, bool shadows,
-                  std::vector<engine::MeshRenderer*>* seen);
-    void DrawOne(const Drawable& d);
+    void DrawCasters(const std::vector<const Drawable*>& casters);
+    void DrawView(engine::Engine& engine, const std::vector<Drawable>& drawables, const engine::Camera& camera,
+                  int width, int height, const Sun& sun, const RenderQuality& q, const glm::mat4& lightViewProj,
+                  bool shadows, std::vector<engine::MeshRenderer*>* seen, const ProbeFace* face = nullptr);
+    void UseProgram(const LitProgram& program, const engine::Camera& camera, const glm::mat4& viewProj,
+                    glm::vec3 eye, float farClip, const Sun& sun, const RenderQuality& q,
+                    const glm::mat4& lightViewProj, bool shadows, bool env);
+    void DrawSky(const engine::Camera& camera, const glm::mat4& viewProj, glm::vec3 eye, const Sun& sun);
+    // Uploads the instances of `list` in order, grouping neighbours that share a mesh.
+    std::vector<Batch> Upload(const std::vector<const Drawable*>& list, bool groupAll);
+    void DrawBatches(const std::vector<Batch>& batches);
 };
 
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 
 SceneRenderer::~SceneRenderer() {
-    if (impl_->perPixel.id) glDeleteProgram(impl_->perPixel.id);
-    if (impl_->perVertex.id) glDeleteProgram(impl_->perVertex.id);
-    if (impl_->depth) glDeleteProgram(impl_->depth);
+    for (GLuint p : {impl_->perPixel.id, impl_->perVertex.id, impl_->depth, impl_->sky, impl_->fxaa})
+        if (p) glDeleteProgram(p);
+    if (impl_->emptyVao) glDeleteVertexArrays(1, &impl_->emptyVao);
+    if (impl_->instanceBuffer) glDeleteBuffers(1, &impl_->instanceBuffer);
 }
 
 bool SceneRenderer::Init(std::string* why) {
@@ -102,19 +167,33 @@ bool SceneRenderer::Init(std::string* why) {
         p.id = CompileProgram(vertex, fragment, why);
         if (!p.id) return false;
         auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
-        p.u = {at("uPointCount"),  at("uPointPos[0]"),  at("uPointColor[0]"), at("uPointRange[0]"),
-           at("uModel"),       at("uNormalMatrix"), at("uViewProj"),     at("uLightViewProj"), at("uColor"),
-           at("uEmission"),    at("uMetallic"),     at("uSmoothness"),   at("uToSun"),         at("uSunColor"),
-           at("uSkyAmbient"),  at("uGroundAmbient"), at("uCameraPos"),   at("uFogColor"),      at("uFogStart"),
-           at("uFogEnd"),      at("uShadowMode"),   at("uShadowTexel"),  at("uShadowMap")};
+        p.u = {at("uEnvMap"), at("uEnvStrength"), at("uPointCount"),   at("uPointPos[0]"),   at("uPointColor[0]"), at("uPointRange[0]"),
+               at("uViewProj"),     at("uLightViewProj"), at("uShadowOffset"),  at("uToSun"),
+               at("uSunColor"),     at("uSkyAmbient"),    at("uGroundAmbient"), at("uCameraPos"),
+               at("uFogColor"),     at("uFogStart"),      at("uFogEnd"),        at("uShadowMode"),
+               at("uShadowTexel"),  at("uShadowMap")};
         return true;
     };
     if (!link(m.perPixel, shaders::kLitVertex, shaders::kLitFragment)) return false;
     if (!link(m.perVertex, shaders::kVertexLitVertex, shaders::kVertexLitFragment)) return false;
     m.depth = CompileProgram(shaders::kDepthVertex, shaders::kDepthFragment, why);
     if (!m.depth) return false;
-    m.depthModel = glGetUniformLocation(m.depth, "uModel");
     m.depthLightViewProj = glGetUniformLocation(m.depth, "uLightViewProj");
+    m.sky = CompileProgram(shaders::kFullScreenVertex, shaders::kSkyFragment, why);
+    if (!m.sky) return false;
+    m.skyInverse = glGetUniformLocation(m.sky, "uInverseViewProj");
+    m.skyHorizon = glGetUniformLocation(m.sky, "uHorizon");
+    m.skyZenith = glGetUniformLocation(m.sky, "uZenith");
+    m.skyToSun = glGetUniformLocation(m.sky, "uToSun");
+    m.skySunColour = glGetUniformLocation(m.sky, "uSunColor");
+    m.skyCamera = glGetUniformLocation(m.sky, "uCameraPos");
+    m.fxaa = CompileProgram(shaders::kFullScreenVertex, shaders::kFxaaFragment, why);
+    if (!m.fxaa) return false;
+    m.fxaaScene = glGetUniformLocation(m.fxaa, "uScene");
+    m.fxaaTexel = glGetUniformLocation(m.fxaa, "uTexel");
+    if (!m.particles.Init(why)) return false;
+    glGenVertexArrays(1, &m.emptyVao);
+    glGenBuffers(1, &m.instanceBuffer);
     return true;
 }
 
@@ -134,52 +213,109 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
                                  std::vector<engine::MeshRenderer*>& hidden) {
     bool haveSun = false;
     points.clear();
+    probe = nullptr;
     for (auto& o : engine.objects()) {
         if (o->destroyed()) continue;
         for (auto& c : o->components()) {
             if (auto* r = ComponentAs<engine::MeshRenderer>(c.get())) {
-                if (r->isActiveAndEnabled()) {
+                const GpuMesh* gm = r->isActiveAndEnabled() ? meshes.Get(r->mesh) : nullptr;
+                if (gm) {
                     const engine::Transform& t = o->transform();
-                    out.push_back({r, ModelMatrix(t), t.position(), kUnitShapeRadius * MaxScale(t)});
+                    glm::mat4 model = ModelMatrix(t);
+                    glm::vec4 c4 = model * glm::vec4(gm->centre[0], gm->centre[1], gm->centre[2], 1);
+                    bool seeThrough = r->material && r->material->color.a < 0.999f;
+                    out.push_back({r, gm, model, {c4.x, c4.y, c4.z}, gm->radius * MaxScale(t), seeThrough});
                 } else {
                     hidden.push_back(r);
                 }
+            } else if (auto* rp = ComponentAs<engine::ReflectionProbe>(c.get())) {
+                if (!probe && rp->isActiveAndEnabled()) probe = rp;
             } else if (auto* cam = ComponentAs<engine::Camera>(c.get()); cam && cam->isActiveAndEnabled()) {
                 cameras.push_back(cam);
             } else if (auto* l = ComponentAs<engine::Light>(c.get()); l && l->isActiveAndEnabled() &&
                                                                       l->kind == engine::Light::Kind::Point) {
-                points.push_back({ToGlm(o->transform().position()), Rgb(l->color) * l->intensity, l->range});
+                points.push_back({ToGlm(o->transform().position()), Linear(l->color) * l->intensity, l->range});
             } else if (l && !haveSun && l->isActiveAndEnabled() && l->kind == engine::Light::Kind::Directional) {
                 haveSun = true;
                 sun.toSun = -glm::normalize(ToGlm(o->transform().forward()));
-                sun.colour = Rgb(l->color) * l->intensity;
+                sun.colour = Linear(l->color) * l->intensity * 2.0f;
                 sun.shadows = l->shadows;
             }
         }
     }
 }
 
+std::vector<Batch> SceneRenderer::Impl::Upload(const std::vector<const Drawable*>& list, bool groupAll) {
+    std::vector<const Drawable*> order = list;
+    if (groupAll) {
+        // Same meshes together, keeping the near-first order of each mesh's first use.
+        std::vector<const GpuMesh*> firstSeen;
+        for (const Drawable* d : order)
+            if (std::find(firstSeen.begin(), firstSeen.end(), d->mesh) == firstSeen.end()) firstSeen.push_back(d->mesh);
+        std::stable_sort(order.begin(), order.end(), [&](const Drawable* a, const Drawable* b) {
+            return std::find(firstSeen.begin(), firstSeen.end(), a->mesh) <
+                   std::find(firstSeen.begin(), firstSeen.end(), b->mesh);
+        });
+    }
+    instances.clear();
+    std::vector<Batch> batches;
+    for (const Drawable* d : order) {
+        if (batches.empty() || batches.back().mesh != d->mesh)
+            batches.push_back({d->mesh, instances.size() / kInstanceFloats, 0});
+        ++batches.back().count;
+        AppendInstance(instances, *d);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+                 GL_STREAM_DRAW);
+    return batches;
+}
+
+void SceneRenderer::Impl::DrawBatches(const std::vector<Batch>& batches) {
+    for (const Batch& b : batches) {
+        glBindVertexArray(b.mesh->vao);
+        BindInstanceInputs(instanceBuffer, static_cast<long>(b.first * kInstanceFloats * sizeof(float)));
+        auto n = static_cast<GLsizei>(b.count);
+        if (b.mesh->ibo)
+            glDrawElementsInstanced(GL_TRIANGLES, b.mesh->count, GL_UNSIGNED_INT, nullptr, n);
+        else
+            glDrawArraysInstanced(GL_TRIANGLES, 0, b.mesh->count, n);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<long>(b.mesh->triangles) * static_cast<long>(b.count);
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::Impl::DrawCasters(const std::vector<const Drawable*>& casters) {
+    DrawBatches(Upload(casters, true));
+    stats.shadowCasters += static_cast<int>(casters.size());
+}
+
 glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view,
                                           const Sun& sun, const RenderQuality& q, bool& haveShadows) {
     haveShadows = false;
-    if (q.shadowMapSize <= 0 || !sun.shadows || !shadowMap.Ensure(q.shadowMapSize, q.filteredShadows)) return glm::mat4(1);
-    // A square of the ground round the spot just ahead of the camera.
+    if (q.shadowMapSize <= 0 || !sun.shadows || !shadowMap.Ensure(q.shadowMapSize, q.filteredShadows) ||
+        !staticShadows.Ensure(q.shadowMapSize, q.filteredShadows))
+        return glm::mat4(1);
+    // A square of the ground round the spot ahead of the camera. Its centre moves in
+    // steps of an eighth of its side, so the city's shadows are drawn again only then;
+    // between steps only moving things are drawn over a copy of them.
     const engine::Transform& ct = view.transform();
     float half = q.shadowDistance * 0.5f;
-    glm::vec3 centre = ToGlm(ct.position() + ct.forward() * half);
+    engine::Vec3 ahead = ct.forward();
+    ahead.y = 0;
+    ahead = ahead.Normalized();
+    engine::Vec3 want = ct.position() + ahead * (half * 0.55f);
+    float step = half * 0.25f;
+    glm::vec3 centre{std::round(want.x / step) * step, 0, std::round(want.z / step) * step};
     glm::vec3 up = std::abs(sun.toSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 lightView = glm::lookAt(centre + sun.toSun * (half * 4), centre, up);
-    // Snap the square to whole shadow texels so edges do not crawl as the camera moves.
-    float texel = (2 * half) / static_cast<float>(shadowMap.size());
-    glm::vec4 origin = lightView * glm::vec4(centre, 1);
-    glm::vec2 snap = glm::vec2(origin) - glm::floor(glm::vec2(origin) / texel) * texel;
-    lightView = glm::translate(glm::mat4(1), glm::vec3(-snap, 0)) * lightView;
     glm::mat4 lightViewProj = glm::ortho(-half, half, -half, half, 0.1f, half * 8) * lightView;
 
-    shadowMap.Bind();
+    bool redrawStatic = !staticValid || centre != staticCentre || sun.toSun != staticSun ||
+                        staticSize != q.shadowMapSize;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(depth);
     glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     // Only the faces turned to the sun: closed shapes cast the same outline with half the
@@ -188,17 +324,33 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
+    glPolygonOffset(2.0f, 4.0f);
     engine::Vec3 c{centre.x, centre.y, centre.z};
-    for (const Drawable& d : drawables) {
-        if (!d.renderer->castShadows || (d.renderer->material && d.renderer->material->color.a < 0.5f)) continue;
-        if (engine::Distance(d.centre, c) > half * 1.5f + d.radius) continue;
-        const GpuMesh& gm = meshes.Get(d.renderer->mesh);
-        glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(d.model));
-        glBindVertexArray(gm.vao);
-        glDrawArrays(GL_TRIANGLES, 0, gm.vertexCount);
-        ++stats.shadowCasters;
+    auto casts = [&](const Drawable& d) {
+        if (!d.renderer->castShadows || (d.renderer->material && d.renderer->material->color.a < 0.5f)) return false;
+        return engine::Distance(d.centre, c) <= half * 1.5f + d.radius;
+    };
+    if (redrawStatic) {
+        staticShadows.Bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        std::vector<const Drawable*> still;
+        for (const Drawable& d : drawables)
+            if (d.renderer->staticGeometry && casts(d)) still.push_back(&d);
+        DrawCasters(still);
+        staticCentre = centre;
+        staticSun = sun.toSun;
+        staticSize = q.shadowMapSize;
+        staticValid = true;
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadows.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap.framebuffer());
+    glBlitFramebuffer(0, 0, staticShadows.size(), staticShadows.size(), 0, 0, shadowMap.size(), shadowMap.size(),
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    shadowMap.Bind();
+    std::vector<const Drawable*> moving;
+    for (const Drawable& d : drawables)
+        if (!d.renderer->staticGeometry && casts(d)) moving.push_back(&d);
+    DrawCasters(moving);
     glDisable(GL_POLYGON_OFFSET_FILL);
     haveShadows = true;
     return lightViewProj;
@@ -215,70 +367,109 @@ void SceneRenderer::Impl::SetPointLights(const RenderQuality& q) {
     }
 }
 
-void SceneRenderer::Impl::DrawOne(const Drawable& d) {
-    static const engine::Material kFallback{"default", engine::Color::Rgb(180, 180, 180)};
-    const engine::Material& mat = d.renderer->material ? *d.renderer->material : kFallback;
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.model));
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(u.colour, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-    glUniform3f(u.emission, mat.emission.r, mat.emission.g, mat.emission.b);
-    glUniform1f(u.metallic, std::clamp(mat.metallic, 0.0f, 1.0f));
-    glUniform1f(u.smoothness, std::clamp(mat.smoothness, 0.0f, 1.0f));
-    const GpuMesh& gm = meshes.Get(d.renderer->mesh);
-    glBindVertexArray(gm.vao);
-    glDrawArrays(GL_TRIANGLES, 0, gm.vertexCount);
+void SceneRenderer::Impl::DrawSky(const engine::Camera& camera, const glm::mat4& viewProj, glm::vec3 eye,
+                                  const Sun& sun) {
+    // Behind everything already drawn: only the pixels still at the far plane pass.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glUseProgram(sky);
+    glm::mat4 inverse = glm::inverse(viewProj);
+    glUniformMatrix4fv(skyInverse, 1, GL_FALSE, glm::value_ptr(inverse));
+    glm::vec3 horizon = Linear(camera.background), zenith = Linear(camera.skyTop);
+    glUniform3fv(skyHorizon, 1, glm::value_ptr(horizon));
+    glUniform3fv(skyZenith, 1, glm::value_ptr(zenith));
+    glUniform3fv(skyToSun, 1, glm::value_ptr(sun.toSun));
+    glUniform3fv(skySunColour, 1, glm::value_ptr(sun.colour));
+    glUniform3fv(skyCamera, 1, glm::value_ptr(eye));
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::Impl::DrawView(const std::vector<Drawable>& drawables, const engine::Camera& camera, int width,
-                                   int height, const Sun& sun, const RenderQuality& q,
-                                   const glm::mat4& lightViewProj, bool shadows,
-                                   std::vector<engine::MeshRenderer*>* seen) {
+namespace {
+// The sky's light from above, tinted by its colour.
+glm::vec3 SkyLight(const engine::Camera& camera) {
+    return Linear(camera.sky ? camera.skyTop : camera.background) * 0.55f + glm::vec3(0.16f, 0.17f, 0.19f);
+}
+}  // namespace
+
+void SceneRenderer::Impl::UseProgram(const LitProgram& program, const engine::Camera& camera,
+                                     const glm::mat4& viewProj, glm::vec3 eye, float farClip, const Sun& sun,
+                                     const RenderQuality& q, const glm::mat4& lightViewProj, bool shadows, bool env) {
+    u = program.u;
+    glUseProgram(program.id);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    float shadowTexelMetres = shadows ? q.shadowDistance / static_cast<float>(shadowMap.size()) : 0.0f;
+    glUniform1f(u.shadowOffset, shadowTexelMetres * 1.5f);
+    glUniform3fv(u.toSun, 1, glm::value_ptr(sun.toSun));
+    glUniform3fv(u.sunColour, 1, glm::value_ptr(sun.colour));
+    // The sky's light from above; the street's warm bounce below.
+    glm::vec3 skyLight = SkyLight(camera);
+    glUniform3fv(u.skyAmbient, 1, glm::value_ptr(skyLight));
+    glUniform3f(u.groundAmbient, 0.16f, 0.14f, 0.12f);
+    glUniform3fv(u.cameraPos, 1, glm::value_ptr(eye));
+    glm::vec3 fog = Linear(camera.background);
+    glUniform3fv(u.fogColour, 1, glm::value_ptr(fog));
+    // Fog thickens towards the draw distance so the cut-off never shows; top-down
+    // orthographic views (the minimap) stay clear.
+    glUniform1f(u.fogStart, camera.orthographic ? 1e9f : farClip * 0.3f);
+    glUniform1f(u.fogEnd, camera.orthographic ? 2e9f : farClip * 0.98f);
+    glUniform1i(u.shadowMode, shadows ? (q.softShadows ? 2 : 1) : 0);
+    glUniform1f(u.shadowTexel, shadows ? 1.0f / static_cast<float>(shadowMap.size()) : 0.0f);
+    glActiveTexture(GL_TEXTURE0 + kEnvMapUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, env ? envMap.texture() : 0);
+    glUniform1i(u.envMap, kEnvMapUnit);
+    glUniform1f(u.envStrength, env ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.texture() : 0);
+    glUniform1i(u.shadowMap, 0);
+    SetPointLights(q);
+}
+
+void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Drawable>& drawables,
+                                   const engine::Camera& camera, int width, int height, const Sun& sun,
+                                   const RenderQuality& q, const glm::mat4& lightViewProj, bool shadows,
+                                   std::vector<engine::MeshRenderer*>* seen, const ProbeFace* face) {
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     float farClip = camera.orthographic ? camera.farClip : std::min(camera.farClip, q.drawDistance);
-    glm::mat4 viewProj = ProjectionMatrix(camera, aspect, farClip) * ViewMatrix(camera.transform());
-    ViewFrustum frustum = ViewFrustum::For(camera, aspect, farClip);
+    glm::mat4 viewProj = face ? face->viewProj : ProjectionMatrix(camera, aspect, farClip) * ViewMatrix(camera.transform());
+    ViewFrustum frustum = face ? ViewFrustum::FromViewProj(viewProj) : ViewFrustum::For(camera, aspect, farClip);
+    glm::vec3 eye = face ? face->eye : ToGlm(camera.transform().position());
 
+    // The clear colour is what the display shows for the background (the shaders
+    // tone-map, a plain clear does not, so a texture view's background matches).
     const engine::Color& bg = camera.background;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    // Shapes wind counter-clockwise in the game's left-handed world; the view's mirror
-    // turns that clockwise on screen.
+    glDepthFunc(GL_LESS);
+    // Shapes wind counter-clockwise in the game's left-handed world; the camera's mirror
+    // turns that clockwise on screen (a probe's faces look without one).
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
+    glFrontFace(face ? GL_CCW : GL_CW);
 
     const LitProgram& program = q.perPixelLighting ? perPixel : perVertex;
-    u = program.u;
-    glUseProgram(program.id);
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform3fv(u.toSun, 1, glm::value_ptr(sun.toSun));
-    glUniform3fv(u.sunColour, 1, glm::value_ptr(sun.colour));
-    glm::vec3 sky = Rgb(bg) * 0.45f + glm::vec3(0.12f);
-    glUniform3fv(u.skyAmbient, 1, glm::value_ptr(sky));
-    glUniform3f(u.groundAmbient, 0.22f, 0.21f, 0.19f);
-    glm::vec3 eye = ToGlm(camera.transform().position());
-    glUniform3fv(u.cameraPos, 1, glm::value_ptr(eye));
-    glUniform3f(u.fogColour, bg.r, bg.g, bg.b);
-    // Fog thickens towards the draw distance so the cut-off never shows; top-down
-    // orthographic views (the minimap) stay clear.
-    float fogEnd = camera.orthographic ? 1e9f : farClip;
-    glUniform1f(u.fogStart, camera.orthographic ? 1e9f : farClip * 0.4f);
-    glUniform1f(u.fogEnd, fogEnd);
-    glUniform1i(u.shadowMode, shadows ? (q.softShadows ? 2 : 1) : 0);
-    glUniform1f(u.shadowTexel, shadows ? 1.0f / static_cast<float>(shadowMap.size()) : 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.texture() : 0);
-    glUniform1i(u.shadowMap, 0);
-    SetPointLights(q);
+    const bool env = haveEnv && !face;
+    auto use = [&](const LitProgram& p) {
+        UseProgram(p, camera, viewProj, eye, farClip, sun, q, lightViewProj, shadows, env);
+    };
+    use(program);
 
+    engine::Vec3 e{eye.x, eye.y, eye.z};
     std::vector<const Drawable*> opaque, seeThrough;
     for (const Drawable& d : drawables) {
         if ((camera.cullingMask & (1 << (d.renderer->gameObject().layer() & 31))) == 0) continue;
-        if (!frustum.Sees(d.centre, d.radius)) {
+        if (face && !d.renderer->reflected) continue;
+        bool small = d.radius < kSmallDetailRadius && !camera.orthographic;
+        if (!frustum.Sees(d.centre, d.radius) ||
+            (small && engine::Distance(d.centre, e) > q.smallDetailDistance)) {
             if (seen) ++stats.culled;
             continue;
         }
@@ -286,36 +477,93 @@ void SceneRenderer::Impl::DrawView(const std::vector<Drawable>& drawables, const
             seen->push_back(d.renderer);
             ++stats.drawn;
         }
-        if (d.renderer->material && d.renderer->material->color.a < 0.999f) {
-            seeThrough.push_back(&d);
-            continue;
-        }
-        opaque.push_back(&d);
+        (d.seeThrough ? seeThrough : opaque).push_back(&d);
     }
     // Solid surfaces nearest first: what they hide then fails the depth test before
-    // it is shaded, which is most of the cost on a software rasteriser.
-    engine::Vec3 e{eye.x, eye.y, eye.z};
+    // it is shaded, which is most of the cost on a software rasteriser. The big merged
+    // city pieces go one by one in that order; small things share their mesh's call.
     auto nearSide = [&](const Drawable* d) { return engine::Distance(d->centre, e) - d->radius; };
     std::sort(opaque.begin(), opaque.end(),
               [&](const Drawable* a, const Drawable* b) { return nearSide(a) < nearSide(b); });
-    for (const Drawable* d : opaque) DrawOne(*d);
-    // See-through surfaces last, farthest first, over what they cover.
+    // The cars' paint and chrome are lit per pixel even where the rest is lit per
+    // vertex; they go first, being small and near.
+    const bool splitDetail = !q.perPixelLighting && q.perPixelCars;
+    auto detailed = [&](const Drawable* d) { return splitDetail && d->renderer->detailedLighting; };
+    std::vector<const Drawable*> rest;
+    if (splitDetail) {
+        std::vector<const Drawable*> cars;
+        for (const Drawable* d : opaque) (detailed(d) ? cars : rest).push_back(d);
+        if (!cars.empty()) {
+            use(perPixel);
+            DrawBatches(Upload(cars, true));
+            use(program);
+        }
+    } else {
+        rest = std::move(opaque);
+    }
+    DrawBatches(Upload(rest, true));
+    if (camera.sky && !camera.orthographic) {
+        DrawSky(camera, viewProj, eye, sun);
+        glUseProgram(program.id);
+    }
+    // See-through surfaces last, farthest first, over what they cover; a run of car
+    // windows is lit like the cars.
     std::sort(seeThrough.begin(), seeThrough.end(), [&](const Drawable* a, const Drawable* b) {
         return engine::Distance(a->centre, e) > engine::Distance(b->centre, e);
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Drawable* d : seeThrough) DrawOne(*d);
+    bool detailedNow = false;
+    for (size_t i = 0; i < seeThrough.size();) {
+        size_t j = i;
+        while (j < seeThrough.size() && detailed(seeThrough[j]) == detailed(seeThrough[i])) ++j;
+        if (detailed(seeThrough[i]) != detailedNow) {
+            detailedNow = !detailedNow;
+            use(detailedNow ? perPixel : program);
+        }
+        DrawBatches(Upload({seeThrough.begin() + static_cast<long>(i), seeThrough.begin() + static_cast<long>(j)}, false));
+        i = j;
+    }
+    if (q.effects && !camera.orthographic && !face) {
+        ParticlePainter::View v{viewProj, eye, sun.colour, SkyLight(camera)};
+        int calls = particles.Draw(engine, camera, v, true);
+        stats.drawCalls += calls;
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+// The reflection probe's six pictures, taken once per probe (at load): the world round
+// it without the cars, lit but unshadowed, under the main camera's sky.
+void SceneRenderer::Impl::PictureSurroundings(engine::Engine& engine, const std::vector<Drawable>& drawables,
+                                              const engine::Camera& camera, const Sun& sun, const RenderQuality& q) {
+    if (!probe || (probe == pictured && probe->version() == picturedVersion)) return;
+    pictured = probe;
+    picturedVersion = probe->version();
+    haveEnv = false;
+    if (!envMap.Ensure(std::clamp(probe->size, 16, 512))) return;
+    const glm::vec3 eye = ToGlm(probe->transform().position());
+    const float farClip = std::max(probe->farClip, 1.0f);
+    const glm::mat4 projection = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, farClip);
+    // The cube map's own face order and up directions.
+    const glm::vec3 dirs[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const glm::vec3 ups[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+    for (int f = 0; f < 6; ++f) {
+        ProbeFace face{projection * glm::lookAt(eye, eye + dirs[f], ups[f]), eye};
+        envMap.BindFace(f);
+        DrawView(engine, drawables, camera, envMap.size(), envMap.size(), sun, q, glm::mat4(1), false, nullptr, &face);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    haveEnv = true;
 }
 
 void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
     Impl& m = *impl_;
     m.stats = {};
     ++m.frame;
+    if (m.frame % 120 == 0) m.meshes.DropUnused();
     const RenderQuality q = QualityForLevel(engine.qualityLevel());
     std::vector<Drawable> drawables;
     std::vector<engine::Camera*> cameras;
@@ -333,6 +581,7 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
             return glm::distance(a.position, eye) < glm::distance(b.position, eye);
         });
     }
+    if (main) m.PictureSurroundings(engine, drawables, *main, sun, q);
     bool shadows = false;
     glm::mat4 lightViewProj(1);
     if (main) lightViewProj = m.ShadowPass(drawables, *main, sun, q, shadows);
@@ -347,17 +596,20 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
             if (!target) target = std::make_unique<RenderTarget>();
             if (!target->Ensure(size.first, size.second)) continue;
             target->Bind();
-            m.DrawView(drawables, *cam, size.first, size.second, sun, q, lightViewProj, shadows, nullptr);
+            m.DrawView(engine, drawables, *cam, size.first, size.second, sun, q, lightViewProj, shadows, nullptr);
             ++m.stats.textureViews;
         }
     }
 
+    // The 3D view goes into a picture of its own first when it is drawn smaller than
+    // the window or smoothed on its way there; the widgets then go on top at the
+    // window's full resolution.
     std::vector<engine::MeshRenderer*> seen;
-    int viewW = std::max(1, static_cast<int>(static_cast<float>(width) * q.renderScale));
-    int viewH = std::max(1, static_cast<int>(static_cast<float>(height) * q.renderScale));
-    bool scaled = q.renderScale < 0.999f && m.lowResView.Ensure(viewW, viewH);
-    if (scaled) {
-        m.lowResView.Bind();
+    int viewW = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * q.renderScale)));
+    int viewH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * q.renderScale)));
+    bool offscreen = (q.renderScale < 0.999f || q.antiAliasing) && m.sceneView.Ensure(viewW, viewH);
+    if (offscreen) {
+        m.sceneView.Bind();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
@@ -365,20 +617,32 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         viewH = height;
     }
     if (main) {
-        m.DrawView(drawables, *main, viewW, viewH, sun, q, lightViewProj, shadows, &seen);
+        m.DrawView(engine, drawables, *main, viewW, viewH, sun, q, lightViewProj, shadows, &seen);
     } else {
         glClearColor(0.08f, 0.09f, 0.11f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.lowResView.framebuffer());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (offscreen && q.antiAliasing) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glUseProgram(m.fxaa);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
+        glUniform1i(m.fxaaScene, 0);
+        glUniform2f(m.fxaaTexel, 1.0f / static_cast<float>(viewW), 1.0f / static_cast<float>(viewH));
+        glBindVertexArray(m.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        ++m.stats.drawCalls;
+    } else if (offscreen) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneView.framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
 
     // Visibility changes are told after drawing, so a handler that creates or hides
     // objects never changes the lists being drawn.

@@ -20,6 +20,8 @@ struct SceneDrawStats {
     int culled = 0;         // outside the view or beyond the draw distance
     int shadowCasters = 0;  // drawn into the shadow map
     int textureViews = 0;   // texture cameras drawn this frame
+    int drawCalls = 0;      // every pass of the frame: shadow, texture cameras, main view
+    long triangles = 0;     // in those draw calls
 };
 
 class SceneRenderer {

@@ -4,25 +4,35 @@
 
 namespace backends::shaders {
 namespace {
-// Distance fog; also where the eye is.
+// Colours arrive as sRGB; light adds up in linear space; the picture leaves through a
+// gentle filmic curve and back to sRGB, so bright sun never clips to flat white.
+const std::string kColourSpace = R"(
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 ToDisplay(vec3 c) {
+    c *= 0.8;
+    c = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
+    return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
+}
+)";
+
+// Distance fog in the sky's horizon colour; also where the eye is.
 const std::string kFog = R"(
 uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
+uniform vec3 uFogColor;  // linear
 uniform float uFogStart;
 uniform float uFogEnd;
 float Fog(vec3 world) {
     float dist = length(uCameraPos - world);
-    return clamp((dist - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+    float f = clamp((dist - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+    return f * f * (3.0 - 2.0 * f);
 }
 )";
 
-// How a surface is lit, shared by the per-pixel and the per-vertex variants. The sun's
-// direct light comes out apart from the rest so the shadow can dim it alone.
+// How a surface is lit, shared by the per-pixel and the per-vertex variants. Light
+// that the surface colour multiplies (diffuse) comes apart from light it does not
+// (reflections, highlights, glow), and the sun's share of each apart from the rest,
+// so the shadow dims the sun alone and patterns can change the colour per pixel.
 const std::string kSurfaceLighting = R"(
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uMetallic;
-uniform float uSmoothness;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -34,148 +44,465 @@ uniform vec3 uPointColor[kMaxPointLights];
 uniform float uPointRange[kMaxPointLights];
 
 // Point lights (police lights, lamps) fade smoothly to nothing at their range.
-vec3 PointLights(vec3 world, vec3 n, vec3 base) {
+vec3 PointLights(vec3 world, vec3 n) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < kMaxPointLights; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPos[i] - world;
         float dist = length(d);
         float fade = clamp(1.0 - dist / max(uPointRange[i], 0.001), 0.0, 1.0);
-        sum += base * uPointColor[i] * max(dot(n, d / max(dist, 0.001)), 0.0) * fade * fade;
+        sum += uPointColor[i] * (0.35 + 0.65 * max(dot(n, d / max(dist, 0.001)), 0.0)) * fade * fade;
     }
     return sum;
 }
 
-void Surface(vec3 world, vec3 n, float shade, out vec3 rest, out vec3 sunLit) {
-    vec3 toEye = normalize(uCameraPos - world);
-    vec3 base = uColor.rgb * shade;
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    float paint = 1.0 - 0.75 * uMetallic;
-    rest = base * ambient * paint;
+// What a shiny surface mirrors: the picture of the scene taken at load when there is
+// one, else the horizon's haze, blue above, dark ground below.
+uniform samplerCube uEnvMap;
+uniform float uEnvStrength;  // 0: no picture yet
+vec3 Environment(vec3 r) {
+    if (uEnvStrength > 0.5) return pow(texture(uEnvMap, r).rgb, vec3(2.2)) * 1.3;
+    vec3 sky = mix(uFogColor, uSkyAmbient * 1.4, clamp(r.y * 1.5, 0.0, 1.0));
+    return mix(uGroundAmbient * 0.5, sky, smoothstep(-0.08, 0.04, r.y));
+}
 
-    // Chrome and paint mirror a simple sky: bright above the horizon, dark ground below.
+void Surface(vec3 world, vec3 n, vec3 albedo, float metallic, float smoothness, vec3 emission,
+             out vec3 diffuse, out vec3 sunDiffuse, out vec3 extra, out vec3 sunSpec) {
+    vec3 toEye = normalize(uCameraPos - world);
+    float paint = 1.0 - 0.8 * metallic;
+    // Hemisphere light: the sky from above, the warm bounce of the street from below,
+    // so walls and car sides turned from the sun still read.
+    float up = n.y * 0.5 + 0.5;
+    diffuse = (mix(uGroundAmbient, uSkyAmbient, up) + PointLights(world, n)) * paint;
+    sunDiffuse = uSunColor * max(dot(n, uToSun), 0.0) * paint;
+
     vec3 r = reflect(-toEye, n);
-    vec3 sky = mix(uFogColor * 1.15, uSkyAmbient * 1.6, clamp(r.y * 2.0, 0.0, 1.0));
-    vec3 env = mix(uGroundAmbient * 0.6, sky, smoothstep(-0.05, 0.05, r.y));
-    rest += env * mix(vec3(1.0), base, 0.35) * uMetallic;
+    vec3 env = Environment(r);
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
-    rest += env * fresnel * uSmoothness * 0.25;
-    rest += PointLights(world, n, base);
-    rest += uEmission;
+    extra = env * mix(vec3(1.0), albedo, 0.5) * metallic + env * fresnel * smoothness * 0.35 + emission;
 
     vec3 halfway = normalize(uToSun + toEye);
-    float gloss = mix(8.0, 200.0, uSmoothness);
-    sunLit = base * uSunColor * max(dot(n, uToSun), 0.0) * paint;
-    sunLit += uSunColor * pow(max(dot(n, halfway), 0.0), gloss) * uSmoothness * (0.3 + 0.7 * uMetallic);
+    float gloss = mix(8.0, 256.0, smoothness);
+    sunSpec = uSunColor * pow(max(dot(n, halfway), 0.0), gloss) * smoothness * (0.25 + 0.75 * metallic);
+}
+
+// The lacquer over a car's paint: it mirrors the scene, most at grazing angles, and
+// puts a small sharp highlight of the sun over the paint's own.
+void ClearCoat(vec3 world, vec3 n, float coat, inout vec3 extra, inout vec3 sunSpec) {
+    if (coat <= 0.0) return;
+    vec3 toEye = normalize(uCameraPos - world);
+    float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+    extra += Environment(reflect(-toEye, n)) * (0.06 + 0.7 * fresnel) * coat;
+    vec3 halfway = normalize(uToSun + toEye);
+    sunSpec += uSunColor * pow(max(dot(n, halfway), 0.0), 700.0) * coat * 3.0;
 }
 )";
 
-// How much of the sun reaches a fragment, from the shadow map (needs kFog first).
+// Patterns drawn per pixel from the vertex's pattern coordinates: windows, lane lines,
+// zebra crossings, paving, posters, roller doors. Returns the colour and how much of
+// it is glass (which mirrors the sky).
+const std::string kPatterns = R"(
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Box(vec2 p, vec2 lo, vec2 hi) {
+    vec2 a = step(lo, p) * step(p, hi);
+    return a.x * a.y;
+}
+
+vec4 Facade(vec3 base, vec2 uv, int variant) {
+    // u counts window bays along the wall, v storeys up from the street.
+    vec2 cell = fract(uv);
+    vec2 bay = floor(uv);
+    float ground = 1.0 - step(1.0, uv.y);
+    vec3 frame = base * 0.72;
+    vec3 glass = vec3(0.06, 0.09, 0.13);
+    if (ground > 0.5) {
+        // Shop fronts: wide glass with a sill and an awning band; every few bays a door.
+        float door = step(0.75, Hash(bay + float(variant)));
+        float pane = door > 0.5 ? Box(cell, vec2(0.3, 0.0), vec2(0.7, 0.78)) : Box(cell, vec2(0.06, 0.18), vec2(0.94, 0.78));
+        float band = Box(cell, vec2(0.0, 0.82), vec2(1.0, 0.95));
+        vec3 awning = mix(vec3(0.75, 0.2, 0.15), vec3(0.15, 0.4, 0.7), step(0.5, Hash(vec2(bay.x * 0.37, float(variant)))));
+        vec3 c = mix(base * 0.85, awning, band);
+        return vec4(mix(c, door > 0.5 ? vec3(0.25, 0.16, 0.1) : glass * 1.4, pane), pane * (1.0 - door));
+    }
+    float style = float(variant - (variant / 3) * 3);
+    vec2 lo = style < 0.5 ? vec2(0.2, 0.28) : (style < 1.5 ? vec2(0.1, 0.2) : vec2(0.32, 0.15));
+    vec2 hi = style < 0.5 ? vec2(0.8, 0.82) : (style < 1.5 ? vec2(0.9, 0.8) : vec2(0.68, 0.88));
+    float win = Box(cell, lo, hi);
+    // Some windows lit, some with blinds: the wall is not a copy of itself.
+    float h = Hash(bay + float(variant) * 7.0);
+    vec3 pane = glass * (0.7 + 0.8 * h) + vec3(0.02, 0.03, 0.05) * cell.y;
+    pane = mix(pane, vec3(0.55, 0.5, 0.4), step(0.86, h));
+    float sill = Box(cell, vec2(lo.x - 0.04, lo.y - 0.06), vec2(hi.x + 0.04, lo.y));
+    vec3 c = mix(base, frame, sill);
+    return vec4(mix(c, pane, win), win);
+}
+
+vec4 Road(vec3 base, vec2 uv, float halfWidth) {
+    float across = abs(uv.x);
+    vec3 paint = vec3(0.92, 0.92, 0.88);
+    // A dashed line down the middle, solid lines at the edges.
+    float dash = step(fract(uv.y / 6.0), 0.5) * step(across, 0.12);
+    float edge = step(halfWidth - 0.55, across) * step(across, halfWidth - 0.35);
+    float wear = 0.9 + 0.1 * Hash(floor(uv * 1.7));
+    return vec4(mix(base * wear, paint, max(dash, edge)), 0.0);
+}
+
+vec4 Crossing(vec3 base, vec2 uv) {
+    float stripe = step(fract(uv.x / 1.2), 0.5);
+    return vec4(mix(base, vec3(0.9, 0.9, 0.86), stripe), 0.0);
+}
+
+vec4 Paving(vec3 base, vec2 uv) {
+    vec2 c = fract(uv / 1.5);
+    float joint = 1.0 - Box(c, vec2(0.04), vec2(0.96));
+    return vec4(base * (1.0 - 0.18 * joint) * (0.95 + 0.08 * Hash(floor(uv / 1.5))), 0.0);
+}
+
+vec4 Poster(vec2 uv, int variant) {
+    // The game's own adverts: a bold sky, a sun or a fuel drop, a road running off
+    // into it and a banner across the foot.
+    int k = variant - (variant / 4) * 4;
+    vec3 top = k == 0 ? vec3(1.0, 0.55, 0.1) : (k == 1 ? vec3(0.1, 0.6, 0.95) : (k == 2 ? vec3(0.9, 0.15, 0.4) : vec3(0.2, 0.75, 0.35)));
+    vec3 bottom = top * 0.35;
+    vec3 c = mix(bottom, top, uv.y);
+    vec2 sunAt = vec2(0.7, 0.62);
+    float disc = step(length((uv - sunAt) * vec2(1.8, 1.0)), 0.22);
+    c = mix(c, k == 1 ? vec3(0.95, 0.85, 0.2) : vec3(1.0, 0.95, 0.75), disc);
+    float road = step(abs(uv.x - 0.35) * 1.6, 0.5 - uv.y) * step(uv.y, 0.5);
+    c = mix(c, vec3(0.12), road);
+    float stripe = road * step(abs(uv.x - 0.35), 0.015) * step(fract(uv.y * 10.0), 0.5);
+    c = mix(c, vec3(1.0), stripe);
+    float banner = Box(uv, vec2(0.0, 0.0), vec2(1.0, 0.16));
+    c = mix(c, vec3(0.05, 0.05, 0.08), banner);
+    float letters = banner * Box(uv, vec2(0.08, 0.04), vec2(0.92, 0.12)) * step(0.35, fract(uv.x * 9.0));
+    c = mix(c, vec3(1.0, 0.85, 0.1), letters);
+    float rim = 1.0 - Box(uv, vec2(0.02), vec2(0.98));
+    return vec4(mix(c, vec3(0.9), rim), 0.0);
+}
+
+vec4 Shutter(vec3 base, vec2 uv) {
+    float slat = 0.85 + 0.15 * step(0.5, fract(uv.y * 6.0));
+    return vec4(base * slat, 0.0);
+}
+
+// pattern = kind + 16 * variant; uv in the pattern's own units.
+vec4 Pattern(vec3 base, float pattern, vec2 uv) {
+    int p = int(pattern + 0.5);
+    int kind = p - (p / 16) * 16;
+    int variant = p / 16;
+    if (kind == 0) return vec4(base, 0.0);
+    if (kind == 1) return Facade(base, uv, variant);
+    if (kind == 2) return Road(base, uv, float(variant) * 0.5);
+    if (kind == 3) return Crossing(base, uv);
+    if (kind == 4) return Paving(base, uv);
+    if (kind == 5) return vec4(base * (0.9 + 0.15 * Hash(floor(uv * 0.7))), 0.0);
+    if (kind == 6) return vec4(base * (0.92 + 0.08 * Hash(floor(uv * 2.0))), 0.0);
+    if (kind == 7) return Poster(uv, variant);
+    if (kind == 8) return Shutter(base, uv);
+    return vec4(base, 0.0);
+}
+)";
+
+// How much of the sun reaches a fragment, from the shadow map. The shadow fades out
+// towards the map's edge, so where the map ends no cut-off line shows.
 const std::string kSunShadow = R"(
-uniform int uShadowMode;  // 0 none, 1 one tap, 2 nine taps
+uniform int uShadowMode;  // 0 none, 1 one tap, 2 four taps
 uniform float uShadowTexel;
-uniform sampler2DShadow uShadowMap;
+uniform highp sampler2DShadow uShadowMap;
 
 float SunLight(vec4 lightPos) {
     if (uShadowMode == 0) return 1.0;
     vec3 p = lightPos.xyz / lightPos.w * 0.5 + 0.5;
-    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-    p.z -= 0.002;
-    if (uShadowMode == 1) return texture(uShadowMap, p);
-    float sum = 0.0;
-    for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j)
-            sum += texture(uShadowMap, p + vec3(float(i), float(j), 0.0) * uShadowTexel);
-    return sum / 9.0;
+    vec2 edge = abs(p.xy - 0.5) * 2.0;
+    float reach = 1.0 - smoothstep(0.8, 0.97, max(edge.x, edge.y));
+    if (reach <= 0.0 || p.z >= 1.0) return 1.0;
+    float lit;
+    if (uShadowMode == 1) {
+        lit = texture(uShadowMap, p);
+    } else {
+        float o = uShadowTexel * 0.7;
+        lit = 0.25 * (texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
+                      texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0)));
+    }
+    return mix(1.0, lit, reach);
 }
 
-// The pixel's final colour. Faces turned from the sun skip the shadow lookup, the
-// dearest part of the pixel.
-vec3 Finish(vec3 rest, vec3 sunLit, vec4 lightPos, vec3 world) {
-    vec3 colour = rest;
-    if (dot(sunLit, vec3(1.0)) > 0.001) colour += sunLit * SunLight(lightPos);
-    return mix(colour, uFogColor, Fog(world));
+// The pixel's final colour, on the display. Faces turned from the sun skip the shadow
+// lookup, the dearest part of the pixel.
+vec4 Finish(vec3 base, float alpha, float pattern, vec2 uv, vec3 diffuse, vec3 sunDiffuse, vec3 extra, vec3 sunSpec,
+            vec4 lightPos, vec3 world) {
+    vec4 surface = Pattern(base, pattern, uv);
+    vec3 albedo = surface.rgb;
+    float sun = dot(sunDiffuse + sunSpec, vec3(1.0)) > 0.001 ? SunLight(lightPos) : 0.0;
+    vec3 colour = albedo * (diffuse + sunDiffuse * sun) + extra + sunSpec * sun;
+    // Glass mirrors the sky: brighter towards the top of each pane.
+    colour += surface.a * (uSkyAmbient * 0.35 + sunSpec * sun * 2.0);
+    return vec4(ToDisplay(mix(colour, uFogColor, Fog(world))), alpha);
 }
 )";
 
+// Per-vertex inputs of every mesh and per-instance inputs of every drawn object: its
+// placement and material. Instances of one mesh go out in one draw call.
 const std::string kMeshInputs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aShade;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in vec3 aColor;
+layout(location = 4) in vec3 aPattern;
+layout(location = 5) in vec4 iModel0;
+layout(location = 6) in vec4 iModel1;
+layout(location = 7) in vec4 iModel2;
+layout(location = 8) in vec4 iModel3;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iEmission;  // rgb glow, a metallic
+layout(location = 11) in vec4 iSurface;   // x smoothness, y clear coat, z brake-lamp glow
+layout(location = 12) in vec4 aFinish;    // paint share, own metallic, own smoothness, own glow
+layout(location = 13) in float aLamp;     // share of the glow that brightens with the brake lamps
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform float uShadowOffset;  // metres along the normal, against acne on lit faces
+
+mat4 Model() { return mat4(iModel0, iModel1, iModel2, iModel3); }
+// The normal through a placement that scales each axis: divide by the squared scale.
+vec3 WorldNormal(mat4 m) {
+    vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
+    return normalize(mat3(m) * (aNormal / max(s2, vec3(1e-8))));
+}
+)";
+
+// Where the paint share is 0 (a car's tyres, glass, lamps) the vertex keeps its own
+// colour and finish; where it is 1 the material's apply, times the vertex colour.
+const std::string kVertexAlbedo = R"(
+vec3 Albedo() { return ToLinear(mix(vec3(1.0), iColor.rgb, aFinish.x) * aColor * aShade); }
+float Metallic() { return mix(aFinish.y, iEmission.a, aFinish.x); }
+float Smoothness() { return mix(aFinish.z, iSurface.x, aFinish.x); }
+float Coat() { return iSurface.y * aFinish.x; }
+vec3 Emission() { return ToLinear(iEmission.rgb) * aFinish.x + ToLinear(aColor) * (aFinish.w + aLamp * iSurface.z); }
 )";
 }  // namespace
 
-const std::string kLitVertex = kMeshInputs + R"(
+const std::string kLitVertex = kMeshInputs + kColourSpace + kVertexAlbedo + R"(
 out vec3 vWorld;
 out vec3 vNormal;
-out float vShade;
+out vec3 vBase;
+out vec3 vPattern;
 out vec4 vLightPos;
+out vec4 vMaterial;  // metallic, smoothness, alpha
+out vec3 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    mat4 m = Model();
+    vec4 world = m * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vShade = aShade;
-    vLightPos = uLightViewProj * world;
+    vNormal = WorldNormal(m);
+    vBase = Albedo();
+    vPattern = aPattern;
+    vLightPos = uLightViewProj * vec4(world.xyz + vNormal * uShadowOffset, 1.0);
+    vMaterial = vec4(Metallic(), Smoothness(), iColor.a, Coat());
+    vEmission = Emission();
     gl_Position = uViewProj * world;
 }
 )";
 
-const std::string kLitFragment = kFog + kSurfaceLighting + kSunShadow + R"(
+const std::string kLitFragment = kColourSpace + kFog + kSurfaceLighting + kPatterns + kSunShadow + R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in float vShade;
+in vec3 vBase;
+in vec3 vPattern;
 in vec4 vLightPos;
+in vec4 vMaterial;
+in vec3 vEmission;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 rest, sunLit;
-    Surface(vWorld, n, vShade, rest, sunLit);
-    fragColor = vec4(Finish(rest, sunLit, vLightPos, vWorld), uColor.a);
+    vec3 diffuse, sunDiffuse, extra, sunSpec;
+    Surface(vWorld, n, vBase, vMaterial.x, vMaterial.y, vEmission, diffuse, sunDiffuse, extra, sunSpec);
+    ClearCoat(vWorld, n, vMaterial.w, extra, sunSpec);
+    fragColor = Finish(vBase, vMaterial.z, vPattern.x, vPattern.yz, diffuse, sunDiffuse, extra, sunSpec, vLightPos, vWorld);
 }
 )";
 
 // The city's faces are flat and small next to the view, so lighting their corners and
-// blending across costs little look and most of the per-pixel work; only the shadow
-// and the fog stay per pixel (roads are long: fog at their far corners would tint
-// them all).
-const std::string kVertexLitVertex = kMeshInputs + kFog + kSurfaceLighting + R"(
+// blending across costs little look and most of the per-pixel work; the patterns, the
+// shadow and the fog stay per pixel (roads are long: fog at their far corners would
+// tint them all).
+const std::string kVertexLitVertex = kMeshInputs + kColourSpace + kVertexAlbedo + kFog + kSurfaceLighting + R"(
 out vec3 vWorld;
-out vec3 vRest;
-out vec3 vSunLit;
+out vec3 vBase;
+out vec3 vPattern;
+out vec3 vDiffuse;
+out vec3 vSunDiffuse;
+out vec3 vExtra;
+out vec3 vSunSpec;
 out vec4 vLightPos;
+out float vAlpha;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    mat4 m = Model();
+    vec4 world = m * vec4(aPos, 1.0);
+    vec3 n = WorldNormal(m);
     vWorld = world.xyz;
-    Surface(world.xyz, normalize(uNormalMatrix * aNormal), aShade, vRest, vSunLit);
-    vLightPos = uLightViewProj * world;
+    vBase = Albedo();
+    vPattern = aPattern;
+    Surface(world.xyz, n, vBase, Metallic(), Smoothness(), Emission(), vDiffuse, vSunDiffuse, vExtra, vSunSpec);
+    ClearCoat(world.xyz, n, Coat(), vExtra, vSunSpec);
+    vLightPos = uLightViewProj * vec4(world.xyz + n * uShadowOffset, 1.0);
+    vAlpha = iColor.a;
     gl_Position = uViewProj * world;
 }
 )";
 
-const std::string kVertexLitFragment = kFog + kSunShadow + R"(
-uniform vec4 uColor;
+const std::string kVertexLitFragment = kColourSpace + kFog + R"(
+uniform vec3 uSkyAmbient;
+)" + kPatterns + kSunShadow + R"(
 in vec3 vWorld;
-in vec3 vRest;
-in vec3 vSunLit;
+in vec3 vBase;
+in vec3 vPattern;
+in vec3 vDiffuse;
+in vec3 vSunDiffuse;
+in vec3 vExtra;
+in vec3 vSunSpec;
 in vec4 vLightPos;
+in float vAlpha;
 out vec4 fragColor;
-void main() { fragColor = vec4(Finish(vRest, vSunLit, vLightPos, vWorld), uColor.a); }
+void main() {
+    fragColor = Finish(vBase, vAlpha, vPattern.x, vPattern.yz, vDiffuse, vSunDiffuse, vExtra, vSunSpec, vLightPos, vWorld);
+}
 )";
 
 const std::string kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 5) in vec4 iModel0;
+layout(location = 6) in vec4 iModel1;
+layout(location = 7) in vec4 iModel2;
+layout(location = 8) in vec4 iModel3;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uLightViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0); }
 )";
 
 const std::string kDepthFragment = R"(
 void main() {}
+)";
+
+// One triangle over the whole view.
+const std::string kFullScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+// The open sky behind everything: haze at the horizon (the fog's colour, so far
+// buildings melt into it), blue overhead, the sun's disc and glow, a few soft clouds.
+const std::string kSkyFragment = kColourSpace + R"(
+uniform mat4 uInverseViewProj;
+uniform vec3 uHorizon;  // linear
+uniform vec3 uZenith;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uCameraPos;
+in vec2 vUv;
+out vec4 fragColor;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0)), f.x), f.y);
+}
+void main() {
+    vec4 far = uInverseViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
+    float toSun = max(dot(dir, uToSun), 0.0);
+    c += uSunColor * (pow(toSun, 12.0) * 0.25 + pow(toSun, 600.0) * 6.0);
+    // Clouds on a plane high above, thinning towards the horizon.
+    if (dir.y > 0.02) {
+        vec2 at = dir.xz / dir.y * 0.9 + uCameraPos.xz * 0.002;
+        float n = Noise(at) * 0.65 + Noise(at * 2.3 + 5.0) * 0.35;
+        float cloud = smoothstep(0.55, 0.8, n) * smoothstep(0.02, 0.25, dir.y);
+        c = mix(c, vec3(1.0, 0.98, 0.95) * (0.8 + 0.4 * toSun), cloud * 0.85);
+    }
+    fragColor = vec4(ToDisplay(c), 1.0);
+}
+)";
+
+// Fast approximate anti-aliasing: blends along the edges it finds by their contrast,
+// while the picture goes from the 3D view's own resolution to the window's.
+const std::string kFxaaFragment = R"(
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one pixel of the scene picture
+in vec2 vUv;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 m = texture(uScene, vUv).rgb;
+    float lNW = Luma(texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float lNE = Luma(texture(uScene, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+    float lSW = Luma(texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float lSE = Luma(texture(uScene, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+    float lM = Luma(m);
+    float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+    float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+    if (lMax - lMin < max(0.04, lMax * 0.12)) {
+        fragColor = vec4(m, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+    float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+    float rcpMin = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * rcpMin, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uScene, vUv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uScene, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
+    float lB = Luma(b);
+    fragColor = vec4((lB < lMin || lB > lMax) ? a : b, 1.0);
+}
+)";
+
+// Particles and skid marks: one quad per instance, its two half-axes worked out on
+// the CPU (facing the camera for smoke and sparks, flat on the road for marks).
+const std::string kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec3 iCentre;
+layout(location = 2) in vec3 iAxisA;
+layout(location = 3) in vec3 iAxisB;
+layout(location = 4) in vec4 iColor;  // sRGB, a opacity
+layout(location = 5) in float iLook;  // 0 smoke, 1 glow, 2 skid mark
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+out float vLook;
+void main() {
+    vCorner = aCorner;
+    vColor = iColor;
+    vLook = iLook;
+    gl_Position = uViewProj * vec4(iCentre + iAxisA * aCorner.x + iAxisB * aCorner.y, 1.0);
+}
+)";
+
+const std::string kParticleFragment = kColourSpace + R"(
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+in vec2 vCorner;
+in vec4 vColor;
+in float vLook;
+out vec4 fragColor;
+void main() {
+    vec3 c = ToLinear(vColor.rgb);
+    if (vLook > 1.5) {
+        // Rubber: soft along its edges, lit like the road under it.
+        float edge = 1.0 - vCorner.x * vCorner.x;
+        fragColor = vec4(ToDisplay(c * (uSunColor * 0.4 + uSkyAmbient)), vColor.a * edge);
+        return;
+    }
+    float r = length(vCorner);
+    if (r > 1.0) discard;
+    float soft = 1.0 - r * r;
+    // Smoke takes the sun and the sky; flames and sparks are their own light.
+    vec3 lit = vLook > 0.5 ? c * 2.5 : c * (uSunColor * 0.5 + uSkyAmbient);
+    fragColor = vec4(ToDisplay(lit), vColor.a * soft);
+}
 )";
 
 }  // namespace backends::shaders

@@ -1,6 +1,7 @@
 #pragma once
 // The space a camera sees, for deciding what to draw and what has come into view.
 #include <array>
+#include <glm/glm.hpp>
 
 #include "engine/math.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,8 @@ public:
     // The camera's view at that width/height aspect, cut off at farLimit metres when
     // that is nearer than the camera's own far clip.
     static ViewFrustum For(const engine::Camera& camera, float aspect, float farLimit);
+    // The space inside a view-projection matrix's clip volume.
+    static ViewFrustum FromViewProj(const glm::mat4& viewProj);
     bool Sees(engine::Vec3 centre, float radius) const;
 
 private:

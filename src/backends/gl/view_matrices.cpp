@@ -35,8 +35,11 @@ glm::mat4 ProjectionMatrix(const engine::Camera& camera, float aspect, float far
 }
 
 ViewFrustum ViewFrustum::For(const engine::Camera& camera, float aspect, float farLimit) {
-    glm::mat4 vp = ProjectionMatrix(camera, aspect, std::min(camera.farClip, farLimit)) *
-                   ViewMatrix(camera.transform());
+    return FromViewProj(ProjectionMatrix(camera, aspect, std::min(camera.farClip, farLimit)) *
+                        ViewMatrix(camera.transform()));
+}
+
+ViewFrustum ViewFrustum::FromViewProj(const glm::mat4& vp) {
     ViewFrustum f;
     // Planes from the rows of the view-projection matrix (left, right, bottom, top, near, far).
     glm::mat4 t = glm::transpose(vp);

@@ -107,6 +107,173 @@ void Nitro(ImDrawList* dl, const Box& b, const engine::Color& t) {
     dl->AddRectFilled(At(b, -0.14f, -0.85f), At(b, 0.14f, -0.5f), Tinted(0.75f, 0.78f, 0.82f, t), b.s * 0.05f);
     dl->AddRectFilled(At(b, -0.35f, -0.1f), At(b, 0.35f, 0.12f), Tinted(0.95f, 0.95f, 1.0f, t));
 }
+
+// The drive panel's buttons: white line pictures, tinted by the widget.
+float Stroke(const Box& b) { return std::max(2.0f, b.s * 0.16f); }
+
+void Handbrake(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // A "P" in a ring, with the brackets of a brake drum either side.
+    ImU32 c = Tinted(1, 1, 1, t);
+    float w = Stroke(b);
+    dl->AddCircle(b.c, b.s * 0.56f, c, 36, w);
+    dl->PathArcTo(b.c, b.s * 0.86f, kPi * 0.78f, kPi * 1.22f, 10);
+    dl->PathStroke(c, 0, w);
+    dl->PathArcTo(b.c, b.s * 0.86f, -kPi * 0.22f, kPi * 0.22f, 10);
+    dl->PathStroke(c, 0, w);
+    dl->AddLine(At(b, -0.14f, 0.3f), At(b, -0.14f, -0.3f), c, w * 0.8f);
+    dl->PathLineTo(At(b, -0.14f, -0.28f));
+    dl->PathArcTo(At(b, -0.02f, -0.12f), b.s * 0.16f, -kPi / 2, kPi / 2, 12);
+    dl->PathLineTo(At(b, -0.14f, 0.04f));
+    dl->PathStroke(c, 0, w * 0.8f);
+}
+
+void Chevron(ImDrawList* dl, const Box& b, const engine::Color& t, float dir) {
+    // dir -1 points up (shift up), +1 down.
+    ImU32 c = Tinted(1, 1, 1, t);
+    ImVec2 p[3] = {At(b, -0.55f, 0.3f * -dir), At(b, 0, -0.3f * -dir), At(b, 0.55f, 0.3f * -dir)};
+    dl->AddPolyline(p, 3, c, 0, Stroke(b) * 1.3f);
+}
+
+void Pause(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    ImU32 c = Tinted(1, 1, 1, t);
+    dl->AddRectFilled(At(b, -0.45f, -0.6f), At(b, -0.12f, 0.6f), c, b.s * 0.08f);
+    dl->AddRectFilled(At(b, 0.12f, -0.6f), At(b, 0.45f, 0.6f), c, b.s * 0.08f);
+}
+
+void View(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // An eye: the camera's point of view.
+    ImU32 c = Tinted(1, 1, 1, t);
+    std::array<ImVec2, 24> lid;
+    for (size_t i = 0; i < lid.size(); ++i) {
+        float a = static_cast<float>(i) * 2 * kPi / static_cast<float>(lid.size());
+        float y = std::sin(a);
+        lid[i] = At(b, 0.9f * std::cos(a), 0.5f * y * std::fabs(y) * 0.5f + 0.25f * y);
+    }
+    dl->AddPolyline(lid.data(), static_cast<int>(lid.size()), c, ImDrawFlags_Closed, Stroke(b) * 0.8f);
+    dl->AddCircleFilled(b.c, b.s * 0.27f, c, 20);
+}
+
+void Reset(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // A round arrow: back to the start.
+    ImU32 c = Tinted(1, 1, 1, t);
+    float r = 0.6f, end = kPi * 1.6f;
+    dl->PathArcTo(b.c, b.s * r, -kPi * 0.15f, end, 28);
+    dl->PathStroke(c, 0, Stroke(b));
+    ImVec2 tip = At(b, r * std::cos(end), r * std::sin(end));
+    float tx = -std::sin(end), ty = std::cos(end);  // along the arc
+    float nx = std::cos(end), ny = std::sin(end);   // outward
+    float k = b.s * 0.32f;
+    dl->AddTriangleFilled({tip.x + tx * k, tip.y + ty * k}, {tip.x + nx * k * 0.8f, tip.y + ny * k * 0.8f},
+                          {tip.x - nx * k * 0.8f, tip.y - ny * k * 0.8f}, c);
+}
+
+void Tune(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // Three sliders: the workshop's settings.
+    ImU32 c = Tinted(1, 1, 1, t);
+    const float knobs[3] = {-0.3f, 0.35f, -0.05f};
+    for (int i = 0; i < 3; ++i) {
+        float y = -0.55f + 0.55f * static_cast<float>(i);
+        dl->AddLine(At(b, -0.75f, y), At(b, 0.75f, y), c, Stroke(b) * 0.6f);
+        dl->AddCircleFilled(At(b, knobs[i], y), b.s * 0.17f, c, 16);
+    }
+}
+
+void Key(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    ImU32 c = Tinted(1, 1, 1, t);
+    float w = Stroke(b);
+    dl->AddCircle(At(b, -0.45f, 0), b.s * 0.3f, c, 24, w);
+    dl->AddLine(At(b, -0.15f, 0), At(b, 0.8f, 0), c, w);
+    dl->AddLine(At(b, 0.55f, 0), At(b, 0.55f, 0.32f), c, w);
+    dl->AddLine(At(b, 0.78f, 0), At(b, 0.78f, 0.26f), c, w);
+}
+
+// Minimap markers.
+void MapArrow(ImDrawList* dl, const Box& b, const engine::Color& t, float angle) {
+    // An arrowhead pointing up when not turned, with a dark rim so it reads over roads.
+    ImVec2 p[4] = {Turn(b, 0, -0.95f, angle), Turn(b, 0.7f, 0.8f, angle), Turn(b, 0, 0.4f, angle),
+                   Turn(b, -0.7f, 0.8f, angle)};
+    ImU32 fill = Tinted(1, 1, 1, t);
+    dl->AddTriangleFilled(p[0], p[1], p[2], fill);
+    dl->AddTriangleFilled(p[0], p[2], p[3], fill);
+    dl->AddPolyline(p, 4, ToImColor({0, 0, 0, 0.85f * t.a}), ImDrawFlags_Closed, std::max(1.5f, b.s * 0.14f));
+}
+
+void PoliceBadge(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // A round badge split red and blue, like the light bar.
+    dl->AddCircleFilled(b.c, b.s * 0.95f, ToImColor({0, 0, 0, 0.85f * t.a}), 24);
+    dl->PathArcTo(b.c, b.s * 0.78f, kPi / 2, kPi * 1.5f, 16);
+    dl->PathFillConvex(Tinted(0.95f, 0.15f, 0.15f, t));
+    dl->PathArcTo(b.c, b.s * 0.78f, -kPi / 2, kPi / 2, 16);
+    dl->PathFillConvex(Tinted(0.2f, 0.45f, 1.0f, t));
+    dl->AddCircleFilled(b.c, b.s * 0.28f, Tinted(1, 1, 1, t), 12);
+}
+
+void FuelCan(ImDrawList* dl, const Box& b, const engine::Color& t) {
+    // A jerrycan on a dark disc.
+    dl->AddCircleFilled(b.c, b.s * 0.98f, ToImColor({0, 0, 0, 0.8f * t.a}), 24);
+    ImU32 body = Tinted(0.35f, 0.95f, 0.4f, t);
+    dl->AddRectFilled(At(b, -0.48f, -0.45f), At(b, 0.48f, 0.62f), body, b.s * 0.14f);
+    dl->AddRectFilled(At(b, -0.1f, -0.7f), At(b, 0.3f, -0.42f), body, b.s * 0.06f);
+    dl->AddLine(At(b, -0.3f, -0.22f), At(b, 0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), b.s * 0.12f);
+    dl->AddLine(At(b, 0.3f, -0.22f), At(b, -0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), b.s * 0.12f);
+}
+
+// The house advert's poster, filling its whole box: a car racing out of town at dusk
+// down a straight road, the police lights flashing behind the viewer.
+void Poster(ImDrawList* dl, ImVec2 min, ImVec2 max, const engine::Color& t) {
+    float w = max.x - min.x, h = max.y - min.y;
+    auto P = [&](float x, float y) { return ImVec2{min.x + x * w, min.y + y * h}; };
+    const float horizon = 0.62f;
+    dl->PushClipRect(min, max, true);
+    ImU32 top = Tinted(0.16f, 0.08f, 0.28f, t), low = Tinted(1.0f, 0.48f, 0.22f, t);
+    dl->AddRectFilledMultiColor(min, P(1, horizon), top, top, low, low);
+    dl->AddCircleFilled(P(0.5f, horizon), h * 0.2f, Tinted(1.0f, 0.8f, 0.38f, t), 48);
+    // The skyline: blocks of set heights, so every poster looks the same.
+    ImU32 dusk = Tinted(0.12f, 0.07f, 0.18f, t);
+    const float heights[] = {0.16f, 0.27f, 0.12f, 0.34f, 0.2f, 0.1f, 0.3f, 0.18f, 0.24f, 0.13f, 0.29f, 0.15f};
+    const int blocks = static_cast<int>(std::size(heights));
+    for (int i = 0; i < blocks; ++i) {
+        float x0 = static_cast<float>(i) / static_cast<float>(blocks), x1 = x0 + 0.9f / static_cast<float>(blocks);
+        dl->AddRectFilled(P(x0, horizon - heights[static_cast<size_t>(i)]), P(x1, horizon), dusk);
+        // A few lit windows.
+        for (int k = 1; k < 4; ++k)
+            if ((i * 7 + k * 3) % 4 == 0)
+                dl->AddRectFilled(P(x0 + 0.02f, horizon - heights[static_cast<size_t>(i)] + 0.04f * k),
+                                  P(x0 + 0.035f, horizon - heights[static_cast<size_t>(i)] + 0.04f * k + 0.02f),
+                                  Tinted(1.0f, 0.85f, 0.45f, t));
+    }
+    dl->AddRectFilled(P(0, horizon), max, Tinted(0.1f, 0.1f, 0.14f, t));
+    // The road to the horizon and its centre line.
+    ImVec2 road[4] = {P(0.47f, horizon), P(0.53f, horizon), P(0.95f, 1), P(0.05f, 1)};
+    dl->AddConvexPolyFilled(road, 4, Tinted(0.26f, 0.26f, 0.3f, t));
+    for (int i = 0; i < 5; ++i) {
+        float a = static_cast<float>(i) / 5, b = a + 0.1f;
+        auto along = [&](float s, float side) {
+            float y = horizon + (1 - horizon) * s * s, half = 0.006f + 0.02f * s * s;
+            return P(0.5f + side * half, y);
+        };
+        ImVec2 dash[4] = {along(a, -1), along(a, 1), along(b, 1), along(b, -1)};
+        dl->AddConvexPolyFilled(dash, 4, Tinted(1.0f, 0.82f, 0.2f, t));
+    }
+    // The car from behind: body, cabin, tail lights, tyres.
+    ImU32 tyre = Tinted(0.05f, 0.05f, 0.06f, t);
+    dl->AddRectFilled(P(0.385f, 0.86f), P(0.43f, 0.95f), tyre, h * 0.01f);
+    dl->AddRectFilled(P(0.57f, 0.86f), P(0.615f, 0.95f), tyre, h * 0.01f);
+    dl->AddRectFilled(P(0.41f, 0.66f), P(0.59f, 0.76f), Tinted(0.55f, 0.08f, 0.1f, t), h * 0.04f);
+    dl->AddRectFilled(P(0.43f, 0.675f), P(0.57f, 0.745f), Tinted(0.25f, 0.35f, 0.5f, t), h * 0.025f);
+    dl->AddRectFilled(P(0.37f, 0.74f), P(0.63f, 0.9f), Tinted(0.86f, 0.14f, 0.16f, t), h * 0.03f);
+    dl->AddRectFilled(P(0.385f, 0.77f), P(0.44f, 0.8f), Tinted(1.0f, 0.3f, 0.2f, t), h * 0.01f);
+    dl->AddRectFilled(P(0.56f, 0.77f), P(0.615f, 0.8f), Tinted(1.0f, 0.3f, 0.2f, t), h * 0.01f);
+    dl->AddRectFilled(P(0.47f, 0.83f), P(0.53f, 0.87f), Tinted(0.95f, 0.95f, 0.9f, t), h * 0.005f);
+    // The police behind the viewer: red and blue glows in the bottom corners.
+    for (int i = 0; i < 4; ++i) {
+        float r = h * (0.34f - 0.07f * static_cast<float>(i)), a = 0.12f + 0.12f * static_cast<float>(i);
+        dl->AddCircleFilled(P(0, 1), r, Tinted(1.0f, 0.1f, 0.1f, t, a), 40);
+        dl->AddCircleFilled(P(1, 1), r, Tinted(0.15f, 0.35f, 1.0f, t, a), 40);
+    }
+    dl->PopClipRect();
+    dl->AddRect(min, max, Tinted(1, 1, 1, t, 0.25f), 0, 0, 2);
+}
 }  // namespace
 
 ImU32 ToImColor(const engine::Color& c, float alphaScale) {
@@ -119,14 +286,21 @@ ImU32 Tinted(float r, float g, float b, const engine::Color& tint, float a) {
 }
 
 bool IsKnownSprite(const std::string& name) {
-    static const char* const kNames[] = {"coin", "star", "star_empty", "lock", "wheel", "arrow_left",
-                                         "arrow_right", "pedal_gas", "pedal_brake", "nitro"};
+    static const char* const kNames[] = {"coin",      "star",    "star_empty", "lock",     "wheel",
+                                         "arrow_left", "arrow_right", "pedal_gas", "pedal_brake", "nitro",
+                                         "handbrake", "gear_up", "gear_down",  "pause",    "view",
+                                         "reset",     "tune",    "key",        "map_arrow", "police",
+                                         "fuel_can",  "ad_poster"};
     return std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; }) !=
            std::end(kNames);
 }
 
 bool DrawSprite(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, const engine::Color& tint,
                 float angleDegrees) {
+    if (name == "ad_poster") {  // fills its box, whatever its shape
+        Poster(dl, min, max, tint);
+        return true;
+    }
     Box b = Fit(min, max);
     if (b.s <= 0) return true;
     float angle = angleDegrees * kPi / 180;
@@ -140,6 +314,17 @@ bool DrawSprite(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max,
     else if (name == "pedal_gas") Pedal(dl, b, tint, 0.45f, 0.45f, 0.85f, 0.35f);
     else if (name == "pedal_brake") Pedal(dl, b, tint, 0.75f, 0.9f, 0.3f, 0.25f);
     else if (name == "nitro") Nitro(dl, b, tint);
+    else if (name == "handbrake") Handbrake(dl, b, tint);
+    else if (name == "gear_up") Chevron(dl, b, tint, -1);
+    else if (name == "gear_down") Chevron(dl, b, tint, 1);
+    else if (name == "pause") Pause(dl, b, tint);
+    else if (name == "view") View(dl, b, tint);
+    else if (name == "reset") Reset(dl, b, tint);
+    else if (name == "tune") Tune(dl, b, tint);
+    else if (name == "key") Key(dl, b, tint);
+    else if (name == "map_arrow") MapArrow(dl, b, tint, angle);
+    else if (name == "police") PoliceBadge(dl, b, tint);
+    else if (name == "fuel_can") FuelCan(dl, b, tint);
     else return false;
     return true;
 }

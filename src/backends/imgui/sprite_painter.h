@@ -1,8 +1,11 @@
 #pragma once
 // The game's named pictures, drawn from shapes so the game ships no image files:
 // "coin", "star", "star_empty", "lock", "wheel", "arrow_left", "arrow_right",
-// "pedal_gas", "pedal_brake", "nitro". The widget's colour tints them (white keeps
-// their own colours).
+// "pedal_gas", "pedal_brake", "nitro", the drive buttons' "handbrake", "gear_up",
+// "gear_down", "pause", "view", "reset", "tune", "key", and the minimap's
+// "map_arrow" (turned by its angle), "police", "fuel_can", and the house advert's
+// "ad_poster", which fills its whole box. The widget's colour tints them (white
+// keeps their own colours).
 #include <imgui.h>
 
 #include <string>

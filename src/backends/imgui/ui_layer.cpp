@@ -46,7 +46,8 @@ bool UiLayer::Init(SDL_Window* window, void* glContext, std::string* why) {
 
 void UiLayer::Draw(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
                    const PointerRouter& pointers,
-                   const std::function<unsigned(const std::string&)>& cameraTexture) {
+                   const std::function<unsigned(const std::string&)>& cameraTexture,
+                   const std::function<unsigned(const engine::PictureRef&)>& pictureTexture) {
     Impl& m = *impl_;
     if (m.fonts.Rebuild(layout.scale * framebufferScale)) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();
@@ -63,6 +64,7 @@ void UiLayer::Draw(const std::vector<engine::Widget*>& widgets, const CanvasLayo
     ctx.fonts = &m.fonts;
     ctx.pointers = &pointers;
     ctx.cameraTexture = cameraTexture;
+    ctx.pictureTexture = pictureTexture;
     PaintWidgets(ctx, widgets);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/sdl/canvas_layout.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/widget.h"
 
 struct SDL_Window;
@@ -26,7 +27,8 @@ public:
     // Draws the widgets over the 3D view. layout maps the canvas to window points;
     // framebufferScale is pixels per point (above 1 on high-density screens).
     void Draw(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
-              const PointerRouter& pointers, const std::function<unsigned(const std::string&)>& cameraTexture);
+              const PointerRouter& pointers, const std::function<unsigned(const std::string&)>& cameraTexture,
+              const std::function<unsigned(const engine::PictureRef&)>& pictureTexture = {});
 
 private:
     struct Impl;

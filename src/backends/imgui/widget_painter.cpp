@@ -1,14 +1,19 @@
 #include "backends/imgui/widget_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
+#include <unordered_map>
 
 #include "backends/imgui/sprite_painter.h"
 #include "backends/imgui/ui_fonts.h"
 #include "backends/sdl/pointer_router.h"
 #include "backends/sdl/widget_order.h"
 #include "engine/log.h"
+#include "engine/ui/counting_number.h"
+#include "engine/ui/map_view.h"
+#include "engine/ui/progress_ring.h"
 #include "engine/ui/touch_controls.h"
 
 namespace backends {
@@ -19,7 +24,8 @@ struct Rect {
     float h() const { return max.y - min.y; }
 };
 
-Rect ToWindow(const PaintContext& ctx, const engine::UiRect& r) {
+Rect ToWindow(const PaintContext& ctx, const engine::Widget& w) {
+    engine::UiRect r = ctx.layout.Place(w);
     CanvasPoint a = ctx.layout.ToWindow({r.x, r.y});
     CanvasPoint b = ctx.layout.ToWindow({r.x + r.width, r.y + r.height});
     return {{a.x, a.y}, {b.x, b.y}};
@@ -36,7 +42,7 @@ engine::Color Disabled(engine::Color c) {
 }
 
 void Label(const PaintContext& ctx, const Rect& r, const std::string& text, float canvasSize, bool bold,
-           engine::Color colour, engine::TextAlign align, bool wrap) {
+           engine::Color colour, engine::TextAlign align, bool wrap, float outline = 0) {
     if (text.empty() || colour.a <= 0) return;
     ImFont* font = ctx.fonts->Pick(canvasSize, bold);
     float size = canvasSize * ctx.layout.scale;
@@ -46,6 +52,16 @@ void Label(const PaintContext& ctx, const Rect& r, const std::string& text, floa
     if (align == engine::TextAlign::Center) x = r.min.x + (r.w() - extent.x) * 0.5f;
     else if (align == engine::TextAlign::Right) x = r.max.x - extent.x;
     ImVec2 at{x, r.min.y + (r.h() - extent.y) * 0.5f};
+    if (outline > 0) {
+        // A dark rim all round: legible over sky, asphalt and buildings alike.
+        float o = std::max(1.0f, outline * ctx.layout.scale);
+        ImU32 rim = ToImColor({0.02f, 0.02f, 0.04f, 1}, colour.a * 0.95f);
+        for (int i = 0; i < 12; ++i) {
+            float a = static_cast<float>(i) * 6.2831853f / 12;
+            ctx.drawList->AddText(font, size, {at.x + o * std::cos(a), at.y + o * std::sin(a)}, rim, text.c_str(),
+                                  nullptr, wrapWidth);
+        }
+    }
     // A soft drop shadow keeps light text readable over a bright sky.
     float off = std::max(1.0f, size * 0.05f);
     ctx.drawList->AddText(font, size, {at.x + off, at.y + off}, ToImColor({0, 0, 0, 1}, colour.a * 0.45f),
@@ -58,21 +74,16 @@ void WarnUnknownSprite(const std::string& name) {
     if (told.insert(name).second) engine::Log::Warning("no picture named \"" + name + "\"; drawing a plain fill");
 }
 
-// A plain fill over the whole canvas (a fade, a dimmed backdrop) also covers the bars
-// beside a letterboxed canvas, where the 3D view still shows.
-bool CoversCanvas(const engine::Image& img) {
-    const engine::UiRect& r = img.rect;
-    return img.sprite.empty() && r.x <= 0 && r.y <= 0 && r.x + r.width >= engine::kCanvasWidth &&
-           r.y + r.height >= engine::kCanvasHeight;
+// A backdrop or strip running from one window edge to the other has square ends.
+bool EdgeToEdge(const engine::UiRect& placed, const engine::CanvasFrame& f) {
+    return (placed.x <= 0 && placed.x + placed.width >= f.width) || (placed.y <= 0 && placed.y + placed.height >= f.height);
 }
 
+ImTextureID AsTextureId(unsigned tex) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)); }
+
 void PaintImage(const PaintContext& ctx, const engine::Image& img) {
-    Rect r = ToWindow(ctx, img.rect);
-    if (CoversCanvas(img) && img.fillAmount >= 1) {
-        ImVec2 display = ImGui::GetIO().DisplaySize;
-        ctx.drawList->AddRectFilled({0, 0}, display, ToImColor(img.color));
-        return;
-    }
+    Rect r = ToWindow(ctx, img);
+    bool rounded = img.roundCorners && !EdgeToEdge(ctx.layout.Place(img), ctx.layout.frame);
     float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
     if (fill <= 0 || img.color.a <= 0) return;
     ImDrawList* dl = ctx.drawList;
@@ -83,39 +94,68 @@ void PaintImage(const PaintContext& ctx, const engine::Image& img) {
         unsigned tex = ctx.cameraTexture ? ctx.cameraTexture(*camera) : 0;
         if (tex) {
             // Camera textures have their first row at the bottom.
-            dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)), r.min, r.max, {0, 1},
-                         {1, 0}, ToImColor(img.color));
+            dl->AddImage(AsTextureId(tex), r.min, r.max, {0, 1}, {1, 0}, ToImColor(img.color));
         } else {
             dl->AddRectFilled(r.min, r.max, ToImColor({0.1f, 0.1f, 0.12f, img.color.a}));
         }
-    } else if (sprite.empty() || !DrawSprite(dl, sprite, r.min, r.max, img.color)) {
+    } else if (sprite.empty() || !DrawSprite(dl, sprite, r.min, r.max, img.color, img.angleDegrees)) {
         if (!sprite.empty()) WarnUnknownSprite(sprite);
-        dl->AddRectFilled(r.min, r.max, ToImColor(img.color), img.roundCorners ? Rounding(r, ctx.layout.scale) : 0);
+        dl->AddRectFilled(r.min, r.max, ToImColor(img.color), rounded ? Rounding(r, ctx.layout.scale) : 0);
     }
     dl->PopClipRect();
 }
 
+// What a read-out shows this frame: counting read-outs move toward their text.
+std::string Shown(const engine::Text& t) {
+    static std::unordered_map<const engine::Text*, engine::CountingNumber> counters;
+    std::string text = t.shownAs ? t.shownAs(t.text) : t.text;
+    if (!t.countsUp) return text;
+    if (counters.size() > 256) counters.clear();  // read-outs of scenes long gone
+    return counters[&t].Step(text, ImGui::GetIO().DeltaTime);
+}
+
 void PaintText(const PaintContext& ctx, const engine::Text& t) {
-    Label(ctx, ToWindow(ctx, t.rect), t.text, t.fontSize, t.fontSize >= 40, t.color, t.align, true);
+    Label(ctx, ToWindow(ctx, t), Shown(t), t.fontSize, t.fontSize >= 40, t.color, t.align, true, t.outline);
+}
+
+// A pressed control sinks a little into the screen.
+Rect Pressed(const Rect& r) {
+    float k = std::min(r.w(), r.h()) * 0.04f;
+    return {{r.min.x + k, r.min.y + k}, {r.max.x - k, r.max.y - k}};
+}
+
+ImVec2 Centre(const Rect& r) { return {(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f}; }
+
+// The square in the middle of a control that its picture fills.
+Rect IconBox(const Rect& r, float share) {
+    float side = std::min(r.w(), r.h()) * share * 0.5f;
+    ImVec2 c = Centre(r);
+    return {{c.x - side, c.y - side}, {c.x + side, c.y + side}};
 }
 
 void PaintButton(const PaintContext& ctx, const engine::Button& b) {
-    Rect r = ToWindow(ctx, b.rect);
+    Rect r = ToWindow(ctx, b);
     engine::Color fill = b.color, text = b.labelColor;
     if (!b.interactable) {
         fill = Disabled(fill);
         text = Disabled(text);
     } else if (ctx.pointers && ctx.pointers->IsPressed(&b)) {
-        fill = Shaded(fill, 0.75f);
+        fill = Shaded(fill, 0.7f);
+        r = Pressed(r);
     }
     float round = Rounding(r, ctx.layout.scale);
     ctx.drawList->AddRectFilled(r.min, r.max, ToImColor(fill), round);
     ctx.drawList->AddRect(r.min, r.max, ToImColor({1, 1, 1, 0.18f * fill.a}), round, 0, 1.5f);
+    if (!b.sprite.empty()) {
+        Rect icon = IconBox(r, 0.62f);
+        if (!DrawSprite(ctx.drawList, b.sprite, icon.min, icon.max, text)) WarnUnknownSprite(b.sprite);
+        return;
+    }
     Label(ctx, r, b.label, b.fontSize, true, text, engine::TextAlign::Center, false);
 }
 
 void PaintToggle(const PaintContext& ctx, const engine::Toggle& t) {
-    Rect r = ToWindow(ctx, t.rect);
+    Rect r = ToWindow(ctx, t);
     float box = std::min(r.h(), r.w()) * 0.7f;
     float margin = (r.h() - box) * 0.5f;
     engine::Color frame{1, 1, 1, 0.9f}, tick = engine::Color::Rgb(255, 190, 40), text = engine::Color::White();
@@ -134,7 +174,7 @@ void PaintToggle(const PaintContext& ctx, const engine::Toggle& t) {
 }
 
 void PaintSlider(const PaintContext& ctx, const engine::Slider& s) {
-    Rect r = ToWindow(ctx, s.rect);
+    Rect r = ToWindow(ctx, s);
     float cy = (r.min.y + r.max.y) * 0.5f, half = std::max(2.0f, r.h() * 0.14f);
     float knobX = r.min.x + r.w() * std::clamp(s.normalizedValue(), 0.0f, 1.0f);
     engine::Color fill = s.interactable ? s.fillColor : Disabled(s.fillColor);
@@ -145,26 +185,94 @@ void PaintSlider(const PaintContext& ctx, const engine::Slider& s) {
                                                                              : Disabled(engine::Color::White())), 24);
 }
 
+// A level shown up the right-hand side of a control: bright while there is some.
+void PaintGauge(const PaintContext& ctx, const Rect& r, float level) {
+    float pad = std::min(r.w(), r.h()) * 0.1f, width = std::max(4.0f, r.w() * 0.09f);
+    ImVec2 lo{r.max.x - pad - width, r.min.y + pad}, hi{r.max.x - pad, r.max.y - pad};
+    ctx.drawList->AddRectFilled(lo, hi, ToImColor({0, 0, 0, 0.6f}), width * 0.5f);
+    float share = std::clamp(level, 0.0f, 1.0f);
+    if (share <= 0) return;
+    ImVec2 top{lo.x, hi.y - (hi.y - lo.y) * share};
+    engine::Color fill = share >= 1 ? engine::Color::Rgb(90, 220, 255) : engine::Color::Rgb(60, 150, 255);
+    ctx.drawList->AddRectFilled(top, hi, ToImColor(fill), width * 0.5f);
+}
+
 void PaintHoldButton(const PaintContext& ctx, const engine::HoldButton& h) {
-    Rect r = ToWindow(ctx, h.rect);
+    Rect r = ToWindow(ctx, h);
     engine::Color fill = h.pressed ? Shaded(h.color, 1.6f) : h.color;
-    if (h.pressed) fill.a = std::min(1.0f, fill.a + 0.2f);
-    bool round = std::abs(r.w() - r.h()) < 0.15f * std::max(r.w(), r.h());
-    ImVec2 c{(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f};
-    if (round) ctx.drawList->AddCircleFilled(c, r.w() * 0.5f, ToImColor(fill), 40);
-    else ctx.drawList->AddRectFilled(r.min, r.max, ToImColor(fill), Rounding(r, ctx.layout.scale));
-    if (!h.sprite.empty()) {
-        float inset = std::min(r.w(), r.h()) * 0.16f;
-        engine::Color tint = h.pressed ? engine::Color::White() : engine::Color{0.9f, 0.9f, 0.9f, 0.9f};
-        if (!DrawSprite(ctx.drawList, h.sprite, {r.min.x + inset, r.min.y + inset}, {r.max.x - inset, r.max.y - inset},
-                        tint))
-            WarnUnknownSprite(h.sprite);
+    if (h.pressed) {
+        fill.a = std::min(1.0f, fill.a + 0.2f);
+        r = Pressed(r);
     }
-    Label(ctx, r, h.label, 22, true, engine::Color::White(), engine::TextAlign::Center, false);
+    bool round = std::abs(r.w() - r.h()) < 0.15f * std::max(r.w(), r.h());
+    ImVec2 c = Centre(r);
+    float rounding = Rounding(r, ctx.layout.scale);
+    if (round) ctx.drawList->AddCircleFilled(c, r.w() * 0.5f, ToImColor(fill), 40);
+    else ctx.drawList->AddRectFilled(r.min, r.max, ToImColor(fill), rounding);
+    // A light rim shows the control's edge over a dark road.
+    engine::Color rim{1, 1, 1, h.pressed ? 0.7f : 0.25f};
+    if (round) ctx.drawList->AddCircle(c, r.w() * 0.5f - 1, ToImColor(rim), 40, 2);
+    else ctx.drawList->AddRect(r.min, r.max, ToImColor(rim), rounding, 0, 2);
+    if (!h.sprite.empty()) {
+        Rect icon = IconBox(r, 0.68f);
+        engine::Color tint = h.pressed ? engine::Color::White() : engine::Color{0.9f, 0.9f, 0.9f, 0.9f};
+        if (h.gauge >= 0 && h.gauge <= 0.02f) tint.a *= 0.45f;  // an empty bottle does nothing
+        if (!DrawSprite(ctx.drawList, h.sprite, icon.min, icon.max, tint)) WarnUnknownSprite(h.sprite);
+    }
+    if (h.gauge >= 0) PaintGauge(ctx, r, h.gauge);
+    if (h.sprite.empty()) Label(ctx, r, h.label, 22, true, engine::Color::White(), engine::TextAlign::Center, false);
+}
+
+void PaintMapView(const PaintContext& ctx, const engine::MapView& m) {
+    Rect r = ToWindow(ctx, m);
+    ImDrawList* dl = ctx.drawList;
+    dl->AddRectFilled(r.min, r.max, ToImColor(engine::Color::Rgb(32, 48, 38)));
+    unsigned tex = m.picture && ctx.pictureTexture ? ctx.pictureTexture(m.picture) : 0;
+    if (tex) {
+        float u0, v0, u1, v1;
+        m.PictureWindow(u0, v0, u1, v1);
+        dl->AddImage(AsTextureId(tex), r.min, r.max, {u0, v0}, {u1, v1});
+    }
+    dl->PushClipRect(r.min, r.max, true);
+    for (const engine::MapMarker& marker : m.markers) {
+        engine::MarkerPlacement p = m.Place(marker);
+        if (!p.shown) continue;
+        float half = marker.size * 0.5f * ctx.layout.scale;
+        ImVec2 at{r.min.x + p.u * r.w(), r.min.y + p.v * r.h()};
+        std::string sprite = marker.sprite;
+        engine::Color tint = marker.color;
+        if (p.onEdge) {
+            tint = marker.edgeColor;
+            // Off the map: an arrow just inside the border, pointing the way.
+            sprite = "map_arrow";
+            half *= 0.8f;
+            at.x = std::clamp(at.x, r.min.x + half, r.max.x - half);
+            at.y = std::clamp(at.y, r.min.y + half, r.max.y - half);
+        }
+        if (!DrawSprite(dl, sprite, {at.x - half, at.y - half}, {at.x + half, at.y + half}, tint, p.angleDegrees))
+            WarnUnknownSprite(sprite);
+    }
+    dl->PopClipRect();
+}
+
+void PaintRing(const PaintContext& ctx, const engine::ProgressRing& ring) {
+    Rect r = ToWindow(ctx, ring);
+    ImVec2 c = Centre(r);
+    float radius = std::min(r.w(), r.h()) * 0.5f, width = std::max(3.0f, radius * 0.16f);
+    ctx.drawList->AddCircleFilled(c, radius, ToImColor({0, 0, 0, 0.7f}), 40);
+    ctx.drawList->AddCircle(c, radius - width * 0.5f, ToImColor({1, 1, 1, 0.15f}), 40, width);
+    float share = std::clamp(ring.share, 0.0f, 1.0f);
+    if (share > 0) {
+        const float top = -1.5707963f;
+        ctx.drawList->PathArcTo(c, radius - width * 0.5f, top, top + share * 6.2831853f, 40);
+        ctx.drawList->PathStroke(ToImColor(ring.color), 0, width);
+    }
+    Label(ctx, r, ring.centre, ring.rect.height * 0.42f, true, engine::Color::White(), engine::TextAlign::Center,
+          false);
 }
 
 void PaintWheel(const PaintContext& ctx, const engine::SteeringWheelControl& w) {
-    Rect r = ToWindow(ctx, w.rect);
+    Rect r = ToWindow(ctx, w);
     engine::Color tint = w.held ? engine::Color::White() : engine::Color{0.92f, 0.92f, 0.92f, 0.85f};
     DrawSprite(ctx.drawList, "wheel", r.min, r.max, tint, w.steer * PointerRouter::kWheelLockDegrees);
 }
@@ -179,6 +287,8 @@ void PaintWidgets(const PaintContext& ctx, const std::vector<engine::Widget*>& w
         else if (auto* s = dynamic_cast<engine::Slider*>(w)) PaintSlider(ctx, *s);
         else if (auto* h = dynamic_cast<engine::HoldButton*>(w)) PaintHoldButton(ctx, *h);
         else if (auto* wh = dynamic_cast<engine::SteeringWheelControl*>(w)) PaintWheel(ctx, *wh);
+        else if (auto* map = dynamic_cast<engine::MapView*>(w)) PaintMapView(ctx, *map);
+        else if (auto* ring = dynamic_cast<engine::ProgressRing*>(w)) PaintRing(ctx, *ring);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Where the 1280x720 widget canvas sits in the window: scaled by the shorter side so
-// nothing is cut off, centred, with bars on the longer side (letterbox). The 3D view
-// fills the whole window; only the widgets keep the canvas shape.
+// The widget canvas in the window: the engine's frame (canvas_frame.h) with the
+// conversions between window points and canvas units. Widgets are placed by their
+// anchors, so there are no bars: the whole window is canvas.
+#include "engine/ui/canvas_frame.h"
+
 namespace backends {
 
 struct CanvasPoint {
@@ -9,15 +11,14 @@ struct CanvasPoint {
 };
 
 struct CanvasLayout {
-    float scale = 1;    // window pixels per canvas unit
-    float offsetX = 0;  // window pixels left of the canvas
-    float offsetY = 0;  // window pixels above the canvas
+    engine::CanvasFrame frame;  // the window in canvas units
+    float scale = 1;            // window points per canvas unit
 
-    static CanvasLayout ForWindow(float windowWidth, float windowHeight);
-    CanvasPoint ToWindow(CanvasPoint canvas) const { return {offsetX + canvas.x * scale, offsetY + canvas.y * scale}; }
-    CanvasPoint ToCanvas(CanvasPoint window) const {
-        return {(window.x - offsetX) / scale, (window.y - offsetY) / scale};
-    }
+    static CanvasLayout ForWindow(float windowWidth, float windowHeight, engine::SafeInsets insets = {});
+    CanvasPoint ToWindow(CanvasPoint canvas) const { return {canvas.x * scale, canvas.y * scale}; }
+    CanvasPoint ToCanvas(CanvasPoint window) const { return {window.x / scale, window.y / scale}; }
+    // Where the widget lies on this window, in canvas units.
+    engine::UiRect Place(const engine::Widget& w) const { return engine::Place(w, frame); }
 };
 
 }  // namespace backends

@@ -60,19 +60,19 @@ std::optional<ControlBindings> ParseControlBindings(const std::string& text, std
         std::string t = Trim(line);
         if (t.empty() || t[0] == '#') continue;
         size_t eq = t.find('=');
-        if (eq == std::string::npos) return Damaged(why, lineNo, "no '=' in \"" + t + "\"");
+        if (eq == std::string::npos) return Damaged(why, lineNo, "no '=' in " + engine::Log::Quote(t));
         std::string name = Trim(t.substr(0, eq));
         std::string value = Trim(t.substr(eq + 1));
         if (name == "tilt_steering") {
             if (value == "on" || value == "1") b.tiltSteering = true;
             else if (value == "off" || value == "0") b.tiltSteering = false;
-            else return Damaged(why, lineNo, "tilt_steering is on or off, not \"" + value + "\"");
+            else return Damaged(why, lineNo, "tilt_steering is on or off, not " + engine::Log::Quote(value));
             continue;
         }
         int action = -1;
         for (int i = 0; i < kDriveActionCount; ++i)
             if (name == kActionNames[i]) action = i;
-        if (action < 0) return Damaged(why, lineNo, "unknown action \"" + name + "\"");
+        if (action < 0) return Damaged(why, lineNo, "unknown action " + engine::Log::Quote(name));
         std::vector<KeyCode> keys;
         std::istringstream list(value);
         std::string keyName;
@@ -80,7 +80,7 @@ std::optional<ControlBindings> ParseControlBindings(const std::string& text, std
             keyName = Trim(keyName);
             if (keyName.empty()) continue;
             SDL_Keycode k = SDL_GetKeyFromName(keyName.c_str());
-            if (k == SDLK_UNKNOWN) return Damaged(why, lineNo, "unknown key \"" + keyName + "\"");
+            if (k == SDLK_UNKNOWN) return Damaged(why, lineNo, "unknown key " + engine::Log::Quote(keyName));
             keys.push_back(k);
         }
         b.keys[action] = std::move(keys);
@@ -113,10 +113,9 @@ ControlBindings LoadControlBindings(const std::string& path) {
             engine::Log::Warning("cannot write the default controls to " + path + ": " + why);
         return defaults;
     }
-    constexpr std::size_t kLargestControlsFile = 64 * 1024;
     std::vector<std::uint8_t> bytes;
     std::string why;
-    if (engine::ReadWholeFile(path, kLargestControlsFile, &bytes, &why) != engine::ReadStatus::Ok) {
+    if (engine::ReadWholeFile(path, engine::kSmallTextFileBytes, &bytes, &why) != engine::ReadStatus::Ok) {
         engine::Log::Warning("controls file " + path + " cannot be read (" + why + "); using the default keys");
         return DefaultControlBindings();
     }

@@ -39,9 +39,9 @@ float AngleAround(const engine::UiRect& r, CanvasPoint p) {
     return std::atan2(dx, -dy) * engine::kRadToDeg;
 }
 
-void SlideTo(engine::Slider& s, float x) {
-    if (!s.interactable || s.rect.width <= 0) return;
-    float t = std::clamp((x - s.rect.x) / s.rect.width, 0.0f, 1.0f);
+void SlideTo(engine::Slider& s, const engine::UiRect& placed, float x) {
+    if (!s.interactable || placed.width <= 0) return;
+    float t = std::clamp((x - placed.x) / placed.width, 0.0f, 1.0f);
     s.SetValue(s.minValue + t * (s.maxValue - s.minValue));
 }
 }  // namespace
@@ -50,10 +50,10 @@ bool PointerRouter::Listed(const engine::Widget* w, const std::vector<engine::Wi
     return w && std::find(widgets.begin(), widgets.end(), w) != widgets.end();
 }
 
-engine::UiRect PointerRouter::HitRect(const engine::Widget& w) {
-    if (!IsInteractive(&w)) return w.rect;
+engine::UiRect PointerRouter::HitRect(const engine::Widget& w) const {
+    engine::UiRect r = layout_.Place(w);
+    if (!IsInteractive(&w)) return r;
     // Small controls still take a fingertip: at least kMinimumTouchSize round their centre.
-    engine::UiRect r = w.rect;
     auto grow = [](float& start, float& size) {
         if (size >= kMinimumTouchSize) return;
         start -= (kMinimumTouchSize - size) * 0.5f;
@@ -64,7 +64,7 @@ engine::UiRect PointerRouter::HitRect(const engine::Widget& w) {
     return r;
 }
 
-engine::Widget* PointerRouter::TargetAt(CanvasPoint p, const std::vector<engine::Widget*>& widgets) {
+engine::Widget* PointerRouter::TargetAt(CanvasPoint p, const std::vector<engine::Widget*>& widgets) const {
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         engine::Widget* w = *it;
         if (!Contains(HitRect(*w), p.x, p.y) || !CatchesPresses(w)) continue;
@@ -82,9 +82,9 @@ bool PointerRouter::IsPressed(const engine::Widget* w) const {
 
 void PointerRouter::Drag(Pointer& p, const std::vector<engine::Widget*>& widgets) {
     if (!Listed(p.captured, widgets)) return;
-    if (auto* s = dynamic_cast<engine::Slider*>(p.captured)) SlideTo(*s, p.at.x);
+    if (auto* s = dynamic_cast<engine::Slider*>(p.captured)) SlideTo(*s, layout_.Place(*s), p.at.x);
     if (auto* wheel = dynamic_cast<engine::SteeringWheelControl*>(p.captured)) {
-        float delta = AngleAround(wheel->rect, p.at) - p.wheelStartAngle;
+        float delta = AngleAround(layout_.Place(*wheel), p.at) - p.wheelStartAngle;
         delta = std::remainder(delta, 360.0f);  // the short way round
         wheel->steer = std::clamp(p.wheelStartSteer + delta / kWheelLockDegrees, -1.0f, 1.0f);
     }
@@ -97,7 +97,7 @@ void PointerRouter::Handle(const PointerEvent& e, const std::vector<engine::Widg
             p.at = e.at;
             p.captured = TargetAt(e.at, widgets);
             if (auto* wheel = dynamic_cast<engine::SteeringWheelControl*>(p.captured)) {
-                p.wheelStartAngle = AngleAround(wheel->rect, e.at);
+                p.wheelStartAngle = AngleAround(layout_.Place(*wheel), e.at);
                 p.wheelStartSteer = wheel->steer;
             }
             pointers_[e.id] = p;

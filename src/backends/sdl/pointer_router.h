@@ -30,6 +30,9 @@ public:
     // The smallest area, in canvas units, a press on a control counts in.
     static constexpr float kMinimumTouchSize = 48;
 
+    // Where the widgets lie in the window now; presses arrive in the same canvas units.
+    void SetLayout(const CanvasLayout& layout) { layout_ = layout; }
+    const CanvasLayout& layout() const { return layout_; }
     // widgets: VisibleWidgetsInDrawOrder of this frame.
     void Handle(const PointerEvent& e, const std::vector<engine::Widget*>& widgets);
     // Sets every hold button's pressed and the wheels' steer from the pointers now down.
@@ -39,9 +42,9 @@ public:
 
     // The interactive widget a press at p reaches, or null when nothing takes it (an
     // image over the widgets behind blocks them; a label or icon passes to its parent).
-    static engine::Widget* TargetAt(CanvasPoint p, const std::vector<engine::Widget*>& widgets);
-    // Where a press on the widget counts: its rect, grown to finger size for controls.
-    static engine::UiRect HitRect(const engine::Widget& w);
+    engine::Widget* TargetAt(CanvasPoint p, const std::vector<engine::Widget*>& widgets) const;
+    // Where a press on the widget counts: its placed rect, grown to finger size for controls.
+    engine::UiRect HitRect(const engine::Widget& w) const;
     // A pointer that pressed the widget rests on it: the pressed look for buttons.
     bool IsPressed(const engine::Widget* w) const;
 
@@ -56,6 +59,7 @@ private:
     void Drag(Pointer& p, const std::vector<engine::Widget*>& widgets);
 
     std::map<long, Pointer> pointers_;
+    CanvasLayout layout_;  // a 1280x720 window until told otherwise
 };
 
 }  // namespace backends

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "backends/gl/picture_textures.h"
 #include "backends/gl/scene_renderer.h"
 #include "backends/gl/screenshot.h"
 #include "backends/imgui/ui_layer.h"
@@ -68,6 +69,7 @@ struct Session {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<PictureTextures> pictures;
     std::unique_ptr<UiLayer> ui;
     engine::Engine* engine = nullptr;
     engine::AudioBackend* soundDevice = nullptr;  // the device backend this window put in
@@ -79,6 +81,7 @@ struct Session {
     ControlBindings bindings;
     FrameStats stats;
     bool padPauseHeld = false;
+    engine::SafeInsets safeArea;
 
     ~Session() {
         platform::Links::SetOpener({});  // back to logging links: there is no browser to hand them to
@@ -87,6 +90,7 @@ struct Session {
         gamepads.CloseAll();
         tilt.Close();
         ui.reset();
+        pictures.reset();
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -96,7 +100,7 @@ struct Session {
     CanvasLayout Layout() const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        return CanvasLayout::ForWindow(static_cast<float>(w), static_cast<float>(h));
+        return CanvasLayout::ForWindow(static_cast<float>(w), static_cast<float>(h), safeArea);
     }
 };
 
@@ -151,6 +155,7 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
     while (SDL_PollEvent(&e)) events.push_back(e);
     if (events.empty()) return true;
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
+    s.pointers.SetLayout(s.Layout());
     for (const SDL_Event& ev : events) {
         switch (ev.type) {
             case SDL_QUIT: return false;
@@ -178,6 +183,7 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
 
 void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
+    s.pointers.SetLayout(s.Layout());
     s.pointers.UpdateHeldControls(widgets, dt);
     DrivingControls controls = FindDrivingControls(engine);
     ReleaseHiddenDrivingControls(controls);
@@ -199,17 +205,22 @@ void Draw(engine::Engine& engine, Session& s) {
     SDL_GL_GetDrawableSize(s.window, &fbW, &fbH);
     SDL_GetWindowSize(s.window, &winW, &winH);
     float fbScale = winW > 0 ? static_cast<float>(fbW) / static_cast<float>(winW) : 1.0f;
-    CanvasLayout layout = CanvasLayout::ForWindow(static_cast<float>(winW), static_cast<float>(winH));
+    CanvasLayout layout = s.Layout();
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
     // Camera pictures render at the size they are shown.
     for (engine::Widget* w : widgets)
         if (auto* img = dynamic_cast<engine::Image*>(w))
-            if (auto name = CameraImageName(img->sprite))
-                s.renderer->SetTextureSize(*name, static_cast<int>(img->rect.width * layout.scale * fbScale),
-                                           static_cast<int>(img->rect.height * layout.scale * fbScale));
+            if (auto name = CameraImageName(img->sprite)) {
+                engine::UiRect placed = layout.Place(*img);
+                s.renderer->SetTextureSize(*name, static_cast<int>(placed.width * layout.scale * fbScale),
+                                           static_cast<int>(placed.height * layout.scale * fbScale));
+            }
     s.renderer->Render(engine, fbW, fbH);
+    if (!s.pictures) s.pictures = std::make_unique<PictureTextures>();
+    if (engine.clock().frameCount % 600 == 0) s.pictures->ForgetUnused();
     s.ui->Draw(widgets, layout, fbScale, s.pointers,
-               [&](const std::string& name) { return s.renderer->TextureFor(name); });
+               [&](const std::string& name) { return s.renderer->TextureFor(name); },
+               [&](const engine::PictureRef& picture) { return s.pictures->TextureFor(picture); });
 }
 }  // namespace
 
@@ -222,6 +233,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoWindow("no video device");
     Session s;
+    s.safeArea = options.safeArea;
     if (DrawsNowhere()) {
         SDL_SetError("no display found");
         return NoWindow("display");
@@ -296,6 +308,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
             Draw(engine, s);
             if (frame == options.screenshotFrame && !options.screenshotPath.empty())
                 SaveScreenshot(options.screenshotPath);
+            if (options.drawStats) *options.drawStats = s.renderer->stats();
             if (options.onFrameDrawn) options.onFrameDrawn(frame);
             SDL_GL_SwapWindow(s.window);
         }

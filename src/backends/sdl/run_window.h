@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "backends/gl/scene_renderer.h"
+#include "engine/ui/canvas_frame.h"
+
 namespace engine {
 class Engine;
 }
@@ -16,6 +19,7 @@ struct WindowOptions {
     int width = 1280;   // window size in points at start
     int height = 720;
     bool fullscreen = false;
+    engine::SafeInsets safeArea;  // margins the interface keeps clear of, in points
     bool vsync = true;
     bool stats = false;          // print frame-time percentiles at exit
     long maxFrames = -1;         // end after this many frames (-1: run until quit)
@@ -29,6 +33,8 @@ struct WindowOptions {
     // A scripted run: frames of 1/60 s instead of the measured time, so a script plays
     // the same in the window as headless, and the script alone drives the car.
     bool scripted = false;
+    // Filled after each drawn frame with what the 3D view cost (benchmarks).
+    SceneDrawStats* drawStats = nullptr;
 };
 
 // Exit code when no window can be opened (no display): the caller may suggest --headless.

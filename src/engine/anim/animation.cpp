@@ -49,7 +49,7 @@ void Animation::Play() {
 
 void Animation::Update() {
     if (!playing_) return;
-    elapsed_ += Time::deltaTime();
+    elapsed_ += unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     float p = length > 0 ? elapsed_ / length : 1;
     if (p >= 1) {
         playing_ = false;

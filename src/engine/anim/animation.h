@@ -1,7 +1,7 @@
 #pragma once
 // A short clip played on a widget object: its label or image pops in (shrinking from a
 // larger size while it fades in), holds, then fades out. It runs on game time, so a
-// paused game holds it where it is. Between plays the widget keeps the look the scene
+// paused game holds it where it is, unless it is set to run on real time. Between plays the widget keeps the look the scene
 // gives it, or stays faded out when hiddenWhenIdle is set.
 #include <string>
 
@@ -16,6 +16,7 @@ public:
     float length = 1.0f;        // seconds of one play
     float popScale = 1.6f;      // size at the first instant, relative to the rect
     bool hiddenWhenIdle = true;
+    bool unscaledTime = false;  // runs on real time, for screens shown while the game is frozen
 
     // Plays the clip from its start (restarting it when it plays already).
     void Play();

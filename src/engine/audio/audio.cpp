@@ -36,7 +36,13 @@ void Audio::Unregister(AudioSource* s) {
     if (backend_) backend_->SourceGone(*s);
 }
 
+float Audio::LastPlayGain(const std::string& clipName) const {
+    auto it = lastPlayGain_.find(clipName);
+    return it == lastPlayGain_.end() ? -1.0f : it->second;
+}
+
 void Audio::Started(AudioSource& s) {
+    lastPlayGain_[s.clip.name] = std::max(s.volume, 0.0f) * mixer_.GroupGain(s.outputAudioMixerGroup);
     if (backend_) backend_->SourceStarted(s);
 }
 
@@ -45,6 +51,8 @@ void Audio::Stopped(AudioSource& s) {
 }
 
 void Audio::OneShot(AudioSource& s, const AudioClip& clip, float volumeScale) {
+    lastPlayGain_[clip.name] =
+        std::max(s.volume, 0.0f) * std::max(volumeScale, 0.0f) * mixer_.GroupGain(s.outputAudioMixerGroup);
     if (backend_) backend_->OneShot(s, clip, volumeScale);
 }
 

@@ -2,7 +2,9 @@
 // The engine's audio hub: the mixer, the sources that exist, and the backend that
 // makes them heard. It belongs to the engine (Engine::audio()) and lives as long as
 // the engine, so mixer levels outlast every scene.
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -29,6 +31,11 @@ public:
     const std::vector<AudioSource*>& sources() const { return sources_; }
     std::vector<AudioSource*> PlayingSources() const;
 
+    // The gain at which the last play (start or one-shot) of the clip called name
+    // reached the output: the source's volume and scale times its group's gain.
+    // Negative when the clip was never played in this hub's life.
+    float LastPlayGain(const std::string& clipName) const;
+
     // Advances playback by real time: clips that do not loop end after their length.
     void FrameEnd(float unscaledDt);
 
@@ -43,6 +50,7 @@ private:
     AudioMixer mixer_;
     std::vector<AudioSource*> sources_;
     std::shared_ptr<AudioBackend> backend_;
+    std::map<std::string, float> lastPlayGain_;
 };
 
 }  // namespace engine

@@ -18,7 +18,11 @@ public:
     float orthographicSize = 50;  // half height in metres
     int depth = 0;
     std::string targetTexture;    // empty: the screen
-    Color background = Color::Rgb(150, 190, 230);
+    Color background = Color::Rgb(150, 190, 230);  // also the fog's colour
+    // An open sky instead of the plain background: from the background's colour at the
+    // horizon up to skyTop, with the sun and a few clouds.
+    bool sky = false;
+    Color skyTop = Color::Rgb(70, 130, 215);
     int cullingMask = ~0;         // layers drawn
 };
 

@@ -14,6 +14,7 @@ struct Material {
     float metallic = 0;      // 1 for chrome
     float smoothness = 0.4f;
     Color emission = Color::Black();  // glowing pickups, police lights
+    float clearCoat = 0;     // 1: lacquered car paint, a sharp gloss and a mirror of the sky over the colour
 };
 
 using MaterialRef = std::shared_ptr<const Material>;

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_data.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ enum class MeshShape {
     Sphere,
     Plane,     // 1x1 on the ground plane, facing up
     CarBody,   // a car's body; variant picks the model's proportions
+    Custom,    // the triangles in Mesh::data, in the object's space
 };
 
 struct Mesh {
@@ -23,6 +25,7 @@ struct Mesh {
     // Shape parameters, each 0..1. CarBody: cabin length share, cabin height share,
     // bonnet length share, rear spoiler height. Others ignore them.
     std::array<float, 4> params{};
+    MeshDataRef data{};  // Custom only
 };
 
 class MeshRenderer : public Cloneable<MeshRenderer> {
@@ -30,6 +33,15 @@ public:
     Mesh mesh;
     MaterialRef material;
     bool castShadows = true;
+    // Never moves once built (the city): its shadow is drawn once into a map that is
+    // kept, not every frame.
+    bool staticGeometry = false;
+    // Extra light of the mesh's lamp parts (a car's brake lights), 0 when idle.
+    float lampGlow = 0;
+    // False leaves it out of the picture reflection probes take (cars, which move).
+    bool reflected = true;
+    // Lit per pixel at every quality but the lowest: paint and chrome on the cars.
+    bool detailedLighting = false;
     // The renderer sets this as the object enters or leaves a camera's view.
     bool isVisible = false;
 };

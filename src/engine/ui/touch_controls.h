@@ -15,6 +15,7 @@ public:
     std::string sprite;
     Color color = Color::Rgb(30, 30, 30, 0.55f);
     bool pressed = false;
+    float gauge = -1;  // 0..1 drawn as a level along the button (the nitro bottle); negative: none
 };
 
 // A steering wheel turned by dragging round its centre: -1 full left, +1 full right.

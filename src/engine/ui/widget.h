@@ -34,6 +34,14 @@ public:
     float fontSize = 28;
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
+    // A dark outline this many canvas units wide keeps big labels legible over any
+    // background; 0 draws the soft shadow only.
+    float outline = 0;
+    // What the screen draws for the text, when it differs from the text itself (the
+    // text keeps what the game wrote; only its look changes). Null: the text.
+    std::string (*shownAs)(const std::string& text) = nullptr;
+    // A number read-out that counts to each new value instead of jumping to it.
+    bool countsUp = false;
 };
 
 class Image : public Widget {
@@ -42,11 +50,13 @@ public:
     std::string sprite;       // a named picture the window knows ("coin", "star", ...), or empty for a plain fill
     float fillAmount = 1;     // share of the image drawn from the left (bars)
     bool roundCorners = true;
+    float angleDegrees = 0;   // turns a picture about its centre (arrows that point)
 };
 
 class Button : public Widget {
 public:
     std::string label;
+    std::string sprite;  // a named picture drawn in place of the label
     std::function<void()> onClick;
     bool interactable = true;
     Color color = Color::Rgb(40, 44, 52, 0.92f);

@@ -68,22 +68,9 @@ void LaneAutopilot::PlanToTarget(engine::Vec3 position, engine::Vec3 heading, en
     if (!roads->FindRoute(position, heading, targetAt_, route_)) route_.assign(1, targetAt_);
 }
 
-// Keeps a safe gap to the traffic car ahead in the car's path: no faster than it can
-// still stop behind it.
 float LaneAutopilot::SpeedForTraffic() const {
-    if (!traffic_) return 1e9f;
-    engine::Transform& t = car_->transform();
-    engine::Vec3 pos = t.position(), forward = Flat(t.forward()).Normalized(), right = Flat(t.right()).Normalized();
-    float allowed = 1e9f;
-    for (const TrafficCar* other : traffic_->cars()) {
-        if (!other->gameObject().activeInHierarchy()) continue;
-        engine::Vec3 rel = Flat(other->transform().position() - pos);
-        float along = Dot(rel, forward), side = Dot(rel, right);
-        if (along < 0 || along > 45 || std::abs(side) > 2.4f) continue;
-        float gap = std::max(0.0f, along - other->length - 3);
-        allowed = std::min(allowed, (std::sqrt(2 * steering_.braking * gap) + other->speed) * 3.6f);
-    }
-    return allowed;
+    if (!traffic_ || patience_ < 0) return 1e9f;
+    return SpeedBehindTraffic(*traffic_, *car_, steering_.braking);
 }
 
 void LaneAutopilot::FixedUpdate() {
@@ -113,7 +100,12 @@ void LaneAutopilot::FixedUpdate() {
     if (route_.empty()) return;
 
     engine::Vec3 aim = steering_.Aim(route_, pos, kmh);
-    float wanted = std::min(steering_.CornerSpeed(route_, route_.size(), pos, topSpeed), SpeedForTraffic());
+    float wanted = steering_.CornerSpeed(route_, route_.size(), pos, topSpeed);
+    float forTraffic = SpeedForTraffic();
+    // A driver kept standing behind a car that does not move goes round it.
+    patience_ = forTraffic < 5 && std::abs(kmh) < 3 ? patience_ + dt : patience_ < 0 ? patience_ + dt : 0;
+    if (patience_ > 4) patience_ = -3;
+    wanted = std::min(wanted, forTraffic);
     if (chasingTarget) {
         // Arrive at the target, not circle it.
         float left = steering_.LengthAhead(route_, route_.size(), pos);

@@ -47,6 +47,7 @@ private:
     std::mt19937 draw_;
     int lastLane_ = -1;           // wandering: the lane the route ends on
     float sincePlan_ = 1e9f;
+    float patience_ = 0;          // seconds held by traffic that stands; below 0: going round it
     engine::Vec3 targetAt_;
 };
 

@@ -5,7 +5,9 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "platform/traffic/traffic_spawner.h"
 #include "engine/time.h"
 #include "platform/vehicle/car_template.h"
 #include "platform/vehicle/player_vehicle.h"
@@ -51,6 +53,8 @@ void PoliceChaser::OnEnable() {
     car_ = gameObject().GetComponent<VehicleController>();
     if (car_) car_->inputSource = &input_;
     if (!roads) roads = gameObject().engine().FindComponent<RoadNetwork>();
+    traffic_ = gameObject().engine().FindComponent<TrafficSpawner>();
+    body_ = gameObject().GetComponentInChildren<engine::BoxCollider>();
     route_.reserve(256);
     turned_.reserve(256);
     sincePlan_ = 1e9f;
@@ -107,16 +111,50 @@ void PoliceChaser::Plan(engine::Vec3 from, engine::Vec3 heading, const VehicleCo
     // slows so that it can turn round at the next plan.
     if (turning) sincePlan_ = -2;
     detour_ = best > 3 * Distance(Flat(from), Flat(to)) + 60;
-    // A turn the car is already too fast and too close to make is not taken: the way
-    // is planned again from where the car can have slowed down.
+    // A turn the car is already too fast and too close to make is not taken: it goes
+    // straight on over the junction ahead and the way is planned from the far side.
     float make = steering_.CornerSpeed(route_, route_.size() - 1, from, chaseSpeed) / 3.6f;
     if (make < v - 5) {
-        float stopping = (v * v - make * make) / (2 * steering_.braking);
-        if (roads->FindRoute(from + forward * stopping, heading, to, turned_, &toHeading)) {
-            route_.swap(turned_);
-            route_.insert(route_.begin(), from);
+        int beyond = StraightOnFrom(from, forward);
+        if (beyond >= 0) {
+            engine::Vec3 restart = roads->PointAt(beyond, std::min(5.0f, roads->lane(beyond).length));
+            if (roads->FindRoute(restart, forward, to, turned_, &toHeading)) {
+                route_.swap(turned_);
+                route_.insert(route_.begin(), from);
+            }
         }
     }
+}
+
+// A traffic car ahead that the police do not drive through is passed on its left,
+// as a police car overtakes: the shift to add to the aim point.
+engine::Vec3 PoliceChaser::Overtake() const {
+    if (!traffic_ || !body_) return {};
+    engine::Transform& t = car_->transform();
+    engine::Vec3 pos = t.position(), forward = Flat(t.forward()).Normalized();
+    engine::Vec3 right{forward.z, 0, -forward.x};
+    for (const TrafficCar* other : traffic_->cars()) {
+        if (!other->gameObject().activeInHierarchy() || !other->bodyCollider) continue;
+        engine::Vec3 rel = Flat(other->transform().position() - pos);
+        float along = Dot(rel, forward), side = Dot(rel, right);
+        if (along < 0 || along > 18 || std::abs(side) > 2.6f) continue;
+        if (engine::Physics::GetIgnoreCollision(*other->bodyCollider, *body_)) continue;
+        return right * ((side > 0 ? -1.0f : 1.0f) * 3.5f);
+    }
+    return {};
+}
+
+// The road lane beyond the junction at the end of the car's lane, straight on; -1
+// inside a junction or where the road does not go on.
+int PoliceChaser::StraightOnFrom(engine::Vec3 from, engine::Vec3 forward) const {
+    LanePosition on = roads->Nearest(from, &forward);
+    if (on.lane < 0 || roads->lane(on.lane).connector) return -1;
+    for (int through : roads->lane(on.lane).next) {
+        const Lane& c = roads->lane(through);
+        if (c.points.size() < 2 || c.next.size() != 1) continue;
+        if (Dot(Flat(c.points.back() - c.points.front()).Normalized(), forward) > 0.9f) return c.next.front();
+    }
+    return -1;
 }
 
 // Where to drive over the last stretch: where the player will be by the time the
@@ -200,9 +238,13 @@ void PoliceChaser::FixedUpdate() {
     // Near the player: match its speed and settle just behind it.
     float playerKmh = std::abs(player->speedKmh());
     float gap = distanceToPlayer_ - followDistance;
-    if (gap < 40) wanted = std::min(wanted, playerKmh + std::max(0.0f, gap) * 2.5f);
+    // Closer than that it drops back a little rather than shove the player's car.
+    if (gap < 40) wanted = std::min(wanted, std::max(0.0f, playerKmh + gap * (gap > 0 ? 2.5f : 6.0f)));
     if (detour_ && distanceToPlayer_ < 40) wanted = std::min(wanted, 25.0f);
+    // Traffic it may not drive through is overtaken.
+    engine::Vec3 pass = Overtake();
 
+    aim = aim + pass;
     if (steering_.Drive(*car_, aim, wanted, dt, input_)) sincePlan_ = 1e9f;
     WatchHeadway(dt, wanted > 5, byRoad);
 }

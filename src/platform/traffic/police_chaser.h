@@ -12,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/math.h"
+#include "engine/physics/collider.h"
 #include "platform/traffic/road_network.h"
 #include "platform/traffic/route_steering.h"
 #include "platform/vehicle_input.h"
@@ -19,6 +20,7 @@
 namespace platform {
 
 class VehicleController;
+class TrafficSpawner;
 
 class PoliceChaser : public engine::Cloneable<PoliceChaser> {
 public:
@@ -43,12 +45,16 @@ public:
 
 private:
     void Plan(engine::Vec3 from, engine::Vec3 heading, const VehicleController& player);
+    engine::Vec3 Overtake() const;
+    int StraightOnFrom(engine::Vec3 from, engine::Vec3 forward) const;
     engine::Vec3 ApproachPoint(const VehicleController& player) const;
     void WatchHeadway(float dt, bool wantsToMove, float routeLeft);
     void PutBackOnLane();
 
     VehicleInput input_;
     VehicleController* car_ = nullptr;
+    const TrafficSpawner* traffic_ = nullptr;
+    engine::BoxCollider* body_ = nullptr;  // its body, which some traffic is told to ignore
     std::vector<engine::Vec3> route_;
     std::vector<engine::Vec3> turned_;  // the way after turning round, weighed against route_
     RouteSteering steering_;

@@ -19,6 +19,7 @@ struct Lane {
     std::vector<int> next;         // lanes a car may take from this lane's end
     float length = 0;
     bool connector = false;        // inside a junction
+    int junction = -1;             // connectors: the junction they cross (cars take turns there)
 };
 
 struct LanePosition {
@@ -54,7 +55,8 @@ public:
     engine::Vec3 PointAt(int lane, float s, engine::Vec3* direction = nullptr) const;
     // Nearest point on any lane. With a heading, lanes that run the other way count
     // as if they were farther away.
-    LanePosition Nearest(engine::Vec3 p, const engine::Vec3* heading = nullptr) const;
+    // roadsOnly leaves out the lanes through junctions.
+    LanePosition Nearest(engine::Vec3 p, const engine::Vec3* heading = nullptr, bool roadsOnly = false) const;
     // Shortest way along the lanes from one point to another, as points to drive
     // through (ending at to). With toHeading, it arrives on a lane running that way
     // (behind a moving car, not on the lane beside it going the other way). False
@@ -63,6 +65,9 @@ public:
                    const engine::Vec3* toHeading = nullptr) const;
 
 private:
+    LanePosition NearestOnLane(int lane, engine::Vec3 p) const;
+    bool RouteBetween(LanePosition start, LanePosition goal, engine::Vec3 to, std::vector<engine::Vec3>& route) const;
+
     std::vector<Lane> lanes_;
     // Scratch for FindRoute, kept so a route plan does not allocate every time.
     mutable std::vector<float> cost_;

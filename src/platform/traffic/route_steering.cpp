@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "platform/traffic/traffic_spawner.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace platform {
@@ -23,6 +24,23 @@ float BearingTo(const VehicleController& car, Vec3 point) {
     return std::atan2(local.x, local.z) * engine::kRadToDeg;
 }
 }  // namespace
+
+float SpeedBehindTraffic(const TrafficSpawner& traffic, const VehicleController& car, float braking) {
+    const engine::Transform& t = car.transform();
+    Vec3 pos = t.position(), forward = Flat(t.forward()).Normalized(), right = Flat(t.right()).Normalized();
+    float allowed = 1e9f;
+    for (const TrafficCar* other : traffic.cars()) {
+        if (!other->gameObject().activeInHierarchy()) continue;
+        Vec3 rel = Flat(other->transform().position() - pos);
+        float along = Dot(rel, forward), side = Dot(rel, right);
+        if (along < 0 || along > 45 || std::abs(side) > 2.4f) continue;
+        float sameWay = Dot(Flat(other->transform().forward()).Normalized(), forward);
+        if (sameWay < 0.7f) continue;
+        float gap = std::max(0.0f, along - other->length - 3);
+        allowed = std::min(allowed, (std::sqrt(2 * braking * gap) + other->speed * std::max(0.0f, sameWay)) * kKmh);
+    }
+    return allowed;
+}
 
 float SteerTowards(const VehicleController& car, Vec3 point) {
     return std::clamp(BearingTo(car, point) / 30.0f, -1.0f, 1.0f);

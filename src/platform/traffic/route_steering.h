@@ -13,6 +13,7 @@
 namespace platform {
 
 class VehicleController;
+class TrafficSpawner;
 
 class RouteSteering {
 public:
@@ -56,5 +57,9 @@ private:
 
 // Steering (-1 left .. 1 right) that turns a car at its pose towards a point.
 float SteerTowards(const VehicleController& car, engine::Vec3 point);
+
+// The fastest a car may go (km/h) and still stop behind the traffic car it follows
+// (ahead in its path and going its way); cars across its way give way themselves.
+float SpeedBehindTraffic(const TrafficSpawner& traffic, const VehicleController& car, float braking);
 
 }  // namespace platform

@@ -4,8 +4,15 @@
 // behind are taken away and put down again ahead, out of the player's close view.
 // Each car follows its lane at its cruise speed, picks a way at every junction and
 // slows to keep its distance from whatever is ahead of it in its lane: another
-// traffic car, the player vehicle or a police car. Everything is drawn from a seeded
-// generator, so a run replays exactly.
+// traffic car, the player vehicle or a police car. Cars take turns at junctions: one
+// car crosses a junction at a time, and only when its way out has room, so no two
+// traffic cars ever overlap. A car that the player or a police car runs into is
+// knocked loose: a free body the hit pushes and spins, which comes to rest and after
+// a few seconds drives on along the nearest lane (or, with no lane to take, is put
+// down again elsewhere once nobody is near). The police's collision exclusions hold:
+// a car the police pass through is not knocked by them. Everything is drawn from a
+// seeded generator, so a run replays exactly. Neighbours are found through a uniform
+// grid, so a step costs in proportion to the number of cars.
 //
 // The scene may hand in its own car (carTemplate: an inactive object tree, copied per
 // car, that carries a TrafficCar or gets one with the default parts), and onCarSpawned
@@ -20,6 +27,7 @@
 #include "engine/math.h"
 #include "platform/traffic/road_network.h"
 #include "platform/traffic/traffic_car.h"
+#include "platform/traffic/traffic_grid.h"
 
 namespace platform {
 
@@ -37,6 +45,8 @@ public:
     std::function<void(TrafficCar&)> onCarSpawned;
 
     const std::vector<TrafficCar*>& cars() const { return cars_; }
+    // How many times two traffic cars have started to overlap since the traffic began.
+    int overlapCount() const { return overlaps_; }
 
     void Start() override;
     void FixedUpdate() override;
@@ -49,10 +59,31 @@ private:
     bool Place(TrafficCar& car, bool aheadOnly);
     void Advance(TrafficCar& car, float dt);
     float GapAhead(const TrafficCar& car) const;
+    bool TakeTurn(TrafficCar& car, float gap);
+    bool RoomToLeave(int lane, const TrafficCar& car) const;
+    void ReleaseTurn(TrafficCar& car);
     void Pose(TrafficCar& car);
+    void RebuildGrid();
+    void CountOverlaps();
+    void KnockOnHits();
+    void Knock(TrafficCar& car, engine::Vec3 from, engine::Vec3 hitVelocity);
+    void Settle(TrafficCar& car, float dt);
+    bool Rejoin(TrafficCar& car);
+    void SetLoose(TrafficCar& car, bool loose);
+
+    // The player's car and the police cars, as the traffic sees them this step.
+    struct Vehicle {
+        engine::Vec3 position, forward, velocity;
+        engine::Collider* body = nullptr;
+    };
 
     std::vector<TrafficCar*> cars_;
-    std::vector<engine::Vec3> obstacles_;  // this step's other vehicles, refreshed each step
+    std::vector<Vehicle> vehicles_;
+    TrafficGrid grid_;
+    std::vector<int> junctionTurn_;        // per junction: the id of the car crossing it, or -1
+    std::vector<uint64_t> overlapping_;    // car pairs overlapping at the last count
+    std::vector<uint64_t> overlappingNow_;
+    int overlaps_ = 0;
     engine::GameObject* defaultTemplate_ = nullptr;
     engine::Vec3 lastCentre_;
     engine::Vec3 heading_{0, 0, 1};

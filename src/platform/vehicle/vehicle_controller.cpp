@@ -25,6 +25,25 @@ constexpr float kWheelbase = 2.6f;
 const VehicleInput kNoInput{};
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// Side grip of a tyre at a camber: a little negative camber keeps the loaded outer tyre
+// flat on the road in a turn and grips best (about -3 degrees); more either way stands
+// the tyre on its edge, and positive camber loses grip fastest. 1 at 0 degrees.
+float CamberGrip(float degrees) {
+    float c = std::clamp(degrees, -20.0f, 20.0f);
+    float off = c + 3;
+    float grip = 1 + 0.0135f - 0.0015f * off * off;
+    if (c > 0) grip -= 0.008f * c;  // a tyre leaning out carries its load on the outer shoulder
+    return std::max(grip, 0.4f);
+}
+
+// Spring rate (per kilogram of chassis) for a travel: at least the default, and stiff
+// enough that the car's weight takes no more than half the travel, so that even the
+// shortest travel keeps the body off the road.
+float SpringFor(float travel, float standard) {
+    float perWheelShare = 0.25f;
+    return std::max(standard, kGravity * perWheelShare / (0.5f * std::max(travel, 0.02f)));
+}
 }  // namespace
 
 HandlingPreset VehicleController::Preset() const {
@@ -227,7 +246,9 @@ void VehicleController::Assist(float speed) {
 }
 
 void VehicleController::BurnFuel(float dt) {
-    fuelLevel = std::clamp(fuelLevel, 0.0f, std::max(fuelTankCapacity, 0.0f));
+    // A NaN, infinite or negative tank or level is read as empty.
+    fuelTankCapacity = engine::SaneAmount(fuelTankCapacity, 1e9f);
+    fuelLevel = engine::SaneAmount(fuelLevel, fuelTankCapacity);
     if (!s_->engineRunning || !useFuel) return;
     // Idle burns a little; high revs burn the full rate.
     fuelLevel -= fuelConsumptionRate * dt * (s_->rpm / std::max(maxRpm, 1.0f));
@@ -279,6 +300,10 @@ void VehicleController::ApplyHandling() {
         engine::WheelTuning t;
         t.frictionSlip = front ? h.frontGrip : h.rearGrip * (s_->handbrakeGrip ? 0.55f : 1.0f);
         t.rollInfluence = h.rollInfluence;
+        if (engine::WheelCollider* w = i < 4 ? wheels[i] : nullptr) {
+            t.frictionSlip *= CamberGrip(w->camber);
+            t.suspensionStiffness = SpringFor(w->suspensionDistance, t.suspensionStiffness);
+        }
         s_->body->SetTuning(i, t);
     }
     s_->appliedPreset = preset;
@@ -346,6 +371,7 @@ void VehicleController::SetAxle(int leftWheel, const float* travel, const float*
         }
         if (camber) w->camber = *camber;
     }
+    s_->handlingApplied = false;  // grip follows the camber, the spring the travel
 }
 
 }  // namespace platform

@@ -38,7 +38,7 @@ public:
     float nitroAmount = 1;          // 0..1, drains while used, refills slowly
     bool canControl = true;         // false: the driver's inputs are ignored and the car holds still
     bool repairNow = false;         // set to ask for a repair; the controller clears it
-    float damage = 0;               // 0 whole .. 1 wrecked; takes power away
+    float damage = 0;               // 0 whole .. 1 wrecked; takes power away; a repair clears it
     bool runEngineAtStart = true;
     int handlingOverride = -1;      // a HandlingPreset for this car only (AI cars); -1 follows the settings
     DriveWheels driveWheels = DriveWheels::Rear;
@@ -80,6 +80,12 @@ public:
     engine::Rigidbody* rigidbody() const { return s_->rigidbody; }
     engine::VehicleBody* vehicleBody() const { return s_->body.get(); }
     engine::WheelState WheelState(int wheel) const;
+    // How battered the car is, 0 whole .. 1 wrecked: impacts raise it, it takes power
+    // away, and a repair (the repair area) sets it back to 0. From kSmokingDamage on the
+    // bonnet smokes; the effects read smoking() and damageLevel() for how thick.
+    static constexpr float kSmokingDamage = 0.25f;
+    float damageLevel() const { return damage < 0 ? 0 : damage > 1 ? 1 : damage; }
+    bool smoking() const { return damageLevel() >= kSmokingDamage; }
 
     // ---- suspension tuning, per axle ----
     void SetFrontSuspensionDistances(float travel) { SetAxle(kFrontLeft, &travel, nullptr); }

@@ -11,7 +11,7 @@ namespace pal = ui::palette;
 
 void BuildMoneyDisplay(GarageContext& g) {
     engine::Engine& e = g.engine;
-    engine::GameObject* coin = ui::MakePanel(e, "panelCoin", g.canvas);
+    engine::GameObject* coin = ui::Anchor(ui::MakePanel(e, "panelCoin", g.canvas), engine::kTopRight);
     ui::MakeImage(e, "panelCoin_Background", coin, {960, 20, 296, 84}, pal::Backdrop);
     ui::MakeImage(e, "panelCoin_Coin", coin, {974, 30, 64, 64}, engine::Color::White(), "coin");
     g.menu->text_Money = ui::MakeText(e, "text_Money", coin, {1046, 30, 194, 64}, "0", 38, TextAlign::Right);
@@ -20,7 +20,7 @@ void BuildMoneyDisplay(GarageContext& g) {
 
 void BuildCarStats(GarageContext& g) {
     engine::Engine& e = g.engine;
-    engine::GameObject* stats = ui::MakePanel(e, "panelCarStats", g.canvas);
+    engine::GameObject* stats = ui::Anchor(ui::MakePanel(e, "panelCarStats", g.canvas), engine::kBottomLeft);
     ui::MakeImage(e, "panelCarStats_Background", stats, {24, 340, 404, 196}, pal::Backdrop);
     // From nothing to a little above the best car's best, so every bar shows its share.
     struct Bar {
@@ -59,25 +59,29 @@ void BuildCarStats(GarageContext& g) {
 void BuildMainButtons(GarageContext& g) {
     engine::Engine& e = g.engine;
     M* menu = g.menu;
-    menu->mainPanelFooter = ui::MakePanel(e, "mainPanelFooter", g.canvas);
+    menu->mainPanelFooter = ui::Anchor(ui::MakePanel(e, "mainPanelFooter", g.canvas), engine::kBottom);
     ui::MakeImage(e, "mainPanelFooter_Strip", menu->mainPanelFooter, {0, 540, 1280, kBannerTop - 540}, pal::Backdrop, {});
 
     engine::GameObject* main = ui::MakePanel(e, "panelMain", g.canvas);
     menu->panelMain = main;
-    g.Button("ButtonClick_PanelMain_Settings", main, {24, 20, 180, 84}, "SETTINGS", &M::ButtonClick_PanelMain_Settings,
+    // The small buttons go to the top corners, the car's own row stays under the car.
+    engine::GameObject* corner = ui::Anchor(ui::MakePanel(e, "panelMain_TopLeft", main), engine::kTopLeft);
+    g.Button("ButtonClick_PanelMain_Settings", corner, {24, 20, 180, 84}, "SETTINGS", &M::ButtonClick_PanelMain_Settings,
              pal::Button, 24);
-    g.Button("Button_PanelMain_RateHeart", main, {216, 20, 150, 84}, "RATE US", &M::Button_PanelMain_RateHeart,
+    g.Button("Button_PanelMain_RateHeart", corner, {216, 20, 150, 84}, "RATE US", &M::Button_PanelMain_RateHeart,
              pal::Button, 24);
-    g.Button("Button_PanelMain_Exit", main, {378, 20, 120, 84}, "EXIT", &M::Button_PanelMain_Exit, pal::Button, 24);
-    g.Button("Button_PanelMain_WatchAd", main, {1016, 118, 240, 84}, "WATCH AD +2500", &M::Button_PanelMain_WatchAd,
-             pal::Go, 22);
+    g.Button("Button_PanelMain_Exit", corner, {378, 20, 120, 84}, "EXIT", &M::Button_PanelMain_Exit, pal::Button, 24);
+    ui::Anchor(g.Button("Button_PanelMain_WatchAd", main, {1016, 118, 240, 84}, "WATCH AD +2500",
+                        &M::Button_PanelMain_WatchAd, pal::Go, 22),
+               engine::kTopRight);
+    engine::GameObject* row = ui::Anchor(ui::MakePanel(e, "panelMain_Row", main), engine::kBottom);
 
     ChangeCarMenu* showcase = g.showcase;
-    g.Button("PrevCar", main, {200, 552, 110, 92}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
-    g.Button("NextCar", main, {1032, 552, 110, 92}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
+    g.Button("PrevCar", row, {200, 552, 110, 92}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
+    g.Button("NextCar", row, {1032, 552, 110, 92}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
 
     // The locked-car view: the price over the car, the buy button in the drive button's place.
-    engine::GameObject* locked = ui::MakePanel(e, "carNotOwned", main);
+    engine::GameObject* locked = ui::Anchor(ui::MakePanel(e, "carNotOwned", main), engine::kTop);
     ui::MakeImage(e, "carNotOwned_Background", locked, {440, 116, 400, 120}, pal::Backdrop);
     ui::MakeImage(e, "carNotOwned_Lock", locked, {540, 126, 40, 40}, engine::Color::White(), "lock");
     ui::MakeText(e, "carNotOwned_Title", locked, {586, 122, 200, 50}, "LOCKED", 34, TextAlign::Left, pal::Accent);
@@ -86,16 +90,16 @@ void BuildMainButtons(GarageContext& g) {
                                              TextAlign::Left);
     menu->carNotOwned = locked;
 
-    menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", main, {330, 552, 200, 92}, "UPGRADE",
+    menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", row, {330, 552, 200, 92}, "UPGRADE",
                                                  &M::Button_PanelMain_UpgradeCar)
                                             ->gameObject();
-    menu->button_MainMenu_customizeCar = &g.Button("Button_PanelMain_Customizecolor", main, {544, 552, 200, 92},
+    menu->button_MainMenu_customizeCar = &g.Button("Button_PanelMain_Customizecolor", row, {544, 552, 200, 92},
                                                    "PAINT", &M::Button_PanelMain_Customizecolor)
                                               ->gameObject();
     menu->button_MainMenu_drive =
-        &g.Button("Button_PanelMain_Drive", main, {758, 552, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
+        &g.Button("Button_PanelMain_Drive", row, {758, 552, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
              ->gameObject();
-    menu->button_BuyLockedCar = &g.Button("Button_PanelMain_BuyCar", main, {758, 552, 260, 92}, "BUY",
+    menu->button_BuyLockedCar = &g.Button("Button_PanelMain_BuyCar", row, {758, 552, 260, 92}, "BUY",
                                           &M::Button_PanelMain_BuyCar, pal::Accent, 36)
                                      ->gameObject();
 }

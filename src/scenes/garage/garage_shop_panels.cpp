@@ -46,6 +46,7 @@ void BuildUpgradePanel(GarageContext& g) {
     engine::GameObject* panel =
         g.Panel("panelUpgradeCar", {520, 112, 736, 536}, "UPGRADES", {544, 124, 400, 56}, TextAlign::Left, 38);
     panel->AddComponent<UpgradeMenuPanel>();
+    ui::Anchor(panel, engine::kTopRight);
     g.Button("Button_PanelUpgrage_Back", panel, {1080, 122, 160, 64}, "BACK", &M::Button_PanelUpgrage_Back);
 
     float y = 184;
@@ -79,11 +80,13 @@ void BuildPaintPanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     CarColorManager* paint = g.paint;
     engine::GameObject* panel = ui::MakePanel(e, "panelColorChange", g.canvas, false);
-    ui::MakeText(e, "panelColorChange_Title", panel, {24, 24, 600, 60}, "PAINT SHOP", 40, TextAlign::Left, pal::Accent);
-    ui::MakeText(e, "panelColorChange_Price", panel, {24, 84, 600, 40},
+    engine::GameObject* heading = ui::Anchor(ui::MakePanel(e, "panelColorChange_Heading", panel), engine::kTopLeft);
+    engine::GameObject* strip = ui::Anchor(ui::MakePanel(e, "panelColorChange_Strip", panel), engine::kBottom);
+    ui::MakeText(e, "panelColorChange_Title", heading, {24, 24, 600, 60}, "PAINT SHOP", 40, TextAlign::Left, pal::Accent);
+    ui::MakeText(e, "panelColorChange_Price", heading, {24, 84, 600, 40},
                  "Try any colour; a new one costs " + std::to_string(CarColorManager::kPaintPrice), 24,
                  TextAlign::Left, pal::Muted);
-    ui::MakeImage(e, "panelColorChange_Background", panel, {0, 520, 1280, kBannerTop - 520}, pal::Backdrop, {});
+    ui::MakeImage(e, "panelColorChange_Background", strip, {0, 520, 1280, kBannerTop - 520}, pal::Backdrop, {});
 
     using Preview = void (CarColorManager::*)();
     const Preview previews[kPaintColorCount] = {
@@ -101,15 +104,15 @@ void BuildPaintPanel(GarageContext& g) {
         std::string label = colour.name;
         for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         Preview preview = previews[c];
-        engine::Button* swatch = g.Button(handlerNames[c], panel, {24.0f + c * 112, 530, 100, 116}, label,
+        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 112, 530, 100, 116}, label,
                                           [paint, preview] { (paint->*preview)(); }, colour.color, 18);
         // Dark writing on the light paints.
         float light = colour.color.r * 0.3f + colour.color.g * 0.59f + colour.color.b * 0.11f;
         swatch->labelColor = light > 0.6f ? engine::Color::Black() : engine::Color::White();
     }
-    g.Button("Apply_Color", panel, {928, 530, 196, 116}, "APPLY " + std::to_string(CarColorManager::kPaintPrice),
+    g.Button("Apply_Color", strip, {928, 530, 196, 116}, "APPLY " + std::to_string(CarColorManager::kPaintPrice),
              [paint] { paint->Apply_Color(); }, pal::Go, 26);
-    g.Button("Back_Color", panel, {1136, 530, 124, 116}, "BACK", [paint] { paint->Back_Color(); });
+    g.Button("Back_Color", strip, {1136, 530, 124, 116}, "BACK", [paint] { paint->Back_Color(); });
     g.menu->panelColorChange = panel;
 }
 

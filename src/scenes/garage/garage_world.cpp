@@ -1,6 +1,7 @@
 // The garage room around the showcase, and the turntable camera.
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/reflection_probe.h"
 #include "platform/orbit_camera.h"
 #include "scenes/garage/garage_builders.h"
 
@@ -46,6 +47,11 @@ void BuildGarageWorld(GarageContext& g) {
     spotLight->intensity = 1.4f;
     spotLight->range = 12;
     spotLight->color = engine::Color::Rgb(255, 244, 225);
+
+    // The showroom pictured from the turntable, for chrome and paint to mirror.
+    engine::GameObject* probe = e.CreateObject("ShowroomReflection");
+    probe->transform().localPosition = {0, 1.0f, 0};
+    probe->AddComponent<engine::ReflectionProbe>()->farClip = 60;
 
     engine::GameObject* cam = e.CreateObject("menuCam");
     auto* camera = cam->AddComponent<engine::Camera>();

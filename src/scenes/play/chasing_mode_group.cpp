@@ -6,6 +6,7 @@
 #include "chase/chasing_mode_manager.h"
 #include "chase/gas_loot.h"
 #include "chase/police_collide_manager.h"
+#include "chase/police_indicator.h"
 #include "drive/mm_icon.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -33,29 +34,48 @@ engine::Animation* Animate(engine::Text* label, const char* clip, float length, 
     return anim;
 }
 
+// The pay label holds the amount between two money marks; on screen it reads as a
+// gain, "+250".
+std::string AsGain(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c != '$') digits += c;
+    return digits.empty() ? digits : "+" + digits;
+}
+
+// The count-in and the warnings: big outlined words in the band between the top
+// read-outs and the car, where no control is.
 void BuildChaseHud(engine::Engine& e, engine::GameObject* hud, ChasingModeManager* chase) {
-    chase->readyText = ui::MakeText(e, "ReadyText", hud, {340, 230, 600, 130}, "READY", 96, engine::TextAlign::Center,
+    chase->readyText = ui::MakeText(e, "ReadyText", hud, {290, 140, 700, 130}, "READY", 96, engine::TextAlign::Center,
                                     ui::palette::Gold);
-    chase->goText = ui::MakeText(e, "GoText", hud, {340, 230, 600, 130}, "GO!", 110, engine::TextAlign::Center,
-                                 ui::palette::Go);
-    chase->hurryUpText = ui::MakeText(e, "HurryUpText", hud, {290, 360, 700, 90}, "HURRY UP! LOW FUEL", 60,
-                                      engine::TextAlign::Center, ui::palette::Accent);
+    chase->goText = ui::MakeText(e, "GoText", hud, {290, 140, 700, 130}, "GO!", 120, engine::TextAlign::Center,
+                                 engine::Color::Rgb(110, 255, 120));
+    chase->hurryUpText = ui::MakeText(e, "HurryUpText", hud, {240, 214, 800, 80}, "HURRY UP! LOW FUEL", 56,
+                                      engine::TextAlign::Center, engine::Color::Rgb(255, 96, 64));
+    chase->readyText->outline = 5;
+    chase->goText->outline = 6;
+    chase->hurryUpText->outline = 4;
     chase->readyAnim = Animate(chase->readyText, "ready", 1.0f, true);
     chase->goAnim = Animate(chase->goText, "go", 1.2f, true);
     chase->hurryUpAnim = Animate(chase->hurryUpText, "hurry_up", 1.6f, true);
 
-    ui::MakeImage(e, "ChaseScoreBack", hud, {1020, 96, 240, 56}, ui::palette::Dim);
-    chase->moneyText = ui::MakeText(e, "ChaseScore", hud, {1030, 100, 220, 48}, "0", 40, engine::TextAlign::Right,
+    ui::MakeImage(e, "ChaseScoreBack", hud, {1020, 112, 240, 72}, ui::palette::Dim);
+    ui::MakeText(e, "ChaseScoreLabel", hud, {1034, 112, 84, 72}, "SCORE", 20, engine::TextAlign::Left,
+                 ui::palette::Muted);
+    chase->moneyText = ui::MakeText(e, "ChaseScore", hud, {1118, 112, 130, 72}, "0", 40, engine::TextAlign::Right,
                                     ui::palette::Gold);
+    chase->moneyText->countsUp = true;
     chase->moneyText->gameObject().SetActive(false);  // shown when the chase starts
-    chase->moneyAddText = ui::MakeText(e, "ChaseScoreAdd", hud, {1030, 156, 220, 40}, "", 32,
-                                       engine::TextAlign::Right, ui::palette::Go);
+    chase->moneyAddText = ui::MakeText(e, "ChaseScoreAdd", hud, {1118, 188, 130, 44}, "", 34,
+                                       engine::TextAlign::Right, engine::Color::Rgb(110, 255, 120));
+    chase->moneyAddText->outline = 3;
+    chase->moneyAddText->shownAs = AsGain;
     chase->moneyScoreTrigger = hud->AddComponent<engine::Animator>();
     chase->moneyScoreTrigger->Bind("AddPoint", Animate(chase->moneyAddText, "add_point", 0.9f, true));
 }
 
 engine::GameObject* BuildPickup(engine::Engine& e, engine::GameObject* group, int id, engine::Vec3 at,
-                                const engine::MaterialRef& glow, const engine::MaterialRef& iconGlow) {
+                                const engine::MaterialRef& glow) {
     engine::GameObject* loot = MakeTriggerZone(e, "GasLoot_" + std::to_string(id), group, at, {4, 3, 4});
     auto* pickup = loot->AddComponent<GasLoot>();
     pickup->id = id;
@@ -75,14 +95,25 @@ engine::GameObject* BuildPickup(engine::Engine& e, engine::GameObject* group, in
     engine::GameObject* icon = e.CreateObject("GasLootIcon", loot);
     icon->SetLayer(kMinimapLayer);
     icon->transform().localPosition = {0, 40, 0};
-    icon->transform().localScale = {7, 1, 7};
-    auto* mesh = icon->AddComponent<engine::MeshRenderer>();
-    mesh->mesh.shape = engine::MeshShape::Sphere;
-    mesh->material = iconGlow;
+    // A point the minimap's can marker reads; the map draws it.
     icon->AddComponent<MMIcon>()->MinimapSize = kMinimapSize;  // the minimap camera is linked later
 
     loot->SetActive(false);  // the chase shows one pickup at a time
     return loot;
+}
+
+// The badge, arrow and distance that show where the police are when out of sight.
+void BuildPoliceIndicator(engine::Engine& e, engine::GameObject* hud) {
+    engine::GameObject* indicator = ui::MakePanel(e, "PoliceIndicator", hud, false);
+    auto* pointer = hud->AddComponent<PoliceIndicator>();
+    pointer->police = e.FindAny(kPoliceCarName);
+    pointer->indicator = indicator;
+    pointer->badge = ui::MakeImage(e, "PoliceIndicatorBadge", indicator, {0, 0, 56, 56}, engine::Color::White(),
+                                   "police");
+    pointer->arrow = ui::MakeImage(e, "PoliceIndicatorArrow", indicator, {0, 0, 30, 30},
+                                   engine::Color::Rgb(255, 70, 70), "map_arrow");
+    pointer->distanceText = ui::MakeText(e, "PoliceDistance", indicator, {0, 0, 110, 32}, "", 24);
+    pointer->distanceText->outline = 3;
 }
 
 void BuildPursuitZone(engine::Engine& e, engine::GameObject* group, engine::GameObject* warning) {
@@ -121,21 +152,20 @@ void BuildChasingModeGroup(engine::Engine& engine, engine::GameObject* group) {
     engine::GameObject* hud = ui::MakePanel(engine, "ChaseHud", group);
     BuildChaseHud(engine, hud, chase);
     engine::GameObject* warning = ui::MakePanel(engine, "ChasingDamageUi", hud, false);
-    ui::MakeImage(engine, "ChasingDamageBack", warning, {390, 150, 500, 56}, engine::Color::Rgb(150, 20, 20, 0.8f));
-    ui::MakeText(engine, "ChasingDamageText", warning, {390, 154, 500, 48}, "POLICE ON YOUR TAIL - FUEL DRAINS FAST",
-                 26);
+    ui::MakeImage(engine, "ChasingDamageBack", warning, {390, 144, 500, 56}, engine::Color::Rgb(150, 20, 20, 0.85f));
+    ui::MakeText(engine, "ChasingDamageText", warning, {400, 148, 480, 48}, "POLICE ON YOUR TAIL - FUEL DRAINS FAST",
+                 24);
 
     auto glow = engine::MakeMaterial("GasLootGlow", engine::Color::Rgb(60, 230, 90), 0, 0.7f,
                                      engine::Color::Rgb(40, 200, 70));
-    auto iconGlow = engine::MakeMaterial("GasLootIcon", engine::Color::Rgb(255, 220, 40), 0, 0.5f,
-                                         engine::Color::Rgb(255, 200, 30));
     auto places = SpreadOverCity(engine, kPickupCount);
     for (int i = 0; i < static_cast<int>(places.size()); ++i)
-        chase->gasLoots.push_back(BuildPickup(engine, group, i, places[i], glow, iconGlow));
+        chase->gasLoots.push_back(BuildPickup(engine, group, i, places[i], glow));
 
     engine::GameObject* follow = engine.CreateObject("PoliceFollow", group);
     chase->policeFollowCol = follow;
     BuildPoliceCar(engine, group, follow, start.At(0, 0, -45), start.rotation);
+    BuildPoliceIndicator(engine, hud);
     play_world::BuildTraffic(engine, group, 16);
     // Last: it moves itself onto the player's car as the group switches on.
     BuildPursuitZone(engine, group, warning);

@@ -1,15 +1,17 @@
-// The minimap: a camera looking straight down from above the player's arrow renders
-// into the texture "minimap", shown in the corner of the screen; the player's arrow,
-// the police arrow (shown by the chase) and the pickups' dots float over the city on
-// a layer only that camera draws. Built after the drive panel, so this is also where
-// the chase is linked to the drive panel's buttons.
+// The minimap: a flat picture of the city drawn once at load, shown in the corner of
+// the screen round the minimap camera's point (which follows the player's icon), with
+// the player's arrow turned by the car's heading, the police badge (shown by the
+// chase) and the pickup's can drawn over it; a far pickup shows as an arrow on the
+// map's border. No 3D pass: nothing is lit or shadowed. Built after the drive panel,
+// so this is also where the chase is linked to the drive panel's buttons.
 #include "chase/chasing_mode_manager.h"
 #include "drive/gear_button_set_active.h"
 #include "drive/map_car_icon.h"
 #include "drive/minimap_cam.h"
+#include "drive/minimap_picture.h"
 #include "drive/mm_icon.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/ui/map_view.h"
+#include "platform/traffic/road_network.h"
 #include "scenes/play/play_builders.h"
 #include "scenes/play/play_world.h"
 #include "scenes/play/world_layout.h"
@@ -21,22 +23,22 @@ using namespace play_world;
 
 constexpr float kIconHeight = 60;
 
+// The icons are bare points the minimap's markers read; the map draws them.
 template <typename Icon>
-Icon* MakeCarIcon(engine::Engine& e, const char* name, engine::Color color) {
+Icon* MakeCarIcon(engine::Engine& e, const char* name) {
     engine::GameObject* icon = e.CreateObject(name);
     icon->SetLayer(kMinimapLayer);
-    engine::GameObject* arrow = e.CreateObject(name + std::string("Arrow"), icon);
-    arrow->SetLayer(kMinimapLayer);
-    arrow->transform().localScale = {6, 1, 10};
-    arrow->AddComponent<engine::MeshRenderer>()->material = engine::MakeMaterial(name, color, 0, 0.3f, color);
-    engine::GameObject* nose = e.CreateObject(name + std::string("Nose"), icon);
-    nose->SetLayer(kMinimapLayer);
-    nose->transform().localPosition = {0, 0, 6};
-    nose->transform().localScale = {3, 1, 3};
-    nose->AddComponent<engine::MeshRenderer>()->material = engine::MakeMaterial(name, color, 0, 0.3f, color);
     auto* c = icon->AddComponent<Icon>();
     c->offsetY = kIconHeight;
     return c;
+}
+
+CityMap DrawSceneCityMap(engine::Engine& e) {
+    for (auto& o : e.objects())
+        if (auto* roads = o->GetComponent<platform::RoadNetwork>())
+            return DrawCityMap(*roads, platform::RoadGrid{}.roadWidth * 0.5f);
+    platform::RoadNetwork none;
+    return DrawCityMap(none, 5);
 }
 
 // The chase's references to objects built after its group.
@@ -52,30 +54,37 @@ void LinkChase(engine::Engine& e, engine::GameObject* minimapCamera, engine::Gam
 }  // namespace
 
 void BuildMinimap(engine::Engine& engine, engine::GameObject* canvas) {
-    auto* player = MakeCarIcon<MapPlayerIcon>(engine, "MapPlayerIcon", engine::Color::Rgb(40, 200, 255));
+    auto* player = MakeCarIcon<MapPlayerIcon>(engine, "MapPlayerIcon");
 
     engine::GameObject* camObject = engine.CreateObject("MinimapCamera");
-    camObject->transform().localRotation = engine::Quat::Euler(90, 0, 0);  // straight down, north up
-    auto* cam = camObject->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = kMinimapSize;
-    cam->targetTexture = "minimap";
-    cam->farClip = 400;
-    cam->depth = -2;
-    cam->background = engine::Color::Rgb(30, 34, 40);
     auto* follow = camObject->AddComponent<MinimapCam>();
     follow->target = &player->gameObject();
     follow->offset = {0, 150, 0};
 
-    auto* police = MakeCarIcon<MapPoliceIcon>(engine, "MapPoliceIcon", engine::Color::Rgb(255, 50, 50));
+    auto* police = MakeCarIcon<MapPoliceIcon>(engine, "MapPoliceIcon");
     police->target = engine.FindAny(kPoliceCarName);
     police->MinimapCam = camObject;
     police->MinimapSize = kMinimapSize;
     police->gameObject().SetActive(false);  // the chase shows it
 
-    ui::MakeImage(engine, "MinimapFrame", canvas, {16, 96, 228, 228}, ui::palette::Dim);
-    auto* map = ui::MakeImage(engine, "Minimap", canvas, {20, 100, 220, 220}, engine::Color::White(), "rt:minimap");
-    map->roundCorners = false;
+    engine::GameObject* panel = ui::MakePanel(engine, "MinimapPanel", canvas);
+    ui::MakeImage(engine, "MinimapFrame", panel, {16, 96, 228, 228}, engine::Color::Rgb(0, 0, 0, 0.75f));
+    auto* map = engine.CreateObject("Minimap", panel)->AddComponent<engine::MapView>();
+    map->rect = {20, 100, 220, 220};
+    CityMap city = DrawSceneCityMap(engine);
+    map->picture = city.picture;
+    map->pictureOrigin = city.origin;
+    map->pictureSize = city.size;
+    map->centre = camObject;
+    map->halfSize = kMinimapSize;
+    // Pickups first, the player's arrow last, on top.
+    for (auto& o : engine.objects())
+        if (o->GetComponent<MMIcon>())
+            map->markers.push_back({o.get(), "fuel_can", engine::Color::White(), 24, false, o->parent(),
+                                    engine::Color::Rgb(90, 240, 110)});
+    map->markers.push_back({&police->gameObject(), "police", engine::Color::White(), 24, false, police->target,
+                            engine::Color::Rgb(255, 70, 70)});
+    map->markers.push_back({&player->gameObject(), "map_arrow", engine::Color::Rgb(60, 210, 255), 26, true});
 
     if (engine::GameObject* gears = engine.FindAny("GearButtons"); gears && !gears->GetComponent<GearButtonSetActive>())
         gears->AddComponent<GearButtonSetActive>();

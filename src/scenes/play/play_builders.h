@@ -48,5 +48,7 @@ void BuildPauseMenu(PlayContext& p);
 void BuildUpgradePanels(PlayContext& p);
 // canvasGameOver with its success panel.
 void BuildGameOverScreen(PlayContext& p);
+// Keeps the drive's widgets by the window edges they belong to, on any window shape.
+void AnchorPlayScreens(engine::Engine& engine);
 
 }  // namespace fuelrun::play_scene

@@ -14,12 +14,18 @@
 
 namespace fuelrun::play_scene {
 namespace {
+// Every control shows a picture and no words.
 engine::HoldButton* Hold(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::UiRect rect,
-                         const std::string& label, const std::string& sprite) {
+                         const std::string& sprite) {
     auto* b = e.CreateObject(name, parent)->AddComponent<engine::HoldButton>();
     b->rect = rect;
-    b->label = label;
     b->sprite = sprite;
+    return b;
+}
+
+engine::Button* WithPicture(engine::Button* b, const char* sprite) {
+    b->sprite = sprite;
+    b->label.clear();
     return b;
 }
 }  // namespace
@@ -31,8 +37,8 @@ void BuildDrivePanel(PlayContext& p) {
 
     // Steering: a wheel or two arrows, whichever the player chose; tilt needs neither.
     engine::GameObject* arrows = ui::MakePanel(e, "Arrows", panel);
-    Hold(e, "Button_Left", arrows, {40, 540, 150, 150}, "<", "arrow_left");
-    Hold(e, "Button_Right", arrows, {210, 540, 150, 150}, ">", "arrow_right");
+    Hold(e, "Button_Left", arrows, {40, 540, 150, 150}, "arrow_left");
+    Hold(e, "Button_Right", arrows, {210, 540, 150, 150}, "arrow_right");
     engine::GameObject* wheelObject = e.CreateObject("SteeringWheel", panel);
     auto* wheel = wheelObject->AddComponent<engine::SteeringWheelControl>();
     wheel->rect = {40, 430, 270, 270};
@@ -40,19 +46,21 @@ void BuildDrivePanel(PlayContext& p) {
     layout->steeringWheel = wheelObject;
     layout->arrows = arrows;
 
-    Hold(e, "Pedal_Brake", panel, {900, 520, 150, 180}, "BRAKE", "pedal_brake");
-    Hold(e, "Pedal_Gas", panel, {1090, 470, 160, 230}, "GAS", "pedal_gas");
-    Hold(e, "Button_Handbrake", panel, {900, 400, 150, 100}, "HAND", "handbrake");
-    Hold(e, "Button_Nitro", panel, {1090, 350, 160, 100}, "NOS", "nitro");
+    Hold(e, "Pedal_Brake", panel, {900, 520, 150, 180}, "pedal_brake");
+    Hold(e, "Pedal_Gas", panel, {1090, 470, 160, 230}, "pedal_gas");
+    Hold(e, "Button_Handbrake", panel, {900, 400, 150, 100}, "handbrake");
+    engine::HoldButton* nitro = Hold(e, "Button_Nitro", panel, {1090, 350, 160, 100}, "nitro");
+    nitro->gauge = 1;
     // Shown with the manual gearbox only.
     engine::GameObject* gears = ui::MakePanel(e, "GearButtons", panel);
     gears->AddComponent<GearButtonSetActive>();
     layout->gearButtons = gears;
-    Hold(e, "Button_GearUp", gears, {770, 450, 110, 110}, "+", "gear_up");
-    Hold(e, "Button_GearDown", gears, {770, 580, 110, 110}, "-", "gear_down");
+    Hold(e, "Button_GearUp", gears, {770, 450, 110, 110}, "gear_up");
+    Hold(e, "Button_GearDown", gears, {770, 580, 110, 110}, "gear_down");
 
     // Read-outs.
     auto* display = panel->AddComponent<DriveDisplay>();
+    display->nitroButton = nitro;
     ui::MakeImage(e, "SpeedBack", panel, {540, 14, 200, 120}, ui::palette::Dim);
     display->speedText = ui::MakeText(e, "Speed", panel, {540, 18, 200, 70}, "0", 60);
     display->unitText = ui::MakeText(e, "SpeedUnit", panel, {540, 84, 140, 36}, "km/h", 24);
@@ -65,22 +73,22 @@ void BuildDrivePanel(PlayContext& p) {
     display->fuelGauge = ui::MakeImage(e, "FuelGauge", panel, {30, 56, 280, 18}, ui::palette::Accent);
     display->fuelGauge->roundCorners = false;
 
-    // Drive buttons.
-    p.Button("Button_Pause", panel, {1180, 20, 80, 64}, "II", &PlaySceneMenuManager::Open_PauseMenu);
-    p.Button(kResetCarButton, panel, {1060, 20, 110, 64}, "RESET", &PlaySceneMenuManager::ResetCar, ui::palette::Button,
-             22);
-    p.Button(kEngineKeyButton, panel, {940, 20, 110, 64}, "KEY",
-             [] {
-                 if (platform::VehicleController* car = platform::PlayerVehicle()) car->KillOrStartEngine();
-             },
-             ui::palette::Button, 22);
+    // Drive buttons, finger-sized, along the top right.
+    WithPicture(p.Button("Button_Pause", panel, {1180, 16, 80, 80}, "PAUSE", &PlaySceneMenuManager::Open_PauseMenu),
+                "pause");
+    WithPicture(p.Button(kResetCarButton, panel, {1090, 16, 80, 80}, "RESET", &PlaySceneMenuManager::ResetCar), "reset");
+    WithPicture(p.Button(kEngineKeyButton, panel, {1000, 16, 80, 80}, "KEY",
+                         [] {
+                             if (platform::VehicleController* car = platform::PlayerVehicle()) car->KillOrStartEngine();
+                         }),
+                "key");
     PlaySceneMenuManager* menu = p.menu;
-    p.Button("Button_OpenUpgradeMenu", panel, {820, 20, 110, 64}, "TUNE",
-             [menu] {
-                 menu->Close_Everything();
-                 ShowObject(menu->canvasPlayUpgradeMenu, true);
-             },
-             ui::palette::Button, 22);
+    WithPicture(p.Button("Button_OpenUpgradeMenu", panel, {910, 16, 80, 80}, "TUNE",
+                         [menu] {
+                             menu->Close_Everything();
+                             ShowObject(menu->canvasPlayUpgradeMenu, true);
+                         }),
+                "tune");
 }
 
 }  // namespace fuelrun::play_scene

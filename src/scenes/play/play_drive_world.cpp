@@ -3,6 +3,7 @@
 // spawned and put back by a reset.
 #include "drive/play_scene_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/reflection_probe.h"
 #include "platform/vehicle/driving_camera.h"
 #include "scenes/city_builder.h"
 #include "scenes/play/play_builders.h"
@@ -24,6 +25,11 @@ void BuildDriveWorld(PlayContext& p) {
     engine::GameObject* camera = e.CreateObject("DrivingCamera", p.root);
     camera->AddComponent<engine::Camera>()->depth = 1;
     camera->AddComponent<platform::DrivingCamera>();
+
+    // Chrome and lacquer mirror the streets round the start, pictured once at load.
+    engine::GameObject* probe = e.CreateObject("ReflectionProbe", p.root);
+    probe->transform().localPosition = city.startMarker->transform().position() + engine::Vec3{0, 2.5f, 0};
+    probe->AddComponent<engine::ReflectionProbe>();
 
     city.startMarker->SetName("carStartPosition");
     p.setup->carStartPosition = city.startMarker;

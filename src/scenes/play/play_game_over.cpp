@@ -1,5 +1,7 @@
-// The chase's game-over screen: score, best score, balance, the doubled revenue on
-// offer behind a rewarded advert, and the success panel after one was watched.
+// The chase's game-over screen: a big title over the frozen, dimmed city and a card
+// with the score, the best score (marked when this chase beat it), the balance, the
+// revenue and the doubled revenue on offer behind a rewarded advert. After a watched
+// advert the success panel takes the card's place.
 #include "ads/ad_control_chasing.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/anim/animator.h"
@@ -7,57 +9,72 @@
 #include "scenes/ui_builder.h"
 
 namespace fuelrun::play_scene {
+namespace {
+constexpr engine::UiRect kCard{390, 164, 500, 420};
+constexpr engine::Color kCardColor = engine::Color::Rgb(24, 28, 38, 0.97f);
+constexpr float kLeft = 420, kRight = 860;  // the card's text column
+}  // namespace
 
 void BuildGameOverScreen(PlayContext& p) {
     engine::Engine& e = p.engine;
     PlaySceneMenuManager* menu = p.menu;
     engine::GameObject* screen = ui::MakePanel(e, "canvasGameOver", p.canvas, false);
     menu->canvasGameOver = screen;
-    ui::MakeImage(e, "Backdrop", screen, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, ui::palette::Backdrop);
+    ui::MakeImage(e, "Backdrop", screen, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+                  engine::Color::Rgb(8, 10, 16, 0.82f));
 
-    engine::GameObject* card = ui::MakePanel(e, "GameOverCard", screen);
-    engine::Text* title = ui::MakeText(e, "Title", card, {340, 60, 600, 80}, "OUT OF FUEL", 60,
-                                       engine::TextAlign::Center, ui::palette::Accent);
+    engine::Text* title = ui::MakeText(e, "Title", screen, {240, 40, 800, 110}, "OUT OF FUEL", 84,
+                                       engine::TextAlign::Center, engine::Color::Rgb(255, 196, 64));
+    title->outline = 5;
     auto* pop = title->gameObject().AddComponent<engine::Animation>();
     pop->clipName = "game_over_pop";
     pop->hiddenWhenIdle = false;
+    pop->unscaledTime = true;  // the screen freezes game time
     auto* animator = screen->AddComponent<engine::Animator>();
     animator->Bind("PlayAnim", pop);
     menu->gameOverScreenAnimator = animator;
 
+    engine::GameObject* card = ui::MakePanel(e, "GameOverCard", screen);
+    ui::MakeImage(e, "CardBack", card, kCard, kCardColor);
     auto row = [&](const char* name, const char* label, float y, engine::Color color) {
-        ui::MakeText(e, std::string(name) + "Label", card, {380, y, 280, 50}, label, 30, engine::TextAlign::Left,
+        ui::MakeText(e, std::string(name) + "Label", card, {kLeft, y, 150, 50}, label, 26, engine::TextAlign::Left,
                      ui::palette::Muted);
-        return ui::MakeText(e, name, card, {660, y, 240, 50}, "0", 36, engine::TextAlign::Right, color);
+        return ui::MakeText(e, name, card, {kRight - 190, y, 190, 50}, "0", 38, engine::TextAlign::Right, color);
     };
-    menu->endScore = row("endScore", "SCORE", 170, engine::Color::White());
-    menu->bestScore = row("bestScore", "BEST", 230, ui::palette::Accent);
-    menu->money = row("money", "MONEY", 290, ui::palette::Gold);
+    menu->endScore = row("endScore", "SCORE", 182, engine::Color::White());
+    menu->bestScore = row("bestScore", "BEST", 236, ui::palette::Accent);
+    engine::GameObject* mark = ui::MakePanel(e, "NewBestMark", card, false);
+    ui::MakeImage(e, "NewBestBack", mark, {kLeft + 110, 245, 124, 32}, ui::palette::Go);
+    ui::MakeText(e, "NewBestText", mark, {kLeft + 110, 245, 124, 32}, "NEW BEST", 19);
+    menu->newBestMark = mark;
+    menu->money = row("money", "BALANCE", 290, ui::palette::Gold);
+    ui::MakeImage(e, "Divider", card, {kLeft, 350, kRight - kLeft, 2}, engine::Color::Rgb(255, 255, 255, 0.15f));
+    menu->revenue = row("revenue", "REVENUE", 362, ui::palette::Gold);
 
     engine::GameObject* doubleOffer = ui::MakePanel(e, "DoubleOffer", card);
-    ui::MakeText(e, "doublePriceLabel", doubleOffer, {380, 370, 280, 50}, "WATCH AD FOR", 26, engine::TextAlign::Left,
-                 ui::palette::Muted);
-    menu->doublePrice = ui::MakeText(e, "doublePrice", doubleOffer, {660, 370, 240, 50}, "0", 36,
+    ui::MakeText(e, "doublePriceLabel", doubleOffer, {kLeft, 414, 210, 50}, "WITH AN AD x2", 26,
+                 engine::TextAlign::Left, ui::palette::Muted);
+    menu->doublePrice = ui::MakeText(e, "doublePrice", doubleOffer, {kRight - 190, 414, 190, 50}, "0", 38,
                                      engine::TextAlign::Right, ui::palette::Gold);
-    p.Button("Button_Chasing_DoubleRevenue", doubleOffer, {380, 450, 250, 90}, "x2",
-                                            &PlaySceneMenuManager::Button_Chasing_DoubleRevenue, ui::palette::Go, 34);
-    engine::Button* endButton = p.Button("Button_Chasing_EndMainMenu", card, {650, 450, 250, 90}, "TAKE",
-                                         &PlaySceneMenuManager::Button_Chasing_EndMainMenu);
+    menu->doubleRevenueButton = p.Button("Button_Chasing_DoubleRevenue", doubleOffer, {kLeft, 484, 210, 80}, "x2",
+                                         &PlaySceneMenuManager::Button_Chasing_DoubleRevenue, ui::palette::Go, 34);
+    p.Button("Button_Chasing_EndMainMenu", card, {kRight - 210, 484, 210, 80}, "TAKE",
+             &PlaySceneMenuManager::Button_Chasing_EndMainMenu);
 
     engine::GameObject* success = ui::MakePanel(e, "add_DoubleRevenue_Succeed", screen, false);
     menu->add_DoubleRevenue_Succeed = success;
-    ui::MakeImage(e, "Backdrop", success, {340, 200, 600, 320}, ui::palette::Backdrop);
-    ui::MakeText(e, "Title", success, {340, 220, 600, 60}, "REVENUE DOUBLED", 40, engine::TextAlign::Center,
-                 ui::palette::Accent);
-    ui::MakeImage(e, "CoinIcon", success, {520, 300, 48, 48}, ui::palette::Gold, "coin");
-    menu->doubleRevenue_succeed_money = ui::MakeText(e, "doubleRevenue_succeed_money", success, {580, 296, 200, 56},
-                                                     "0", 44, engine::TextAlign::Left, ui::palette::Gold);
-    p.Button("Button_DoubleAddSucced_Ok", success, {520, 400, 240, 80}, "OK",
-             &PlaySceneMenuManager::Button_DoubleAddSucced_Ok, ui::palette::Go);
+    ui::MakeImage(e, "CardBack", success, kCard, kCardColor);
+    ui::MakeText(e, "Title", success, {kLeft, 200, kRight - kLeft, 60}, "REVENUE DOUBLED", 40,
+                 engine::TextAlign::Center, ui::palette::Accent);
+    ui::MakeImage(e, "CoinIcon", success, {500, 300, 64, 64}, ui::palette::Gold, "coin");
+    menu->doubleRevenue_succeed_money = ui::MakeText(e, "doubleRevenue_succeed_money", success, {576, 290, 230, 84},
+                                                     "0", 60, engine::TextAlign::Left, ui::palette::Gold);
+    p.Button("Button_DoubleAddSucced_Ok", success, {520, 470, 240, 84}, "OK",
+             &PlaySceneMenuManager::Button_DoubleAddSucced_Ok, ui::palette::Go, 34);
 
-    // Once paid out, the offer and the single-revenue button give way to the panel.
+    // Once paid out, the success panel takes the card's place.
     auto* ads = menu->gameObject().AddComponent<AdControlChasing>();
-    ads->disableWhenActive = {doubleOffer, &endButton->gameObject()};
+    ads->disableWhenActive = {card};
 }
 
 }  // namespace fuelrun::play_scene

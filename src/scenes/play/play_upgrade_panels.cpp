@@ -47,6 +47,7 @@ void BuildUpgradePanels(PlayContext& p) {
 
     engine::GameObject* suspension = ui::MakePanel(e, "suspensionMenu", p.canvas, false);
     tuning->suspensionMenu = suspension;
+    menu->otherDrivePanels.push_back(suspension);
     ui::MakeImage(e, "Backdrop", suspension, {320, 120, 640, 480}, ui::palette::Backdrop);
     ui::MakeText(e, "Title", suspension, {320, 140, 640, 60}, "SUSPENSION", 44, engine::TextAlign::Center,
                  ui::palette::Accent);

@@ -66,10 +66,11 @@ void BuildViewpointCamera(engine::Engine& e, engine::GameObject* root) {
     auto* cam = camObject->AddComponent<engine::Camera>();
     cam->depth = 5;
     cam->SetEnabled(false);
-    ui::MakeButton(e, "Button_ChangeView", root, {20, 336, 110, 52}, "VIEW", [glide, cam] {
+    auto* view = ui::MakeButton(e, "Button_ChangeView", root, {20, 336, 80, 80}, "", [glide, cam] {
         glide->ChangeCameraView();
         cam->SetEnabled(glide->counter != 0);
     });
+    view->sprite = "view";
 }
 
 void BuildNeonBillboard(engine::Engine& e, engine::GameObject* root) {

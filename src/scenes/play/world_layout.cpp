@@ -81,3 +81,17 @@ void HideMinimapLayer(engine::Engine& e) {
 }
 
 }  // namespace fuelrun::play_world
+
+namespace fuelrun::play_world {
+
+void OpenTheSky(engine::Engine& e) {
+    for (auto& o : e.objects()) {
+        auto* cam = o->GetComponent<engine::Camera>();
+        if (!cam || cam->orthographic) continue;
+        cam->sky = true;
+        cam->background = engine::Color::Rgb(200, 218, 236);
+        cam->skyTop = engine::Color::Rgb(62, 128, 220);
+    }
+}
+
+}  // namespace fuelrun::play_world

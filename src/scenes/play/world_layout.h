@@ -46,4 +46,8 @@ std::vector<engine::Vec3> SpreadOverCity(engine::Engine& e, int count);
 // icons cast no shadows.
 void HideMinimapLayer(engine::Engine& e);
 
+// Every camera that looks along the streets (not the top-down minimap) sees the open
+// sky, whose haze at the horizon is also the fog's colour.
+void OpenTheSky(engine::Engine& e);
+
 }  // namespace fuelrun::play_world
