@@ -4,7 +4,10 @@
 #include <limits>
 
 #include "engine/settings_store.h"
+#include "engine/time.h"
 #include "platform/ad_service.h"
+#include "platform/vehicle/player_vehicle.h"
+#include "platform/vehicle/vehicle_controller.h"
 
 namespace fuelrun {
 
@@ -27,7 +30,27 @@ void AdControlPlay::Start() {
         ads.ShowInterstitial();
         engine::Settings::SetInt(kAdCounterKey, 0);
         engine::Settings::Save();
+        hold_ = Hold::Waiting;  // the set-up may start the drive later in this frame
     }
+}
+
+void AdControlPlay::Update() {
+    if (hold_ == Hold::None) return;
+    platform::VehicleController* car = platform::PlayerVehicle();
+    if (hold_ == Hold::Waiting) {
+        // What the drive was set to once every part of the scene has started.
+        hold_ = Hold::Holding;
+        heldTimeScale_ = engine::Time::timeScale();
+        heldControl_ = car ? car->canControl : true;
+    }
+    if (platform::AdService::Get().interstitialShowing()) {
+        engine::Time::SetTimeScale(0);
+        if (car) car->canControl = false;
+        return;
+    }
+    hold_ = Hold::None;
+    engine::Time::SetTimeScale(heldTimeScale_);
+    if (car) car->canControl = heldControl_;
 }
 
 }  // namespace fuelrun

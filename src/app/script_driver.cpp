@@ -234,6 +234,7 @@ ScriptResult ScriptDriver::Run(const std::string& scriptText) {
         line = Trim(line);
         if (line.empty()) continue;
         auto words = Words(line);
+        if (words.empty()) continue;  // only other white space (a form feed)
         auto it = commands_.find(words[0]);
         if (it == commands_.end()) return {false, lineNo, "unknown command " + engine::Log::Quote(words[0])};
         std::vector<std::string> args(words.begin() + 1, words.end());

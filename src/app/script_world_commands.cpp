@@ -5,6 +5,8 @@
 #include "app/number_text.h"
 #include "engine/engine.h"
 #include "platform/traffic/traffic_spawner.h"
+#include "platform/vehicle/camera_clearance.h"
+#include "platform/vehicle/player_vehicle.h"
 
 namespace app {
 namespace {
@@ -12,6 +14,13 @@ using Words = std::vector<std::string>;
 }  // namespace
 
 void AddWorldCommands(ScriptDriver& driver) {
+    driver.AddCommand("drag", [&driver](const Words& w, const std::string&) {
+        float dx = 0, dy = 0;
+        if (w.size() != 2 || !ParseNumber(w[0], dx) || !ParseNumber(w[1], dy)) return std::string("usage: drag DX DY");
+        driver.engine().input().AddScreenDrag(dx, dy);
+        driver.RunFrames(1);
+        return std::string();
+    });
     driver.AddExpectation("traffic-overlaps", [&driver](const Words& w, const std::string&) {
         int want = 0;
         if (w.size() != 1 || !ParseNumber(w[0], want)) return std::string("usage: expect traffic-overlaps NUMBER");
@@ -20,6 +29,13 @@ void AddWorldCommands(ScriptDriver& driver) {
         int seen = traffic->overlapCount();
         return seen == want ? std::string()
                             : "traffic cars overlapped " + std::to_string(seen) + " times, not " + w[0];
+    });
+    driver.AddExpectation("camera-clear", [&driver](const Words& w, const std::string&) {
+        if (!w.empty()) return std::string("usage: expect camera-clear");
+        auto* car = platform::PlayerVehicle();
+        if (!car) return std::string("there is no player vehicle");
+        std::string why;
+        return platform::CameraClear(driver.engine(), *car, &why) ? std::string() : why;
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
+#include "drive/play_scene_menu_manager.h"
 #include "engine/ui/widget.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -29,11 +30,13 @@ ViewBearing BearingFromCamera(engine::Vec3 cameraAt, const engine::Quat& cameraR
     return out;
 }
 
-engine::Vec3 IndicatorPlace(float bearingDegrees) {
+engine::Vec3 IndicatorPlace(float bearingDegrees, float extraHalfWidth, float extraHalfHeight) {
     float a = bearingDegrees / kDegrees;
     float dx = std::sin(a), dy = -std::cos(a);  // screen y grows downwards; ahead is up
-    float sx = std::fabs(dx) > 1e-6f ? PoliceIndicator::kHalfWidth / std::fabs(dx) : 1e9f;
-    float sy = std::fabs(dy) > 1e-6f ? PoliceIndicator::kHalfHeight / std::fabs(dy) : 1e9f;
+    float hw = PoliceIndicator::kHalfWidth + std::max(extraHalfWidth, 0.0f);
+    float hh = PoliceIndicator::kHalfHeight + std::max(extraHalfHeight, 0.0f);
+    float sx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f;
+    float sy = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f;
     float s = std::min(sx, sy);
     return {PoliceIndicator::kCentreX + dx * s, PoliceIndicator::kCentreY + dy * s, 0};
 }
@@ -53,12 +56,16 @@ engine::Camera* PoliceIndicator::MainCamera() const {
 void PoliceIndicator::LateUpdate() {
     if (!indicator) return;
     engine::Camera* cam = MainCamera();
-    bool show = police && cam && police->activeInHierarchy() && !police->destroyed();
+    // Only while driving: over the workshop or the pause menu it would cover their buttons.
+    const PlaySceneMenuManager* menu = PlaySceneMenuManager::Instance();
+    bool driving = !menu || !menu->canvasControl || menu->canvasControl->activeInHierarchy();
+    bool show = driving && police && cam && police->activeInHierarchy() && !police->destroyed();
     ViewBearing seen;
     if (show) {
         const engine::Transform& view = cam->transform();
+        const engine::CanvasFrame& frame = engine::Engine::Get().canvasFrame();  // the window's shape
         seen = BearingFromCamera(view.position(), view.rotation(), cam->fieldOfView,
-                                 engine::kCanvasWidth / engine::kCanvasHeight, police->transform().position());
+                                 frame.width / frame.height, police->transform().position());
         show = !seen.inView;
     }
     if (indicator->activeSelf() != show) indicator->SetActive(show);
@@ -66,7 +73,9 @@ void PoliceIndicator::LateUpdate() {
     // Distance from the player's car, not from the camera behind it.
     engine::Vec3 from = cam->transform().position();
     if (platform::VehicleController* car = platform::PlayerVehicle()) from = car->transform().position();
-    engine::Vec3 at = IndicatorPlace(seen.bearingDegrees);
+    engine::UiRect safe = engine::Engine::Get().canvasFrame().SafeArea();
+    engine::Vec3 at = IndicatorPlace(seen.bearingDegrees, (safe.width - engine::kCanvasWidth) * 0.5f,
+                                     (safe.height - engine::kCanvasHeight) * 0.5f);
     float a = seen.bearingDegrees / kDegrees;
     auto centreOn = [](engine::Widget* w, float x, float y) {
         if (!w) return;

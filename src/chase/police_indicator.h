@@ -28,8 +28,9 @@ ViewBearing BearingFromCamera(engine::Vec3 cameraAt, const engine::Quat& cameraR
                               float aspect, engine::Vec3 point);
 
 // Where on the screen the indicator stands for a bearing: on the border of the box
-// round the screen's middle, in canvas units.
-engine::Vec3 IndicatorPlace(float bearingDegrees);
+// round the screen's middle, in canvas units. A window wider (or taller) than the
+// design widens the box by the extra, as the controls move out to its edges.
+engine::Vec3 IndicatorPlace(float bearingDegrees, float extraHalfWidth = 0, float extraHalfHeight = 0);
 
 class PoliceIndicator : public engine::Component {
 public:

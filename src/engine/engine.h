@@ -16,6 +16,7 @@
 #include "engine/routine.h"
 #include "engine/settings_store.h"
 #include "engine/time.h"
+#include "engine/ui/canvas_frame.h"
 
 namespace engine {
 
@@ -110,11 +111,17 @@ public:
     void SetQualityLevel(int level);
     static constexpr int kQualityLevels = 3;
 
+    // The window as the widgets see it (1280x720 until a window says otherwise), for
+    // game code that frames the 3D view round its panels.
+    const CanvasFrame& canvasFrame() const { return canvasFrame_; }
+    void SetCanvasFrame(const CanvasFrame& frame) { canvasFrame_ = frame; }
+
     // Quitting: the frame loop ends after the current frame.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
 private:
+    CanvasFrame canvasFrame_;
     friend class GameObject;
     friend class Component;
     struct RunningRoutine {

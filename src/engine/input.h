@@ -23,10 +23,26 @@ public:
     void Release(Key k);
     bool WentDown(Key k) const { return down_.count(static_cast<int>(k)) != 0; }
     bool Held(Key k) const { return held_.count(static_cast<int>(k)) != 0; }
-    void EndFrame() { down_.clear(); }
-    void ReleaseAll() { held_.clear(); down_.clear(); }
+    void EndFrame() {
+        down_.clear();
+        dragX_ = dragY_ = 0;
+    }
+    void ReleaseAll() {
+        held_.clear();
+        down_.clear();
+        dragX_ = dragY_ = 0;
+    }
+    // A finger or the mouse dragged across the open screen (on no control) this frame,
+    // in canvas units, right and down positive: the driving camera orbits with it.
+    void AddScreenDrag(float dx, float dy) {
+        dragX_ += dx;
+        dragY_ += dy;
+    }
+    float screenDragX() const { return dragX_; }
+    float screenDragY() const { return dragY_; }
 
 private:
+    float dragX_ = 0, dragY_ = 0;
     std::unordered_set<int> down_;
     std::unordered_set<int> held_;
 };

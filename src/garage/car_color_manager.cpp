@@ -64,6 +64,8 @@ void CarColorManager::Apply_Color() {
         return;
     }
     player->*car->color = currentColor;
+    // Bought: the shown car wears the stored colour, and nothing is previewed.
+    ForgetPreview();
     ApplyColorSucceed();
     if (auto* menu = MainMenuManager::Instance()) menu->UpdateTextMoney();
     player->SavePlayer();
@@ -77,6 +79,17 @@ void CarColorManager::NotEnoughMoneyForColorChange() {
 
 void CarColorManager::Back_Color() {
     ClosePaintShop();
+    ForgetPreview();
+}
+
+void CarColorManager::SelectCar(engine::MeshRenderer* body, std::int32_t carNumber) {
+    if (body != selectedRenderer || carNumber != selectedCarNumber) ForgetPreview();
+    selectedRenderer = body;
+    selectedCarNumber = carNumber;
+}
+
+void CarColorManager::ForgetPreview() {
+    currentColor.clear();
     const CarRecord* car = FindCar(selectedCarNumber);
     Player* player = Player::Instance();
     if (!car || !player || !selectedRenderer) return;

@@ -23,7 +23,8 @@ public:
     // The garage selection: written only by the showcase car that is shown.
     engine::MeshRenderer* selectedRenderer = nullptr;
     std::int32_t selectedCarNumber = 0;
-    // The colour last previewed; nothing is previewed when the garage opens.
+    // The colour previewed on the shown car; empty when nothing is previewed (the
+    // garage opens so, and Back, Apply and showing another car forget it).
     std::string currentColor;
 
     // Each showcase car's body, painted when the garage starts.
@@ -69,9 +70,14 @@ public:
     void Back_Color();
     // Paints every showcase car in its stored colour.
     void GetColors();
+    // The showcase shows another car: the selection moves to it, and a preview on the
+    // car that went is forgotten (its stored colour goes back on it).
+    void SelectCar(engine::MeshRenderer* body, std::int32_t carNumber);
 
     // The preview of the colour at that position of PaintColors().
     void PreviewColor(int colorIndex);
+    // Forgets the preview and puts the stored colour back on the shown car.
+    void ForgetPreview();
     // The garage's selected car with the profile, for the garage's displays and
     // shops; null while there is no garage, no profile, or the number is none of the eleven.
     struct Selection {

@@ -75,4 +75,16 @@ int StatLevel(const CarRecord& car, const Player& player, const CarUpgradeManage
     return -1;
 }
 
+int NextStatLevel(const CarRecord& car, const Player& player, const CarUpgradeManager& catalogue, Stat stat) {
+    const int level = StatLevel(car, player, catalogue, stat);
+    if (level >= 0) return level + 1;
+    // A value in no entry (an old or edited save): the first level that improves on it.
+    const StatTable& table = catalogue.*car.statTables[static_cast<int>(stat)];
+    const std::int32_t value = player.*car.stats[static_cast<int>(stat)];
+    const bool rising = table[3] >= table[0];
+    for (int k = 1; k < 4; ++k)
+        if (rising ? table[k] > value : table[k] < value) return k;
+    return 4;
+}
+
 }  // namespace fuelrun

@@ -77,5 +77,8 @@ const CarRecord* FindCar(int carNumber);
 // The car's stat level (0..3): the position of the stored value in its table, the
 // first equal entry winning; -1 when the value is in no entry.
 int StatLevel(const CarRecord& car, const Player& player, const CarUpgradeManager& catalogue, Stat stat);
+// The level the stat's next purchase buys (1..3), or 4 when none is left: the level
+// after StatLevel, or for a value in no entry the first level that improves on it.
+int NextStatLevel(const CarRecord& car, const Player& player, const CarUpgradeManager& catalogue, Stat stat);
 
 }  // namespace fuelrun

@@ -1,5 +1,7 @@
 #include "garage/change_car_menu.h"
 
+#include <cctype>
+
 #include "engine/log.h"
 #include "garage/car_color_manager.h"
 #include "garage/car_table.h"
@@ -45,8 +47,16 @@ void ChangeCarMenu::UpdateCarValues() {
     const CarRecord* car = selected->car;
     Player* player = selected->player;
     engine::Slider* bars[kStatCount] = {sliderSpeed, sliderAcc, sliderHandling, sliderFuel};
-    for (int s = 0; s < kStatCount; ++s)
+    for (int s = 0; s < kStatCount; ++s) {
         if (bars[s]) bars[s]->SetValueWithoutNotify(static_cast<float>(player->*car->stats[s]));
+        if (statValues[s]) statValues[s]->text = std::to_string(player->*car->stats[s]);
+    }
+    if (carName) {
+        std::string name = car->look.displayName;
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        carName->text = name;
+    }
+    if (carPlace) carPlace->text = std::to_string(currentCar + 1) + " / " + std::to_string(cars.size());
     if (imageTurbo) imageTurbo->SetActive(player->*car->turbo);
     if (imageNos) imageNos->SetActive(player->*car->nos);
 }

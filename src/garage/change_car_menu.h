@@ -1,6 +1,7 @@
 #pragma once
 // The showcase: one car shown at a time, browsed with next and previous (wrapping
 // round both ways), and the stats display of the shown car.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,13 +20,16 @@ public:
     std::int32_t currentCar = 0;
     engine::Slider *sliderSpeed = nullptr, *sliderAcc = nullptr, *sliderHandling = nullptr, *sliderFuel = nullptr;
     engine::GameObject *imageTurbo = nullptr, *imageNos = nullptr;
+    // The shown car's name and its place in the showcase ("3 / 11"), and each bar's value.
+    engine::Text *carName = nullptr, *carPlace = nullptr;
+    std::array<engine::Text*, 4> statValues{};
 
     // Opening the garage: shows the car at the profile's position.
     void Awake() override;
 
     void NextCar();
     void PrevCar();
-    // The stats display for the selected car.
+    // The stats display for the selected car, with its name and place.
     void UpdateCarValues();
 
 private:

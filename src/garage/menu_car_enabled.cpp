@@ -11,8 +11,7 @@ void MenuCarEnabled::OnEnable() { StartRoutine(Announce()); }
 engine::Routine MenuCarEnabled::Announce() {
     co_await engine::WaitUntil([] { return CarColorManager::Instance() != nullptr; });
     CarColorManager* selection = CarColorManager::Instance();
-    selection->selectedRenderer = body;
-    selection->selectedCarNumber = carNumber;
+    selection->SelectCar(body, carNumber);
     if (auto* menu = MainMenuManager::Instance()) menu->UpdateCarInfos();
     if (auto* showcase = ChangeCarMenu::Instance()) showcase->UpdateCarValues();
 }

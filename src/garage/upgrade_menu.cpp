@@ -69,14 +69,13 @@ void UpgradeMenu::GetUpgradeMenuValues() {
 
     for (int s = 0; s < kStatCount; ++s) {
         const StatRow& row = kStatRows[s];
-        int level = StatLevel(*car, *player, catalogue, static_cast<Stat>(s));
-        if (level < 0) continue;  // a value in no entry leaves the row as it was
-        for (int m = 0; m < 3; ++m) ShowObject(this->*row.stars[m], m < level);
-        bool full = level == 3;
-        if (!full) {
-            this->*row.price = prices[level];
-            this->*row.nextLevel = level + 1;
-        }
+        // Always this car's own row: a value in no entry shows the next level it can
+        // reach, never a price left from the car shown before.
+        const int next = NextStatLevel(*car, *player, catalogue, static_cast<Stat>(s));
+        for (int m = 0; m < 3; ++m) ShowObject(this->*row.stars[m], m < next - 1);
+        bool full = next > 3;
+        this->*row.price = full ? 0 : prices[next - 1];
+        this->*row.nextLevel = full ? 0 : next;
         SetText(this->*row.text, full ? kFullText : std::to_string(this->*row.price));
         SetInteractable(this->*row.button, !full);
     }

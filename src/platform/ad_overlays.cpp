@@ -1,7 +1,9 @@
 #include "platform/ad_overlays.h"
 
+#include "engine/anim/panel_intro.h"
 #include "engine/ui/canvas_frame.h"
 
+#include "engine/anim/panel_intro.h"
 #include "engine/ui/canvas_frame.h"
 
 namespace platform {
@@ -17,6 +19,7 @@ W* AddWidget(engine::Engine& engine, engine::GameObject* parent, const std::stri
 engine::GameObject* NewRoot(engine::Engine& engine, const std::string& name) {
     engine::GameObject* root = engine.CreateObject(name);
     engine.DontDestroyOnLoad(root);
+    root->AddComponent<engine::PanelIntro>();  // comes in rather than popping up
     return root;
 }
 }  // namespace
@@ -46,16 +49,16 @@ FullScreenAd BuildFullScreenAd(engine::Engine& engine, const std::string& name, 
     // The poster: a car racing out of town at dusk, with the police behind.
     auto* poster = AddWidget<engine::Image>(engine, ad.root, "Poster", {170, 40, 940, 480});
     poster->sprite = "ad_poster";
-    auto* brand = AddWidget<engine::Text>(engine, ad.root, "Brand", {170, 60, 940, 110});
+    auto* brand = AddWidget<engine::Text>(engine, ad.root, "Brand", {260, 60, 760, 110});
     brand->text = "FUEL RUN";
     brand->fontSize = 96;
     brand->outline = 6;
     brand->color = engine::Color::Rgb(255, 200, 60);
-    auto* ribbon = AddWidget<engine::Image>(engine, ad.root, "Ribbon", {310, 178, 660, 60});
+    auto* ribbon = AddWidget<engine::Image>(engine, ad.root, "Ribbon", {290, 178, 700, 60});
     ribbon->color = engine::Color::Rgb(200, 30, 40, 0.92f);
-    auto* title = AddWidget<engine::Text>(engine, ad.root, "Headline", {320, 178, 640, 60});
+    auto* title = AddWidget<engine::Text>(engine, ad.root, "Headline", {300, 178, 680, 60});
     title->text = headline;
-    title->fontSize = 30;
+    title->fontSize = 28;
     auto* tagBack = AddWidget<engine::Image>(engine, ad.root, "AdTagBack", {184, 52, 56, 30});
     tagBack->color = engine::Color::Rgb(255, 200, 60);
     auto* tag = AddWidget<engine::Text>(engine, ad.root, "AdTag", {184, 52, 56, 30});

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/time.h"
 
 namespace platform {
@@ -29,8 +31,18 @@ void OrbitCamera::LateUpdate() {
     float y = yaw * engine::kDegToRad, p = pitch * engine::kDegToRad;
     engine::Vec3 offset{std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)};
     engine::Vec3 pos = target + offset * distance;
+    engine::Quat look = engine::LookRotation(target - pos);
+    if (screenShiftX != 0 || screenShiftY != 0) {
+        // The camera slides sideways in its own plane, so the target keeps its size
+        // and moves on the screen: metres per canvas unit at the target's distance.
+        const auto* cam = gameObject().GetComponent<engine::Camera>();
+        float fov = (cam ? cam->fieldOfView : 60) * engine::kDegToRad;
+        float perUnit = 2 * distance * std::tan(fov * 0.5f) / gameObject().engine().canvasFrame().height;
+        pos = pos - look.Rotate(engine::Vec3::Right()) * (screenShiftX * perUnit) +
+              look.Rotate(engine::Vec3::Up()) * (screenShiftY * perUnit);
+    }
     transform().SetPosition(pos);
-    transform().SetRotation(engine::LookRotation(target - pos));
+    transform().SetRotation(look);
 }
 
 }  // namespace platform

@@ -16,6 +16,9 @@ public:
     float pitch = 12;   // degrees above the horizon
     float minPitch = 2, maxPitch = 45;
     float autoTurnSpeed = 6;  // degrees per second while nobody drags
+    // Where the target shows on the screen, in canvas units from the middle (right and
+    // down positive): the garage moves the car beside the panel that is open.
+    float screenShiftX = 0, screenShiftY = 0;
 
     // Input from the window: a drag in canvas pixels and a zoom step; ignored while
     // the component is off.

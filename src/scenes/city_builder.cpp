@@ -1,42 +1,50 @@
 #include "scenes/city_builder.h"
 
+#include <map>
+#include <utility>
+
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "scenes/city_look.h"
 
 namespace fuelrun {
 namespace {
 using engine::Vec3;
+using city_look::CityRandom;
 
-// A small seeded generator of our own, so a seed gives the same city everywhere.
-struct CityRandom {
-    uint32_t state;
-    explicit CityRandom(uint32_t seed) : state(seed ? seed : 1) {}
-    float Next01() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return (state >> 8) * (1.0f / 16777216.0f);
-    }
-    float Range(float a, float b) { return a + (b - a) * Next01(); }
-};
+// The city is drawn in pieces of two by two blocks, so what is behind the camera is
+// left out, yet the whole town is a few dozen draw calls.
+constexpr int kBlocksPerPiece = 2;
 
-engine::GameObject* Slab(engine::Engine& e, engine::GameObject* parent, const char* name, Vec3 centre, Vec3 size,
-                         engine::MeshShape shape, engine::MaterialRef material, bool solid, int layer) {
+// A box that the cars hit, not drawn: the drawn city is merged into big meshes.
+engine::GameObject* Solid(engine::Engine& e, engine::GameObject* parent, const char* name, Vec3 centre, Vec3 size,
+                          int layer) {
     engine::GameObject* o = e.CreateObject(name, parent);
     o->SetLayer(layer);
     o->transform().localPosition = centre;
     o->transform().localScale = size;
-    auto* mesh = o->AddComponent<engine::MeshRenderer>();
-    mesh->mesh.shape = shape;
-    mesh->material = std::move(material);
-    if (solid) o->AddComponent<engine::BoxCollider>();  // unit box, sized by the object's scale
+    o->AddComponent<engine::BoxCollider>();  // unit box, sized by the object's scale
     return o;
 }
 
-// Flat surfaces at street level shade nothing that stands on them; leaving them out of
-// the shadow map spares filling most of it every frame.
-void CastsNoShadow(engine::GameObject* o) { o->GetComponent<engine::MeshRenderer>()->castShadows = false; }
+void Drawn(engine::Engine& e, engine::GameObject* parent, const std::string& name, engine::MeshBuilder& b,
+           const engine::MaterialRef& material, int layer, bool casts, bool small) {
+    if (b.empty()) return;
+    engine::GameObject* o = e.CreateObject(name, parent);
+    o->SetLayer(layer);
+    auto* r = o->AddComponent<engine::MeshRenderer>();
+    r->mesh.shape = engine::MeshShape::Custom;
+    r->mesh.data = b.Take();
+    r->material = material;
+    r->castShadows = casts;
+    r->staticGeometry = true;
+    r->smallDetail = small;
+}
+
+struct Piece {
+    engine::MeshBuilder ground, solid;
+};
 }  // namespace
 
 City BuildCity(engine::Engine& e, const CitySpec& plan) {
@@ -50,42 +58,53 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
     city.centre = g.origin + Vec3{span * 0.5f, 0, spanZ * 0.5f};
 
     city.root = e.CreateObject("City");
-    auto asphalt = engine::MakeMaterial("asphalt", engine::Color::Rgb(52, 54, 58));
-    auto pavement = engine::MakeMaterial("pavement", engine::Color::Rgb(150, 146, 138));
-    auto grass = engine::MakeMaterial("grass", engine::Color::Rgb(86, 120, 70));
-    auto wall = engine::MakeMaterial("wall", engine::Color::Rgb(120, 110, 100));
-    const engine::Color facades[] = {engine::Color::Rgb(196, 180, 160), engine::Color::Rgb(150, 160, 175),
-                                     engine::Color::Rgb(210, 200, 190), engine::Color::Rgb(120, 130, 140),
-                                     engine::Color::Rgb(180, 140, 120)};
-    std::vector<engine::MaterialRef> facadeMats;
-    for (size_t i = 0; i < std::size(facades); ++i)
-        facadeMats.push_back(engine::MakeMaterial("facade" + std::to_string(i), facades[i]));
+    auto surface = engine::MakeMaterial("city", engine::Color::White(), 0, 0.15f);
+    std::map<std::pair<int, int>, Piece> pieces;
+    auto pieceAt = [&](Vec3 p) -> Piece& {
+        int i = static_cast<int>(std::floor((p.x - g.origin.x) / (pitch * kBlocksPerPiece)));
+        int k = static_cast<int>(std::floor((p.z - g.origin.z) / (pitch * kBlocksPerPiece)));
+        return pieces[{std::clamp(i, 0, (g.blocksX - 1) / kBlocksPerPiece), std::clamp(k, 0, (g.blocksZ - 1) / kBlocksPerPiece)}];
+    };
 
     // One flat collider carries every wheel; the drawn surfaces sit on it.
     const float margin = 60;
     Vec3 groundSize{span + 2 * margin, 1, spanZ + 2 * margin};
-    engine::GameObject* ground = Slab(e, city.root, "Ground", city.centre + Vec3{0, -0.5f, 0}, groundSize,
-                                      engine::MeshShape::Box, grass, true, plan.layer);
-    ground->SetTag("Ground");
-    CastsNoShadow(ground);
+    Solid(e, city.root, "Ground", city.centre + Vec3{0, -0.5f, 0}, groundSize, plan.layer)->SetTag("Ground");
+    engine::MeshBuilder grass;
+    city_look::Flat(grass, city.centre.x - groundSize.x * 0.5f, city.centre.z - groundSize.z * 0.5f,
+                    city.centre.x + groundSize.x * 0.5f, city.centre.z + groundSize.z * 0.5f, -0.03f,
+                    {engine::Color::Rgb(92, 132, 72), engine::SurfacePattern::Grass, 0},
+                    [](float x, float z) { return std::pair{x, z}; });
+    Drawn(e, city.root, "CityGrass", grass, surface, plan.layer, false, false);
 
-    // Roads along x and along z, and the junction squares.
+    // Roads between the junctions, with crossings at their ends, and the junctions.
     const float w = g.roadWidth;
+    auto junction = [&](int i, int k) { return g.origin + Vec3{i * pitch, 0, k * pitch}; };
     for (int k = 0; k < g.JunctionsZ(); ++k)
-        CastsNoShadow(Slab(e, city.root, "RoadX", g.origin + Vec3{span * 0.5f, 0.01f, k * pitch}, {span + w, 0.02f, w},
-             engine::MeshShape::Box, asphalt, false, plan.layer));
-    for (int i = 0; i < g.JunctionsX(); ++i)
-        CastsNoShadow(Slab(e, city.root, "RoadZ", g.origin + Vec3{i * pitch, 0.011f, spanZ * 0.5f}, {w, 0.02f, spanZ + w},
-             engine::MeshShape::Box, asphalt, false, plan.layer));
+        for (int i = 0; i < g.JunctionsX(); ++i) {
+            Vec3 j = junction(i, k);
+            city_look::Junction(pieceAt(j).ground, j, w);
+            if (i + 1 < g.JunctionsX()) {
+                Vec3 a = j + Vec3{w * 0.5f, 0, 0}, b = junction(i + 1, k) - Vec3{w * 0.5f, 0, 0};
+                city_look::RoadStretch(pieceAt((a + b) * 0.5f).ground, a, b, w, true);
+            }
+            if (k + 1 < g.JunctionsZ()) {
+                Vec3 a = j + Vec3{0, 0, w * 0.5f}, b = junction(i, k + 1) - Vec3{0, 0, w * 0.5f};
+                city_look::RoadStretch(pieceAt((a + b) * 0.5f).ground, a, b, w, false);
+            }
+        }
 
-    // Blocks: a pavement and two to four buildings each.
+    // Blocks: a pavement, two to four buildings and the furniture along the kerbs.
+    int blockIndex = 0;
     for (int bz = 0; bz < g.blocksZ; ++bz)
-        for (int bx = 0; bx < g.blocksX; ++bx) {
+        for (int bx = 0; bx < g.blocksX; ++bx, ++blockIndex) {
             Vec3 c = g.origin + Vec3{(bx + 0.5f) * pitch, 0, (bz + 0.5f) * pitch};
-            CastsNoShadow(Slab(e, city.root, "Pavement", c + Vec3{0, 0.06f, 0}, {g.blockSize, 0.12f, g.blockSize},
-                               engine::MeshShape::Box, pavement, false, plan.layer));
+            Piece& piece = pieceAt(c);
+            city_look::Pavement(piece.ground, c, g.blockSize);
             float inner = g.blockSize - 2 * plan.pavement;
             int lots = rnd.Next01() < 0.5f ? 2 : 4;
+            float lowest = 1e9f;
+            Vec3 lowestAt;
             for (int l = 0; l < lots; ++l) {
                 Vec3 size, offset;
                 if (lots == 2) {
@@ -96,11 +115,26 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
                     offset = {((l % 2) - 0.5f) * inner * 0.5f, 0, ((l / 2) - 0.5f) * inner * 0.5f};
                 }
                 size.y = rnd.Range(plan.buildingMinHeight, plan.buildingMaxHeight);
-                auto& mat = facadeMats[size_t(rnd.Next01() * facadeMats.size()) % facadeMats.size()];
-                engine::GameObject* b = Slab(e, city.root, "Building", c + offset + Vec3{0, size.y * 0.5f, 0}, size,
-                                             engine::MeshShape::Box, mat, true, plan.layer);
+                engine::GameObject* b = Solid(e, city.root, "Building", c + offset + Vec3{0, size.y * 0.5f, 0}, size,
+                                              plan.layer);
                 city.buildings.push_back(b);
+                Vec3 at = c + offset;
+                city_look::Building(piece.solid,
+                                    {{at.x - size.x * 0.5f, 0, at.z - size.z * 0.5f},
+                                     {at.x + size.x * 0.5f, size.y, at.z + size.z * 0.5f}},
+                                    rnd);
+                if (size.y < lowest) lowest = size.y, lowestAt = at;
             }
+            // Some blocks carry a billboard with one of the game's posters on their
+            // lowest roof, facing a road.
+            if (rnd.Next01() < 0.45f) {
+                float yaw = static_cast<float>(rnd.Below(4)) * 90.0f;
+                Vec3 foot{lowestAt.x, lowest + 0.5f, lowestAt.z};
+                city_look::Billboard(piece.solid, foot, yaw, 9, 4.5f, 1.5f, rnd.Below(4));
+            }
+            engine::MeshBuilder furniture;
+            city_look::StreetFurniture(furniture, c, g.blockSize, plan.pavement, rnd);
+            Drawn(e, city.root, "CityProps_" + std::to_string(blockIndex), furniture, surface, plan.layer, true, true);
         }
 
     // Walls round the outer roads keep the cars in town.
@@ -109,14 +143,26 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
     Vec3 lo = g.origin - Vec3{half, 0, half};
     Vec3 hi = g.origin + Vec3{span + half, 0, spanZ + half};
     float lenX = hi.x - lo.x, lenZ = hi.z - lo.z;
-    Slab(e, city.root, "Wall", {city.centre.x, wallH * 0.5f, lo.z - wallT * 0.5f}, {lenX + 2 * wallT, wallH, wallT},
-         engine::MeshShape::Box, wall, true, plan.layer);
-    Slab(e, city.root, "Wall", {city.centre.x, wallH * 0.5f, hi.z + wallT * 0.5f}, {lenX + 2 * wallT, wallH, wallT},
-         engine::MeshShape::Box, wall, true, plan.layer);
-    Slab(e, city.root, "Wall", {lo.x - wallT * 0.5f, wallH * 0.5f, city.centre.z}, {wallT, wallH, lenZ},
-         engine::MeshShape::Box, wall, true, plan.layer);
-    Slab(e, city.root, "Wall", {hi.x + wallT * 0.5f, wallH * 0.5f, city.centre.z}, {wallT, wallH, lenZ},
-         engine::MeshShape::Box, wall, true, plan.layer);
+    const std::pair<Vec3, Vec3> walls[4] = {
+        {{city.centre.x, wallH * 0.5f, lo.z - wallT * 0.5f}, {lenX + 2 * wallT, wallH, wallT}},
+        {{city.centre.x, wallH * 0.5f, hi.z + wallT * 0.5f}, {lenX + 2 * wallT, wallH, wallT}},
+        {{lo.x - wallT * 0.5f, wallH * 0.5f, city.centre.z}, {wallT, wallH, lenZ}},
+        {{hi.x + wallT * 0.5f, wallH * 0.5f, city.centre.z}, {wallT, wallH, lenZ}},
+    };
+    engine::MeshBuilder wallMesh;
+    engine::MeshBuilder::Face concrete{engine::Color::Rgb(150, 140, 128), engine::SurfacePattern::Paving, 0};
+    for (const auto& [centre, size] : walls) {
+        Solid(e, city.root, "Wall", centre, size, plan.layer);
+        wallMesh.Box(centre - size * 0.5f, centre + size * 0.5f, concrete, concrete);
+    }
+    Drawn(e, city.root, "CityWalls", wallMesh, surface, plan.layer, true, false);
+
+    int pieceIndex = 0;
+    for (auto& [key, piece] : pieces) {
+        std::string n = std::to_string(pieceIndex++);
+        Drawn(e, city.root, "CityStreets_" + n, piece.ground, surface, plan.layer, false, false);
+        Drawn(e, city.root, "CityBuildings_" + n, piece.solid, surface, plan.layer, true, false);
+    }
 
     engine::GameObject* roadsObject = e.CreateObject("Roads", city.root);
     city.roads = roadsObject->AddComponent<platform::RoadNetwork>();

@@ -3,6 +3,8 @@
 #include "ads/ad_control_menu.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "garage/garage_looks.h"
+#include "platform/orbit_camera.h"
 #include "scenes/garage/garage_builders.h"
 #include "scenes/manager_object.h"
 #include "scenes/scenes.h"
@@ -20,7 +22,7 @@ void BuildGarageScene(engine::Engine& engine) {
 
     engine::GameObject& menuObject = menu->gameObject();
     auto* click = menuObject.AddComponent<engine::AudioSource>();
-    click->outputAudioMixerGroup = &engine.audio().mixer().sfx();
+    click->outputAudioMixerGroup = &engine.audio().mixer().interface();
     menu->clickAudio = sounds::Click;
     menuObject.AddComponent<AdControlMenu>();
 
@@ -33,6 +35,13 @@ void BuildGarageScene(engine::Engine& engine) {
     BuildSettingsPanel(g);
     BuildDrivePanel(g);
     BuildMessagePanels(g);
+    // The turntable camera keeps the car in view beside whichever panel is open.
+    if (menu->menuCam) {
+        auto* framing = menu->menuCam->AddComponent<ShowcaseFraming>();
+        framing->orbit = menu->menuCam->GetComponent<platform::OrbitCamera>();
+        framing->leftOfCar = engine.FindAny("panelCarStats_Background")->GetComponent<engine::Image>();
+        framing->rightOfCar = engine.FindAny("panelUpgradeCar_Background")->GetComponent<engine::Image>();
+    }
 
     // The selection holder first, so the shown car can announce itself at once; the
     // showcase last, since opening it shows the car.

@@ -1,9 +1,13 @@
 #include "scenes/ui_builder.h"
 
+#include "engine/anim/panel_intro.h"
+
 namespace fuelrun::ui {
 
 engine::GameObject* MakePanel(engine::Engine& e, const std::string& name, engine::GameObject* parent, bool active) {
     engine::GameObject* panel = e.CreateObject(name, parent);
+    // A panel that starts hidden is a screen switched on later: it comes in.
+    if (!active) panel->AddComponent<engine::PanelIntro>();
     panel->SetActive(active);
     return panel;
 }

@@ -18,9 +18,11 @@ constexpr engine::Color Accent = engine::Color::Rgb(255, 176, 32);
 constexpr engine::Color Go = engine::Color::Rgb(38, 160, 74);
 constexpr engine::Color Muted = engine::Color::Rgb(170, 176, 186);
 constexpr engine::Color Gold = engine::Color::Rgb(255, 204, 51);  // money
+constexpr engine::Color Short = engine::Color::Rgb(255, 110, 96);  // money still missing
 }  // namespace palette
 
 // An object that groups widgets and is switched as a whole; shown or not from the start.
+// One that starts hidden fades and slides in each time it is shown.
 engine::GameObject* MakePanel(engine::Engine& e, const std::string& name, engine::GameObject* parent,
                               bool active = true);
 // Keeps the object's widgets (and those below it) by the window edges named, on any

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kMasterVolume = "masterVolume";
 constexpr const char* kMusicVolume = "musicVolume";
 constexpr const char* kSfxVolume = "sfxVolume";
+constexpr const char* kInterfaceVolume = "interfaceVolume";
 
 void SetLevel(engine::AudioMixerGroup* group, const char* parameter, float decibels) {
     if (!group) return;
@@ -34,6 +35,7 @@ void AudioSoundManager::Awake() {
     if (!master) master = &mixer.master();
     if (!sfx) sfx = &mixer.sfx();
     if (!music) music = &mixer.music();
+    if (!interface) interface = &mixer.interface();
     if (menuMusic.empty()) menuMusic = sounds::MenuMusic;
     if (gameMusic.empty()) gameMusic = sounds::GameMusic;
 }
@@ -51,6 +53,10 @@ void AudioSoundManager::SetMusicVolume(float musicVolume) {
 
 void AudioSoundManager::SetSFXVolume(float sfxVolume) { SetLevel(sfx, kSfxVolume, sfxVolume); }
 
+void AudioSoundManager::SetInterfaceVolume(float interfaceVolume) {
+    SetLevel(interface, kInterfaceVolume, interfaceVolume);
+}
+
 void AudioSoundManager::SetMasterVolume(float masterVolume) { SetLevel(master, kMasterVolume, masterVolume); }
 
 void AudioSoundManager::LoadVolumeData() {
@@ -61,6 +67,7 @@ void AudioSoundManager::LoadVolumeData() {
     float effectLevel = p->preferred_effectVolume;
     SetMusicVolume(musicLevel);
     SetSFXVolume(effectLevel);
+    SetInterfaceVolume(effectLevel);
 }
 
 void AudioSoundManager::StartMenuMusic() { StartMusic(menuMusic); }

@@ -19,6 +19,7 @@ public:
     engine::AudioMixerGroup* master = nullptr;  // its mixer holds "masterVolume"
     engine::AudioMixerGroup* sfx = nullptr;     // its mixer holds "sfxVolume"
     engine::AudioMixerGroup* music = nullptr;   // its mixer holds "musicVolume"
+    engine::AudioMixerGroup* interface = nullptr;  // button clicks; its mixer holds "interfaceVolume"
     engine::AudioSource* asource = nullptr;     // the music player, taken from this object at start
     engine::AudioClip menuMusic;                // the garage music
     engine::AudioClip gameMusic;                // the drive music
@@ -34,8 +35,12 @@ public:
     // music preference (not saved here).
     void SetMusicVolume(float musicVolume);
     void SetSFXVolume(float sfxVolume);
+    // The clicks' level: always the player's effects preference, whatever the effects
+    // group is held at.
+    void SetInterfaceVolume(float interfaceVolume);
     void SetMasterVolume(float masterVolume);
-    // The profile's stored music and effects levels into the mixer.
+    // The profile's stored music and effects levels into the mixer (the effects level
+    // to the clicks too).
     void LoadVolumeData();
     void StartMenuMusic();
     void StartGameMusic();

@@ -57,11 +57,13 @@ void MainMenuManager::ApplySetting_MusicVolume(engine::Slider& slider) {
     player->SavePlayer();
 }
 
-// Effects stay muted in the garage; the level is heard in the next drive.
+// Effects stay muted in the garage; the level is heard in the next drive, and in the
+// garage's own clicks at once.
 void MainMenuManager::ApplySetting_SfxVolume(engine::Slider& slider) {
     Player* player = Player::Instance();
     if (!player) return;
     player->preferred_effectVolume = slider.value();
+    if (AudioSoundManager* audio = AudioSoundManager::Instance()) audio->SetInterfaceVolume(slider.value());
     player->SavePlayer();
 }
 

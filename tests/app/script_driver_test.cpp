@@ -31,6 +31,7 @@ TEST_F(ScriptDriverTest, BadLinesFailWithTheirNumberAndReason) {
     const Case cases[] = {
         {"wait 0.1\nfly away\n", 2, "unknown command \"fly\""},
         {"# comment\n\npress Nowhere\n", 3, "there is no Nowhere"},
+        {"\v\f\n\x0b \nfly\n", 3, "unknown command \"fly\""},  // lines of other white space hold nothing
         {"wait soon\n", 1, "'soon' is not a number of seconds from 0 to 3600"},
         // Huge and non-finite times are refused before a single frame runs.
         {"wait 1e30\n", 1, "'1e30' is not a number of seconds from 0 to 3600"},

@@ -34,3 +34,17 @@ TEST_F(GarageAudioTest, MusicSliderIsHeardAtOnceAndStoredExactly) {
     EXPECT_FLOAT_EQ(audio().level("musicVolume"), -25.5f);
     EXPECT_FLOAT_EQ(player().preferred_musicVolume, -25.5f);
 }
+
+TEST_F(GarageAudioTest, ButtonClicksAreHeardAtTheEffectsPreferenceWhileTheEffectsStayMuted) {
+    struct Case { float preference; const char* heard; };
+    for (Case c : {Case{-5, "audible"}, Case{-80, "silent"}}) {
+        SCOPED_TRACE(c.preference);
+        WithProfile([&](fuelrun::Player& p) { p.preferred_effectVolume = c.preference; });
+        EXPECT_EQ(audio().level("sfxVolume"), -80.0f) << "the drive's effects stay muted";
+        EXPECT_PLAYS(std::string("press NextCar\nexpect sound click ") + c.heard + "\n");
+    }
+    // The effects slider is heard in the next click at once.
+    EXPECT_PLAYS("press ButtonClick_PanelMain_Settings\nslide effectVolume -10\npress Button_PanelSettings_Back\n"
+                 "expect sound click audible\n");
+    EXPECT_FLOAT_EQ(audio().level("interfaceVolume"), -10.0f);
+}

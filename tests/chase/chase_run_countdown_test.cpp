@@ -1,9 +1,12 @@
 // The chase as a player starts it from the garage: the countdown, the first pickup,
 // the score labels, the low-fuel warning and the end once the engine has stopped.
 #include "chase/chasing_mode_manager.h"
+#include "drive/brake_lights.h"
 #include "drive/play_scene_menu_manager.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time.h"
+#include "platform/vehicle_input.h"
 #include "world_chase_session.h"
 
 namespace {
@@ -79,9 +82,37 @@ TEST_F(ChaseRunTest, PickupsGlowAndThePoliceLightsFlash) {
     auto lit = [](engine::MeshRenderer* r) { return r->material->emission != engine::Color::Black(); };
     bool redBefore = lit(red);
     EXPECT_NE(redBefore, lit(blue)) << "one lamp at a time";
-    Seconds(0.3f);
-    EXPECT_NE(lit(red), redBefore);
-    EXPECT_NE(lit(red), lit(blue));
+    // Each lamp throws its light round the car while it is lit, and only then.
+    auto* redLight = engine().FindAny("LightBar_RedLight")->GetComponent<engine::Light>();
+    auto* blueLight = engine().FindAny("LightBar_BlueLight")->GetComponent<engine::Light>();
+    for (int step = 0; step < 3; ++step) {
+        Seconds(0.3f);
+        EXPECT_EQ(redLight->isActiveAndEnabled(), lit(red)) << "step " << step;
+        EXPECT_EQ(blueLight->isActiveAndEnabled(), lit(blue)) << "step " << step;
+        EXPECT_NE(lit(red), lit(blue));
+        EXPECT_EQ(lit(red), step % 2 == 0 ? !redBefore : redBefore) << "they take turns, step " << step;
+    }
+}
+
+TEST_F(ChaseRunTest, TheBrakeLampsGlowWhileTheDriverBrakes) {
+    Seconds(2);  // past the countdown
+    auto* lamps = car().gameObject().GetComponent<fuelrun::BrakeLights>();
+    ASSERT_NE(lamps, nullptr);
+    ASSERT_NE(lamps->body, nullptr);
+    EXPECT_EQ(lamps->body->lampGlow, 0);
+    auto& in = platform::VehicleInput::Current();
+    in.throttle = 1;
+    Seconds(1);
+    EXPECT_EQ(lamps->body->lampGlow, 0) << "not while driving on";
+    in.throttle = 0;
+    in.brake = 1;
+    Seconds(0.2f);
+    EXPECT_GT(lamps->body->lampGlow, 0);
+    in.brake = 0;
+    in.throttle = 1;
+    Seconds(0.2f);
+    EXPECT_EQ(lamps->body->lampGlow, 0);
+    in.Clear();
 }
 
 TEST_F(ChaseRunTest, PausingDuringTheCountdownDelaysTheGoSignal) {

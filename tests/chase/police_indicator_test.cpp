@@ -50,6 +50,10 @@ TEST(PoliceIndicator, StandsOnTheBorderOfTheScreensMiddleOnThePolicesSide) {
         EXPECT_NEAR(p.x, c.x, 0.01f);
         EXPECT_NEAR(p.y, c.y, 0.01f);
     }
+    // A 21:9 window: the box widens with the room the controls leave at the sides.
+    engine::Vec3 wide = fuelrun::IndicatorPlace(90, 200, 0);
+    EXPECT_NEAR(wide.x, cx + hw + 200, 0.01f);
+    EXPECT_NEAR(fuelrun::IndicatorPlace(180, 200, 0).y, cy + hh, 0.01f);
 }
 
 }  // namespace

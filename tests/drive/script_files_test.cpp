@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "drive_session.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
 using drive_testing::DriveTest;
@@ -80,4 +81,13 @@ TEST_F(DriveTest, TrafficDriveScriptPlaysWithoutOverlaps) {
     EXPECT_NE(wrong.why.find("overlapped 0 times, not 3"), std::string::npos) << wrong.why;
     app::ScriptResult bad = Run("expect traffic-overlaps many\n");
     EXPECT_NE(bad.why.find("usage: expect traffic-overlaps NUMBER"), std::string::npos) << bad.why;
+    // A building between the camera and the car is seen.
+    auto* car = platform::PlayerVehicle();
+    engine::GameObject* wall = engine().CreateObject("TestWall");
+    wall->transform().localPosition = (car->transform().position() + engine().Find("DrivingCamera")->transform().position()) * 0.5f;
+    wall->AddComponent<engine::BoxCollider>()->size = {12, 12, 0.5f};
+    wall->transform().localRotation = car->transform().rotation();
+    app::ScriptResult hidden = Run("expect camera-clear\n");
+    EXPECT_FALSE(hidden.ok);
+    EXPECT_NE(hidden.why.find("TestWall"), std::string::npos) << hidden.why;
 }

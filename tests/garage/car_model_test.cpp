@@ -10,6 +10,7 @@
 #include "garage/car_table.h"
 #include "garage/paint_colors.h"
 #include "scenes/car_model.h"
+#include "scenes/garage/showroom_meshes.h"
 
 using namespace fuelrun;
 
@@ -245,4 +246,25 @@ TEST(CarMeshes, TheWheelIsTheSameOnBothFacesAndShowsItsSpin) {
     EXPECT_EQ(rimFaces[0], rimFaces[1]);
     EXPECT_GE(*std::max_element(spokeAngles.begin(), spokeAngles.end()),
               1.5 * *std::min_element(spokeAngles.begin(), spokeAngles.end()));
+}
+
+// The showroom's round shapes: many sides, so the turntable's edge and the backdrop's
+// sweep stay smooth, and nothing sticks out where the orbit camera goes.
+TEST(Showroom, TheTurntableEdgeIsRoundAndTheRoomClosedAroundIt) {
+    auto table = garage_scene::TurntableMesh(3.75f, 0.2f);
+    auto room = garage_scene::BackdropMesh(16, 9);
+    ExpectWellFormed(*table, "turntable");
+    ExpectWellFormed(*room, "showroom");
+    // Points on the rim at many angles: the edge has at least 64 corners round it.
+    std::set<int> rimAngles;
+    for (const auto& v : table->vertices)
+        if (std::hypot(v.x, v.z) > 3.7f) rimAngles.insert(static_cast<int>(std::lround(std::atan2(v.z, v.x) * 1000)));
+    EXPECT_GE(rimAngles.size(), 64u);
+    Bounds t = BoundsOf(*table), r = BoundsOf(*room);
+    EXPECT_NEAR(t.hi.y, 0.2f, 1e-4);
+    EXPECT_NEAR(t.hi.x, 3.75f, 0.01f);
+    EXPECT_LE(r.lo.y, 0.0f);
+    EXPECT_GE(r.hi.y, 9.0f);
+    EXPECT_NEAR(r.hi.x, 16, 0.01f);
+    EXPECT_NEAR(r.lo.z, -16, 0.01f);
 }

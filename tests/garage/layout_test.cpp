@@ -1,23 +1,32 @@
-// The garage on a phone held in landscape, on every window shape from 4:3 to 21:9: in
-// every screen, each control the player can touch is finger-sized, inside the safe
-// area, clear of every other one and of the advert banner, and not hidden under a
-// picture drawn over it.
+// Every screen of the game on every window shape a player may hold, from 4:3 to 21:9:
+// each control the player can touch is finger-sized, inside the safe area, clear of
+// every other control and of the advert banner, and not hidden under a picture drawn
+// over it; each text fits its box, stays inside the safe area and runs into no other
+// text and no control it does not belong to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 
+#include "chase/chasing_mode_manager.h"
+#include "drive/play_scene_manager.h"
+#include "drive/play_scene_menu_manager.h"
 #include "engine/ui/canvas_frame.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/ui/widget.h"
 #include "garage_session.h"
+#include "platform/ad_service.h"
+#include "platform/vehicle/player_vehicle.h"
+#ifdef FUELRUN_HAS_WINDOW
+#include "backends/imgui/text_layout.h"
+#endif
 
 using garage_testing::GarageTest;
 
 namespace {
 constexpr float kFinger = 60;  // canvas pixels, about 9 mm on a phone
 
-// The window shapes a player may hold: phones with their notch and rounded corners
-// (margins in points), a monitor, a tablet.
+// Phones with their notch and rounded corners (margins in points), a monitor, a tablet.
 struct Shape {
     const char* name;
     float width, height;
@@ -30,13 +39,26 @@ const Shape kShapes[] = {
     {"4:3", 2048, 1536, {}},
 };
 
-struct Touchable {
-    std::string name;
-    engine::UiRect rect;
-};
-
 bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const engine::UiRect& r, const engine::UiRect& area) {
+    const float e = 0.01f;
+    return r.x >= area.x - e && r.y >= area.y - e && r.x + r.width <= area.x + area.width + e &&
+           r.y + r.height <= area.y + area.height + e;
+}
+
+bool IsWithin(const engine::GameObject* o, const engine::GameObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+bool IsControl(const engine::Widget* w) {
+    if (auto* s = dynamic_cast<const engine::Slider*>(w)) return s->interactable;
+    return dynamic_cast<const engine::Button*>(w) || dynamic_cast<const engine::Toggle*>(w) ||
+           dynamic_cast<const engine::HoldButton*>(w) || dynamic_cast<const engine::SteeringWheelControl*>(w);
 }
 
 // Shown widgets in the order they are drawn: roots in creation order, each followed by
@@ -48,12 +70,6 @@ void CollectDrawn(engine::GameObject* o, std::vector<engine::Widget*>& out) {
     for (auto* ch : o->children()) CollectDrawn(ch, out);
 }
 
-bool IsWithin(const engine::GameObject* o, const engine::GameObject* ancestor) {
-    for (; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
-}
-
 class LayoutTest : public GarageTest {
 protected:
     std::vector<engine::Widget*> Drawn() {
@@ -62,70 +78,129 @@ protected:
             if (!o->parent()) CollectDrawn(o.get(), out);
         return out;
     }
-    // A touchable control with an opaque picture drawn over it cannot be pressed there.
-    void CheckNothingCovers(const std::vector<Touchable>& shown) {
-        auto drawn = Drawn();
+    std::string Name(const engine::Widget* w) { return w->gameObject().name(); }
+
+    // Only the topmost panel's controls are checked while a message or an advert covers
+    // the screen: the rest lies under its dimmed backdrop.
+    std::vector<engine::Widget*> OnTop(const std::vector<engine::Widget*>& drawn) {
+        size_t from = 0;
         for (size_t i = 0; i < drawn.size(); ++i) {
-            engine::GameObject& control = drawn[i]->gameObject();
-            auto it = std::find_if(shown.begin(), shown.end(), [&](auto& t) { return t.name == control.name(); });
-            if (it == shown.end()) continue;
-            for (size_t j = i + 1; j < drawn.size(); ++j) {
-                auto* image = dynamic_cast<engine::Image*>(drawn[j]);
-                if (!image || image->color.a <= 0.02f || IsWithin(&image->gameObject(), &control)) continue;
-                EXPECT_FALSE(Overlap(it->rect, engine::Place(*image, frame)))
-                    << image->gameObject().name() << " covers " << control.name();
+            auto* img = dynamic_cast<engine::Image*>(drawn[i]);
+            if (!img || img->color.a < 0.5f) continue;
+            engine::UiRect r = engine::Place(*img, frame);
+            if (r.x <= 0 && r.y <= 0 && r.width >= frame.width && r.height >= frame.height) from = i;
+        }
+        return {drawn.begin() + static_cast<long>(from), drawn.end()};
+    }
+
+    void CheckControls(const std::vector<engine::Widget*>& drawn) {
+        std::vector<engine::Widget*> controls;
+        for (auto* w : drawn)
+            if (IsControl(w)) controls.push_back(w);
+        EXPECT_FALSE(controls.empty());
+        const engine::UiRect safe = frame.SafeArea();
+        for (size_t i = 0; i < controls.size(); ++i) {
+            engine::Widget* a = controls[i];
+            engine::UiRect r = engine::Place(*a, frame);
+            EXPECT_TRUE(Inside(r, safe)) << Name(a) << " leaves the safe area";
+            // A slider is a long strip: its length is what the finger needs.
+            if (!dynamic_cast<engine::Slider*>(a)) {
+                EXPECT_GE(r.height, kFinger) << Name(a) << " is smaller than a finger";
+                EXPECT_GE(r.width, kFinger) << Name(a) << " is smaller than a finger";
+            }
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                engine::Widget* b = controls[j];
+                if (IsWithin(&b->gameObject(), &a->gameObject()) || IsWithin(&a->gameObject(), &b->gameObject()))
+                    continue;
+                EXPECT_FALSE(Overlap(r, engine::Place(*b, frame))) << Name(a) << " and " << Name(b);
+            }
+            if (banner) {
+                EXPECT_FALSE(Overlap(r, *banner)) << Name(a) << " lies under the advert banner";
+            }
+            // A picture drawn over a control takes its presses.
+            auto at = std::find(drawn.begin(), drawn.end(), a);
+            for (auto it = at + 1; it != drawn.end(); ++it) {
+                auto* image = dynamic_cast<engine::Image*>(*it);
+                if (!image || image->color.a <= 0.02f || IsWithin(&image->gameObject(), &a->gameObject())) continue;
+                EXPECT_FALSE(Overlap(r, engine::Place(*image, frame))) << Name(image) << " covers " << Name(a);
             }
         }
     }
-    std::vector<Touchable> Shown() {
-        std::vector<Touchable> out;
-        for (auto& o : engine().objects()) {
-            if (o->destroyed() || !o->activeInHierarchy()) continue;
-            if (auto* b = o->GetComponent<engine::Button>(); b && b->visible())
-                out.push_back({o->name(), engine::Place(*b, frame)});
-            if (auto* t = o->GetComponent<engine::Toggle>(); t && t->visible())
-                out.push_back({o->name(), engine::Place(*t, frame)});
-            if (auto* s = o->GetComponent<engine::Slider>(); s && s->visible() && s->interactable)
-                out.push_back({o->name(), engine::Place(*s, frame)});
+
+#ifdef FUELRUN_HAS_WINDOW
+    // Where the words of a widget are drawn, or nothing for a widget without words.
+    std::optional<engine::UiRect> Ink(const engine::Widget& w, bool checkFit) {
+        auto label = backends::LabelOf(w);
+        if (!label) return std::nullopt;
+        engine::UiRect placed = engine::Place(w, frame);
+        engine::UiRect box{placed.x + label->box.x, placed.y + label->box.y, label->box.width, label->box.height};
+        backends::TextBlock block = measure.Measure(label->text, label->size, label->bold, label->wrap ? box.width : 0);
+        if (checkFit) {
+            EXPECT_LE(block.width, box.width + 1) << '"' << label->text << "\" runs out of " << Name(&w);
+            EXPECT_LE(block.height, box.height + 2) << '"' << label->text << "\" runs out of " << Name(&w) << " in "
+                                                    << block.lines.size() << " lines";
         }
-        return out;
+        float x = box.x;
+        if (label->align == engine::TextAlign::Center) x += (box.width - block.width) / 2;
+        if (label->align == engine::TextAlign::Right) x += box.width - block.width;
+        return engine::UiRect{x, box.y + (box.height - block.height) / 2, block.width, block.height};
     }
+
+    void CheckTexts(const std::vector<engine::Widget*>& drawn) {
+        const engine::UiRect safe = frame.SafeArea();
+        std::vector<std::pair<engine::Widget*, engine::UiRect>> inks;
+        for (auto* w : drawn)
+            if (auto ink = Ink(*w, true)) {
+                EXPECT_TRUE(Inside(*ink, safe)) << Name(w) << "'s words leave the safe area";
+                inks.push_back({w, *ink});
+            }
+        for (size_t i = 0; i < inks.size(); ++i) {
+            auto [a, ra] = inks[i];
+            for (size_t j = i + 1; j < inks.size(); ++j) {
+                auto [b, rb] = inks[j];
+                if (IsWithin(&a->gameObject(), &b->gameObject()) || IsWithin(&b->gameObject(), &a->gameObject()))
+                    continue;
+                EXPECT_FALSE(Overlap(ra, rb)) << "the words of " << Name(a) << " and " << Name(b) << " overlap";
+            }
+            // Words over a control they are not part of.
+            for (auto* c : drawn) {
+                if (!IsControl(c) || c == a || IsWithin(&a->gameObject(), &c->gameObject())) continue;
+                EXPECT_FALSE(Overlap(ra, engine::Place(*c, frame))) << "the words of " << Name(a) << " lie on "
+                                                                    << Name(c);
+            }
+        }
+    }
+    backends::TextMeasure measure;
+#else
+    void CheckTexts(const std::vector<engine::Widget*>&) {}
+#endif
+
     void CheckScreen(const std::string& screen) {
         SCOPED_TRACE(screen);
-        auto shown = Shown();
-        EXPECT_FALSE(shown.empty());
-        const engine::UiRect safe = frame.SafeArea();
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const auto& a = shown[i];
-            EXPECT_GE(a.rect.x, safe.x - 0.01f) << a.name;
-            EXPECT_GE(a.rect.y, safe.y - 0.01f) << a.name;
-            EXPECT_LE(a.rect.x + a.rect.width, safe.x + safe.width + 0.01f) << a.name;
-            EXPECT_LE(a.rect.y + a.rect.height, safe.y + safe.height + 0.01f) << a.name;
-            bool slider = engine().FindAny(a.name)->GetComponent<engine::Slider>() != nullptr;
-            // A slider is a long strip: its length is what the finger needs.
-            if (!slider) {
-                EXPECT_GE(a.rect.height, kFinger) << a.name;
-                EXPECT_GE(a.rect.width, kFinger) << a.name;
-            }
-            for (size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(Overlap(a.rect, shown[j].rect)) << a.name << " and " << shown[j].name;
-            if (banner) {
-                EXPECT_FALSE(Overlap(a.rect, *banner)) << a.name << " lies under the advert banner";
-            }
-        }
-        CheckNothingCovers(shown);
+        auto drawn = OnTop(Drawn());
+        CheckControls(drawn);
+        CheckTexts(drawn);
     }
+    void EveryShape(const std::string& screen) {
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(shape.name);
+            frame = engine::CanvasFrame::ForWindow(shape.width, shape.height, shape.safe);
+            banner.reset();
+            if (engine::GameObject* ad = engine().Find("AdBanner"))
+                banner = engine::Place(*ad->FindChild("Strip")->GetComponent<engine::Image>(), frame);
+            CheckScreen(screen);
+        }
+    }
+
     std::optional<engine::UiRect> banner;
     engine::CanvasFrame frame;
 };
 }  // namespace
 
-TEST_F(LayoutTest, EveryGarageScreenHasFingerSizedControlsThatDoNotOverlap) {
+TEST_F(LayoutTest, EveryGarageScreenFitsEveryWindowShape) {
     WithProfile([](fuelrun::Player& p) { p.Money = 0; });
     EXPECT_PLAYS("wait-until active AdBanner 3\n");
-    engine::GameObject* strip = engine().Find("AdBanner") ? engine().Find("AdBanner")->FindChild("Strip") : nullptr;
-    ASSERT_NE(strip, nullptr) << "the garage shows the advert banner";
-    auto* bannerStrip = strip->GetComponent<engine::Image>();
+    ASSERT_TRUE(engine().Find("AdBanner")) << "the garage shows the advert banner";
     // Each step reaches a screen from the one before.
     struct Screen {
         const char* name;
@@ -136,28 +211,96 @@ TEST_F(LayoutTest, EveryGarageScreenHasFingerSizedControlsThatDoNotOverlap) {
         {"main, locked car", "press NextCar\n"},
         {"not enough money", "press Button_PanelMain_BuyCar\n"},
         {"upgrade shop", "press Button_Panel_DontHaveEnoughMoney_OK\npress PrevCar\npress Button_PanelMain_UpgradeCar\n"},
-        {"paint shop", "press Button_PanelUpgrage_Back\npress Button_PanelMain_Customizecolor\n"},
-        {"settings", "press Back_Color\npress ButtonClick_PanelMain_Settings\n"},
+        {"paint shop", "press Button_PanelUpgrage_Back\npress Button_PanelMain_Customizecolor\npress ChangeColor_Red\n"},
+        {"paint shop, not enough money", "press Apply_Color\n"},
+        {"settings", "press Button_Panel_DontHaveEnoughMoney_OK\npress Back_Color\npress ButtonClick_PanelMain_Settings\n"},
         {"drive modes", "press Button_PanelSettings_Back\npress Button_PanelMain_Drive\n"},
         {"handling presets", "press Button_Drive_Free_Open\n"},
         {"reward", "press Button_Drive_Back\n"},
     };
-    for (const Shape& shape : kShapes) {
-      SCOPED_TRACE(shape.name);
-      frame = engine::CanvasFrame::ForWindow(shape.width, shape.height, shape.safe);
-      banner = engine::Place(*bannerStrip, frame);
-      for (const Screen& s : screens) {
+    for (const Screen& s : screens) {
         EXPECT_PLAYS(s.script);
         if (std::string(s.name) == "reward") menu().panelRewardOk->SetActive(true);
-        // Only the message is touchable while a message panel is up.
-        if (Active("panelDontHaveEnoughMoney") || Active("panelRewardOk")) {
-            auto shown = Shown();
-            std::string top = Active("panelRewardOk") ? "Button_Panel_RewardOk_OK" : "Button_Panel_DontHaveEnoughMoney_OK";
-            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](auto& t) { return t.name == top; }));
-            continue;
-        }
-        CheckScreen(s.name);
-      }
-      menu().panelRewardOk->SetActive(false);  // back to the main screen for the next shape
+        engine().RunFrames(2, garage_testing::kFrame);  // the price tags and marks settle
+        EveryShape(s.name);
     }
+    // The full-screen adverts over the garage, with their close buttons up.
+    menu().panelRewardOk->SetActive(false);
+    auto& ads = platform::AdService::Get();
+    ads.SetFill(platform::AdFill::Always);
+    ads.SetLoadDelay(0);
+    ads.SetAutomaticViewer(false);
+    ads.RequestInterstitial();
+    ads.ShowInterstitial();
+    engine().RunFrames(240, garage_testing::kFrame);
+    ASSERT_TRUE(ads.interstitialShowing());
+    EveryShape("interstitial advert");
+    ads.CloseInterstitial();
+    engine().RunFrames(2, garage_testing::kFrame);
+    ads.ShowRewardedVideo([](const platform::AdReward&) {});
+    engine().RunFrames(240, garage_testing::kFrame);
+    ASSERT_TRUE(ads.rewardedShowing());
+    EveryShape("rewarded advert");
+    ads.CloseRewardedVideo();
+}
+
+// Each drive mode with each way of steering (and both gearboxes), then the drive's
+// menus, the game over with its success panel, and the adverts over it.
+TEST_F(LayoutTest, EveryDriveScreenFitsEveryWindowShape) {
+    struct Drive {
+        const char* name;
+        const char* buttons;
+        int control, gear;
+    };
+    const Drive drives[] = {
+        {"free ride, wheel, manual", "press Button_Drive_Free_Open\npress Button_Drive_Free_Arcade\n", 0, 1},
+        {"free ride, arrows", "press Button_Drive_Free_Open\npress Button_Drive_Free_Arcade\n", 1, 0},
+        {"free ride, tilt", "press Button_Drive_Free_Open\npress Button_Drive_Free_Arcade\n", 2, 0},
+        {"traffic, wheel", "press Button_Drive_Traffic\n", 0, 0},
+        {"traffic, arrows, manual", "press Button_Drive_Traffic\n", 1, 1},
+        {"traffic, tilt", "press Button_Drive_Traffic\n", 2, 0},
+        {"chase, wheel", "press Button_Drive_Chasing\n", 0, 0},
+        {"chase, arrows", "press Button_Drive_Chasing\n", 1, 0},
+        {"chase, tilt, manual", "press Button_Drive_Chasing\n", 2, 1},
+    };
+    for (const Drive& d : drives) {
+        SCOPED_TRACE(d.name);
+        WithProfile([&](fuelrun::Player& p) {
+            p.preferred_controlType = d.control;
+            p.preferred_gearType = d.gear;
+            p.car_1_Upgrade_Nos = true;  // the nitro button shows
+        });
+        EXPECT_PLAYS(std::string("press Button_PanelMain_Drive\n") + d.buttons);
+        ASSERT_TRUE(engine().RunUntil([] { return fuelrun::PlaySceneManager::Instance() && platform::PlayerVehicle(); },
+                                      3, garage_testing::kFrame));
+        engine().RunFrames(240, garage_testing::kFrame);  // past the chase's count-in
+        EveryShape("driving");
+    }
+    auto& drive = *fuelrun::PlaySceneMenuManager::Instance();
+    drive.Open_PauseMenu();
+    engine().RunFrames(2, garage_testing::kFrame);
+    EveryShape("pause");
+    EXPECT_PLAYS("press Button_Resume\npress Button_OpenUpgradeMenu\n");
+    engine().RunFrames(2, garage_testing::kFrame);
+    EveryShape("workshop");
+    EXPECT_PLAYS("press Button_OpenSuspension\n");
+    engine().RunFrames(2, garage_testing::kFrame);
+    EveryShape("suspension");
+    EXPECT_PLAYS("press Button_CloseSuspension\n");
+
+    auto& ads = platform::AdService::Get();
+    ads.SetFill(platform::AdFill::Always);
+    ads.SetLoadDelay(0);
+    ads.SetVideoLength(0.5f);
+    ads.SetViewer(platform::AdViewer::WatchToEnd);
+    fuelrun::Player::Instance()->Money = 5000;
+    fuelrun::ChasingModeManager::Instance()->score = 1250;  // x2 is offered on a score
+    engine().RunFrames(60, garage_testing::kFrame);  // the rewarded video loads
+    drive.Open_Chasing_GameOver();
+    engine().RunFrames(30, garage_testing::kFrame);
+    EveryShape("game over");
+    // The doubled revenue: the video plays to its end and the success panel shows.
+    EXPECT_PLAYS("press Button_Chasing_DoubleRevenue\nwait-until active add_DoubleRevenue_Succeed 5\n");
+    engine().RunFrames(30, garage_testing::kFrame);
+    EveryShape("success");
 }

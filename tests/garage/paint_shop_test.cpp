@@ -37,7 +37,7 @@ TEST_F(PaintShopTest, PreviewsPaintTheShownCarAndBackPutsTheStoredColourBack) {
     EXPECT_PLAYS("press Back_Color\nexpect inactive panelColorChange\nexpect active panelMain\n"
                  "expect active panelCarStats\nexpect text text_Money 5000\n");
     EXPECT_EQ(BodyPaint(), "car9_GreenMat");
-    EXPECT_EQ(paint().currentColor, "chrome") << "the last preview is remembered";
+    EXPECT_TRUE(paint().currentColor.empty()) << "Back forgets the preview";
     EXPECT_EQ(SaveBytes(), before);
 }
 
@@ -81,6 +81,34 @@ TEST_F(PaintShopTest, TheStoredColourAndAnApplyBeforeAnyPreviewChargeNothing) {
                  "press ChangeColor_Red\npress Apply_Color\nexpect active panelColorChange\n"
                  "expect inactive panelDontHaveEnoughMoney\nexpect text text_Money 5000\n");
     EXPECT_EQ(SaveBytes(), before);
+}
+
+TEST_F(PaintShopTest, OnlyWhatTheShownCarWearsIsSold) {
+    WithProfile([](Player& p) {
+        p.car_8_owned = true;
+        p.Money = 5000;
+    });
+    const std::string before = SaveBytes();
+    // A preview left behind by Back, or on the car that went, is not for sale.
+    EXPECT_PLAYS("press Button_PanelMain_Customizecolor\npress ChangeColor_Red\npress Back_Color\n" + BrowseTo(8) +
+                 "press Button_PanelMain_Customizecolor\npress Apply_Color\nexpect text text_Money 5000\n"
+                 "press Back_Color\n");
+    EXPECT_EQ(player().car_8_CurrentColor, "green");
+    EXPECT_EQ(BodyPaint(), "car8_GreenMat");
+    EXPECT_PLAYS("press Button_PanelMain_Customizecolor\npress ChangeColor_Blue\n");
+    ASSERT_EQ(BodyPaint(), "car8_BlueMat");
+    paint().SelectCar(paint().car_1_body, 1);  // the showcase turns to car 1
+    EXPECT_EQ((paint().car_8_body)->material->name, "car8_GreenMat") << "the car that went wears its own colour";
+    EXPECT_PLAYS("press Apply_Color\nexpect text text_Money 5000\n");
+    EXPECT_EQ(player().car_1_CurrentColor, "green");
+    EXPECT_EQ(SaveBytes(), before);
+
+    // Bought: the showcase shows the bought colour, and it is no preview any more.
+    EXPECT_PLAYS("press ChangeColor_Yellow\npress Apply_Color\nexpect text text_Money 4000\n");
+    EXPECT_EQ(player().car_1_CurrentColor, "yellow");
+    EXPECT_EQ(BodyPaint(), "car1_YellowMat");
+    EXPECT_EQ(paint().car_1_body->material->name, "car1_YellowMat");
+    EXPECT_TRUE(paint().currentColor.empty());
 }
 
 TEST_F(PaintShopTest, TheGarageOpensWithEveryCarInItsOwnStoredColour) {

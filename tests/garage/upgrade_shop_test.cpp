@@ -154,10 +154,32 @@ TEST_F(UpgradeShopTest, AnotherCarShowsItsOwnRowsWhenTheShopOpensAgain) {
     EXPECT_EQ(UpgradeMenu::Instance()->selectedCar, 8);
 }
 
-TEST_F(UpgradeShopTest, AStoredValueInNoTableEntryLeavesItsRowAsItWas) {
-    WithProfile([](Player& p) { p.car_1_Upgrade_Fuel = 95; });
-    EXPECT_PLAYS("press Button_PanelMain_UpgradeCar\nexpect text text_Acc_Value 5000\n");
-    EXPECT_EQ(Shown("text_Fuel_Value"), "");
-    EXPECT_EQ(Stars("star_fuel"), 0);
-    EXPECT_EQ(UpgradeMenu::Instance()->upgrade_Level_fuel, 0) << "no purchase has been shown for the row";
+TEST_F(UpgradeShopTest, AStoredValueInNoTableEntryShowsAndChargesTheNextLevelItCanReach) {
+    struct Case { std::int32_t stored; int next; };  // next 4: nothing left
+    for (Case c : {Case{95, 1}, Case{10, 1}, Case{105, 2}, Case{115, 3}, Case{500, 4}}) {
+        SCOPED_TRACE("fuel " + std::to_string(c.stored));
+        // Car 8's shop first, so a price left from it would show.
+        WithProfile([&](Player& p) {
+            p.car_8_owned = true;
+            p.car_1_Upgrade_Fuel = c.stored;
+            p.Money = 1'000'000;
+        });
+        EXPECT_PLAYS(BrowseTo(8) + "press Button_PanelMain_UpgradeCar\npress Button_PanelUpgrage_Back\n"
+                     "press PrevCar\npress Button_PanelMain_UpgradeCar\n");
+        ASSERT_EQ(UpgradeMenu::Instance()->selectedCar, 1);
+        const auto& catalogue = *CarUpgradeManager::Instance();
+        const Prices& prices = catalogue.*FindCar(1)->upgradeCost;
+        const StatTable& fuel = catalogue.car_1_fuel_upgrade_value;  // 90, 100, 110, 120
+        EXPECT_EQ(Stars("star_fuel"), c.next - 1);
+        if (c.next > 3) {
+            EXPECT_EQ(Shown("text_Fuel_Value"), "FULL");
+            EXPECT_FALSE(Buyable("Button_Upgrade_Fuel"));
+            continue;
+        }
+        const int price = prices[c.next - 1];
+        ASSERT_EQ(Shown("text_Fuel_Value"), std::to_string(price));
+        EXPECT_PLAYS("press Button_Upgrade_Fuel\n");
+        EXPECT_EQ(player().Money, 1'000'000 - price) << "charged what it showed";
+        EXPECT_EQ(player().car_1_Upgrade_Fuel, fuel[c.next]);
+    }
 }

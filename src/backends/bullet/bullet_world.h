@@ -87,6 +87,9 @@ public:
 
     bool Raycast(engine::Vec3 origin, engine::Vec3 direction, float maxDistance, engine::RaycastHit* hit,
                  int layerMask, bool hitTriggers) override;
+    bool SphereCast(engine::Vec3 origin, float radius, engine::Vec3 direction, float maxDistance,
+                    engine::RaycastHit* hit, int layerMask, bool staticOnly) override;
+    bool CheckSphere(engine::Vec3 centre, float radius, int layerMask, bool staticOnly) override;
     void IgnoreCollision(engine::Collider& a, engine::Collider& b, bool ignore) override;
     bool GetIgnoreCollision(const engine::Collider& a, const engine::Collider& b) const override;
     void SetLayerCollision(int layerA, int layerB, bool collide) override;

@@ -393,7 +393,7 @@ void SceneRenderer::Impl::DrawSky(const engine::Camera& camera, const glm::mat4&
 namespace {
 // The sky's light from above, tinted by its colour.
 glm::vec3 SkyLight(const engine::Camera& camera) {
-    return Linear(camera.sky ? camera.skyTop : camera.background) * 0.55f + glm::vec3(0.16f, 0.17f, 0.19f);
+    return Linear(camera.sky ? camera.skyTop : camera.background) * 0.3f + glm::vec3(0.24f, 0.25f, 0.27f);
 }
 }  // namespace
 
@@ -467,9 +467,9 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     for (const Drawable& d : drawables) {
         if ((camera.cullingMask & (1 << (d.renderer->gameObject().layer() & 31))) == 0) continue;
         if (face && !d.renderer->reflected) continue;
-        bool small = d.radius < kSmallDetailRadius && !camera.orthographic;
+        bool small = (d.radius < kSmallDetailRadius || d.renderer->smallDetail) && !camera.orthographic;
         if (!frustum.Sees(d.centre, d.radius) ||
-            (small && engine::Distance(d.centre, e) > q.smallDetailDistance)) {
+            (small && engine::Distance(d.centre, e) - d.radius > q.smallDetailDistance)) {
             if (seen) ++stats.culled;
             continue;
         }

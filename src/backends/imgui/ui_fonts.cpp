@@ -19,7 +19,17 @@ const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x20AC, 0x20BA, 0};
 bool UiFonts::Rebuild(float pixelsPerCanvasUnit) {
     if (builtFor_ > 0 && std::abs(pixelsPerCanvasUnit - builtFor_) < builtFor_ * 0.1f) return false;
     builtFor_ = pixelsPerCanvasUnit;
-    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    AddFaces(*ImGui::GetIO().Fonts, pixelsPerCanvasUnit);
+    return true;
+}
+
+void UiFonts::BuildInto(ImFontAtlas& atlas, float pixelsPerCanvasUnit) {
+    AddFaces(atlas, pixelsPerCanvasUnit);
+    atlas.Build();
+}
+
+void UiFonts::AddFaces(ImFontAtlas& atlasRef, float pixelsPerCanvasUnit) {
+    ImFontAtlas* atlas = &atlasRef;
     atlas->Clear();
     auto useBuiltIn = [&](const std::string& why) {
         if (!fallback_) engine::Log::Warning(why + "; using the built-in font");
@@ -27,7 +37,6 @@ bool UiFonts::Rebuild(float pixelsPerCanvasUnit) {
         atlas->Clear();
         ImFont* f = atlas->AddFontDefault();
         regular_[0] = regular_[1] = bold_[0] = bold_[1] = f;
-        return true;
     };
     std::error_code ec;
     if (!std::filesystem::exists(kRegularPath, ec) || !std::filesystem::exists(kBoldPath, ec))
@@ -38,8 +47,7 @@ bool UiFonts::Rebuild(float pixelsPerCanvasUnit) {
         regular_[i] = atlas->AddFontFromFileTTF(kRegularPath, px, nullptr, kGlyphs);
         bold_[i] = atlas->AddFontFromFileTTF(kBoldPath, px, nullptr, kGlyphs);
     }
-    if (!regular_[0] || !regular_[1] || !bold_[0] || !bold_[1]) return useBuiltIn("font files unreadable");
-    return true;
+    if (!regular_[0] || !regular_[1] || !bold_[0] || !bold_[1]) useBuiltIn("font files unreadable");
 }
 
 ImFont* UiFonts::Pick(float canvasSize, bool bold) const {

@@ -11,10 +11,14 @@ public:
     // Rebuilds the atlas when the pixels per canvas unit changed noticeably; must run
     // outside an ImGui frame. True when the atlas changed (its texture must be remade).
     bool Rebuild(float pixelsPerCanvasUnit);
+    // Adds the faces to an atlas of one's own and builds it: for measuring text
+    // without a window.
+    void BuildInto(ImFontAtlas& atlas, float pixelsPerCanvasUnit);
     // The face to draw text of that size (in canvas units) with.
     ImFont* Pick(float canvasSize, bool bold) const;
 
 private:
+    void AddFaces(ImFontAtlas& atlas, float pixelsPerCanvasUnit);
     static constexpr float kSmall = 24, kLarge = 56;  // canvas units
     float builtFor_ = 0;
     bool fallback_ = false;

@@ -7,10 +7,14 @@
 #include <unordered_map>
 
 #include "backends/imgui/sprite_painter.h"
+#include "backends/imgui/text_layout.h"
 #include "backends/imgui/ui_fonts.h"
 #include "backends/sdl/pointer_router.h"
 #include "backends/sdl/widget_order.h"
+#include "engine/anim/panel_intro.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "engine/ui/counting_number.h"
 #include "engine/ui/map_view.h"
 #include "engine/ui/progress_ring.h"
@@ -46,27 +50,28 @@ void Label(const PaintContext& ctx, const Rect& r, const std::string& text, floa
     if (text.empty() || colour.a <= 0) return;
     ImFont* font = ctx.fonts->Pick(canvasSize, bold);
     float size = canvasSize * ctx.layout.scale;
-    float wrapWidth = wrap ? std::max(r.w(), 1.0f) : 0.0f;
-    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrapWidth, text.c_str());
-    float x = r.min.x;
-    if (align == engine::TextAlign::Center) x = r.min.x + (r.w() - extent.x) * 0.5f;
-    else if (align == engine::TextAlign::Right) x = r.max.x - extent.x;
-    ImVec2 at{x, r.min.y + (r.h() - extent.y) * 0.5f};
-    if (outline > 0) {
-        // A dark rim all round: legible over sky, asphalt and buildings alike.
-        float o = std::max(1.0f, outline * ctx.layout.scale);
-        ImU32 rim = ToImColor({0.02f, 0.02f, 0.04f, 1}, colour.a * 0.95f);
-        for (int i = 0; i < 12; ++i) {
-            float a = static_cast<float>(i) * 6.2831853f / 12;
-            ctx.drawList->AddText(font, size, {at.x + o * std::cos(a), at.y + o * std::sin(a)}, rim, text.c_str(),
-                                  nullptr, wrapWidth);
+    TextBlock block = BreakText(*font, size, text, wrap ? std::max(r.w(), 1.0f) : 0.0f);
+    float top = r.min.y + (r.h() - block.height) * 0.5f;
+    float o = std::max(1.0f, outline * ctx.layout.scale), off = std::max(1.0f, size * 0.05f);
+    ImU32 rim = ToImColor({0.02f, 0.02f, 0.04f, 1}, colour.a * 0.95f);
+    ImU32 shadow = ToImColor({0, 0, 0, 1}, colour.a * 0.45f);
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        const char* line = block.lines[i].c_str();
+        float x = r.min.x;
+        if (align == engine::TextAlign::Center) x = r.min.x + (r.w() - block.widths[i]) * 0.5f;
+        else if (align == engine::TextAlign::Right) x = r.max.x - block.widths[i];
+        ImVec2 at{x, top + block.lineHeight * static_cast<float>(i)};
+        if (outline > 0) {
+            // A dark rim all round: legible over sky, asphalt and buildings alike.
+            for (int k = 0; k < 12; ++k) {
+                float a = static_cast<float>(k) * 6.2831853f / 12;
+                ctx.drawList->AddText(font, size, {at.x + o * std::cos(a), at.y + o * std::sin(a)}, rim, line);
+            }
         }
+        // A soft drop shadow keeps light text readable over a bright sky.
+        ctx.drawList->AddText(font, size, {at.x + off, at.y + off}, shadow, line);
+        ctx.drawList->AddText(font, size, at, ToImColor(colour), line);
     }
-    // A soft drop shadow keeps light text readable over a bright sky.
-    float off = std::max(1.0f, size * 0.05f);
-    ctx.drawList->AddText(font, size, {at.x + off, at.y + off}, ToImColor({0, 0, 0, 1}, colour.a * 0.45f),
-                          text.c_str(), nullptr, wrapWidth);
-    ctx.drawList->AddText(font, size, at, ToImColor(colour), text.c_str(), nullptr, wrapWidth);
 }
 
 void WarnUnknownSprite(const std::string& name) {
@@ -111,7 +116,7 @@ std::string Shown(const engine::Text& t) {
     std::string text = t.shownAs ? t.shownAs(t.text) : t.text;
     if (!t.countsUp) return text;
     if (counters.size() > 256) counters.clear();  // read-outs of scenes long gone
-    return counters[&t].Step(text, ImGui::GetIO().DeltaTime);
+    return counters[&t].Step(text, engine::Time::unscaledDeltaTime());  // the game's real time, like the intros
 }
 
 void PaintText(const PaintContext& ctx, const engine::Text& t) {
@@ -154,8 +159,29 @@ void PaintButton(const PaintContext& ctx, const engine::Button& b) {
     Label(ctx, r, b.label, b.fontSize, true, text, engine::TextAlign::Center, false);
 }
 
+// One segment of a row of choices: the row's outer corners are round, the one on is lit.
+void PaintSegment(const PaintContext& ctx, const engine::Toggle& t, const Rect& r) {
+    ImDrawFlags corners = ImDrawFlags_RoundCornersNone;
+    if (t.group && !t.group->toggles().empty()) {
+        const auto& row = t.group->toggles();
+        if (row.front() == &t) corners |= ImDrawFlags_RoundCornersLeft;
+        if (row.back() == &t) corners |= ImDrawFlags_RoundCornersRight;
+    } else {
+        corners = ImDrawFlags_RoundCornersAll;
+    }
+    engine::Color lit = engine::Color::Rgb(255, 190, 40), dark{0.1f, 0.1f, 0.12f, 0.85f};
+    engine::Color fill = t.isOn() ? lit : dark;
+    engine::Color text = t.isOn() ? engine::Color::Rgb(20, 20, 24) : engine::Color::White();
+    if (!t.interactable) fill = Disabled(fill), text = Disabled(text);
+    float round = Rounding(r, ctx.layout.scale);
+    ctx.drawList->AddRectFilled(r.min, r.max, ToImColor(fill), round, corners);
+    ctx.drawList->AddRect(r.min, r.max, ToImColor({1, 1, 1, 0.35f}), round, corners, 1.5f);
+    Label(ctx, r, t.label, 24, true, text, engine::TextAlign::Center, false);
+}
+
 void PaintToggle(const PaintContext& ctx, const engine::Toggle& t) {
     Rect r = ToWindow(ctx, t);
+    if (t.segment) return PaintSegment(ctx, t, r);
     float box = std::min(r.h(), r.w()) * 0.7f;
     float margin = (r.h() - box) * 0.5f;
     engine::Color frame{1, 1, 1, 0.9f}, tick = engine::Color::Rgb(255, 190, 40), text = engine::Color::White();
@@ -173,8 +199,17 @@ void PaintToggle(const PaintContext& ctx, const engine::Toggle& t) {
         Label(ctx, {{bmax.x + margin, r.min.y}, r.max}, t.label, 24, false, text, engine::TextAlign::Left, false);
 }
 
+// A read-out bar: the share of the range filled, no knob.
+void PaintBar(const PaintContext& ctx, const engine::Slider& s, const Rect& r) {
+    float round = r.h() * 0.5f;
+    float end = r.min.x + r.w() * std::clamp(s.normalizedValue(), 0.0f, 1.0f);
+    ctx.drawList->AddRectFilled(r.min, r.max, ToImColor({1, 1, 1, 0.12f}), round);
+    if (end > r.min.x + 1) ctx.drawList->AddRectFilled(r.min, {end, r.max.y}, ToImColor(s.fillColor), round);
+}
+
 void PaintSlider(const PaintContext& ctx, const engine::Slider& s) {
     Rect r = ToWindow(ctx, s);
+    if (s.bar) return PaintBar(ctx, s, r);
     float cy = (r.min.y + r.max.y) * 0.5f, half = std::max(2.0f, r.h() * 0.14f);
     float knobX = r.min.x + r.w() * std::clamp(s.normalizedValue(), 0.0f, 1.0f);
     engine::Color fill = s.interactable ? s.fillColor : Disabled(s.fillColor);
@@ -276,19 +311,38 @@ void PaintWheel(const PaintContext& ctx, const engine::SteeringWheelControl& w) 
     engine::Color tint = w.held ? engine::Color::White() : engine::Color{0.92f, 0.92f, 0.92f, 0.85f};
     DrawSprite(ctx.drawList, "wheel", r.min, r.max, tint, w.steer * PointerRouter::kWheelLockDegrees);
 }
+
+// A screen coming in: what was just drawn for the widget fades and sits lower.
+void ApplyIntro(const PaintContext& ctx, const engine::PanelIntro& intro, int firstVertex) {
+    ImDrawList* dl = ctx.drawList;
+    float alpha = intro.Opacity(), drop = intro.Offset() * ctx.layout.scale;
+    for (int i = firstVertex; i < dl->VtxBuffer.Size; ++i) {
+        ImDrawVert& v = dl->VtxBuffer[i];
+        v.pos.y += drop;
+        ImU32 a = static_cast<ImU32>(static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFF) * alpha);
+        v.col = (v.col & ~IM_COL32_A_MASK) | (a << IM_COL32_A_SHIFT);
+    }
+}
+
+void PaintWidget(const PaintContext& ctx, engine::Widget* w) {
+    if (auto* img = dynamic_cast<engine::Image*>(w)) PaintImage(ctx, *img);
+    else if (auto* t = dynamic_cast<engine::Text*>(w)) PaintText(ctx, *t);
+    else if (auto* b = dynamic_cast<engine::Button*>(w)) PaintButton(ctx, *b);
+    else if (auto* tg = dynamic_cast<engine::Toggle*>(w)) PaintToggle(ctx, *tg);
+    else if (auto* s = dynamic_cast<engine::Slider*>(w)) PaintSlider(ctx, *s);
+    else if (auto* h = dynamic_cast<engine::HoldButton*>(w)) PaintHoldButton(ctx, *h);
+    else if (auto* wh = dynamic_cast<engine::SteeringWheelControl*>(w)) PaintWheel(ctx, *wh);
+    else if (auto* map = dynamic_cast<engine::MapView*>(w)) PaintMapView(ctx, *map);
+    else if (auto* ring = dynamic_cast<engine::ProgressRing*>(w)) PaintRing(ctx, *ring);
+}
 }  // namespace
 
 void PaintWidgets(const PaintContext& ctx, const std::vector<engine::Widget*>& widgets) {
     for (engine::Widget* w : widgets) {
-        if (auto* img = dynamic_cast<engine::Image*>(w)) PaintImage(ctx, *img);
-        else if (auto* t = dynamic_cast<engine::Text*>(w)) PaintText(ctx, *t);
-        else if (auto* b = dynamic_cast<engine::Button*>(w)) PaintButton(ctx, *b);
-        else if (auto* tg = dynamic_cast<engine::Toggle*>(w)) PaintToggle(ctx, *tg);
-        else if (auto* s = dynamic_cast<engine::Slider*>(w)) PaintSlider(ctx, *s);
-        else if (auto* h = dynamic_cast<engine::HoldButton*>(w)) PaintHoldButton(ctx, *h);
-        else if (auto* wh = dynamic_cast<engine::SteeringWheelControl*>(w)) PaintWheel(ctx, *wh);
-        else if (auto* map = dynamic_cast<engine::MapView*>(w)) PaintMapView(ctx, *map);
-        else if (auto* ring = dynamic_cast<engine::ProgressRing*>(w)) PaintRing(ctx, *ring);
+        const engine::PanelIntro* intro = engine::IntroOf(w->gameObject());
+        int first = ctx.drawList->VtxBuffer.Size;
+        PaintWidget(ctx, w);
+        if (intro) ApplyIntro(ctx, *intro, first);
     }
 }
 

@@ -96,6 +96,7 @@ void PointerRouter::Handle(const PointerEvent& e, const std::vector<engine::Widg
             Pointer p;
             p.at = e.at;
             p.captured = TargetAt(e.at, widgets);
+            p.free = p.captured == nullptr;
             if (auto* wheel = dynamic_cast<engine::SteeringWheelControl*>(p.captured)) {
                 p.wheelStartAngle = AngleAround(layout_.Place(*wheel), e.at);
                 p.wheelStartSteer = wheel->steer;
@@ -107,6 +108,10 @@ void PointerRouter::Handle(const PointerEvent& e, const std::vector<engine::Widg
         case PointerEvent::Kind::Move: {
             auto it = pointers_.find(e.id);
             if (it == pointers_.end()) return;
+            if (it->second.free) {
+                freeDrag_.x += e.at.x - it->second.at.x;
+                freeDrag_.y += e.at.y - it->second.at.y;
+            }
             it->second.at = e.at;
             Drag(it->second, widgets);
             break;

@@ -37,7 +37,17 @@ public:
     void Handle(const PointerEvent& e, const std::vector<engine::Widget*>& widgets);
     // Sets every hold button's pressed and the wheels' steer from the pointers now down.
     void UpdateHeldControls(const std::vector<engine::Widget*>& widgets, float dt);
-    void ReleaseAll() { pointers_.clear(); }
+    void ReleaseAll() {
+        pointers_.clear();
+        freeDrag_ = {};
+    }
+    // How far pointers that went down on no control have moved since the last call:
+    // drags across the open screen, which the game takes to swing the camera.
+    CanvasPoint TakeFreeDrag() {
+        CanvasPoint d = freeDrag_;
+        freeDrag_ = {};
+        return d;
+    }
     size_t pointersDown() const { return pointers_.size(); }
 
     // The interactive widget a press at p reaches, or null when nothing takes it (an
@@ -54,12 +64,14 @@ private:
         engine::Widget* captured = nullptr;  // what the press landed on
         float wheelStartAngle = 0;
         float wheelStartSteer = 0;
+        bool free = false;  // went down on no control
     };
     static bool Listed(const engine::Widget* w, const std::vector<engine::Widget*>& widgets);
     void Drag(Pointer& p, const std::vector<engine::Widget*>& widgets);
 
     std::map<long, Pointer> pointers_;
     CanvasLayout layout_;  // a 1280x720 window until told otherwise
+    CanvasPoint freeDrag_;
 };
 
 }  // namespace backends

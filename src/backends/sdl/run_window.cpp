@@ -178,12 +178,15 @@ bool HandleEvents(engine::Engine& engine, Session& s) {
                 break;
         }
     }
+    CanvasPoint drag = s.pointers.TakeFreeDrag();
+    if (drag.x != 0 || drag.y != 0) engine.input().AddScreenDrag(drag.x, drag.y);
     return true;
 }
 
 void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
     s.pointers.SetLayout(s.Layout());
+    engine.SetCanvasFrame(s.pointers.layout().frame);
     s.pointers.UpdateHeldControls(widgets, dt);
     DrivingControls controls = FindDrivingControls(engine);
     ReleaseHiddenDrivingControls(controls);

@@ -8,12 +8,13 @@ namespace engine {
 AudioMixer::AudioMixer()
     : master_(*this, "Master", nullptr, "masterVolume"),
       music_(*this, "Music", &master_, "musicVolume"),
-      sfx_(*this, "SFX", &master_, "sfxVolume") {
-    for (auto* g : {&master_, &music_, &sfx_}) parameters_[g->volumeParameter()] = 0.0f;
+      sfx_(*this, "SFX", &master_, "sfxVolume"),
+      interface_(*this, "Interface", &master_, "interfaceVolume") {
+    for (auto* g : {&master_, &music_, &sfx_, &interface_}) parameters_[g->volumeParameter()] = 0.0f;
 }
 
 AudioMixerGroup* AudioMixer::FindGroup(const std::string& name) {
-    for (auto* g : {&master_, &music_, &sfx_})
+    for (auto* g : {&master_, &music_, &sfx_, &interface_})
         if (g->name() == name) return g;
     return nullptr;
 }

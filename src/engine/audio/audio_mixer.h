@@ -45,7 +45,10 @@ public:
     AudioMixerGroup& master() { return master_; }
     AudioMixerGroup& music() { return music_; }
     AudioMixerGroup& sfx() { return sfx_; }
-    // "Master", "Music" or "SFX"; null for any other name.
+    // Button clicks: a path of their own beside the effects, so menus that silence the
+    // drive's effects still click.
+    AudioMixerGroup& interface() { return interface_; }
+    // "Master", "Music", "SFX" or "Interface"; null for any other name.
     AudioMixerGroup* FindGroup(const std::string& name);
 
     // Exposed parameters by name. SetFloat clamps to [-80, 20] dB and returns false
@@ -67,6 +70,7 @@ private:
     AudioMixerGroup master_;
     AudioMixerGroup music_;
     AudioMixerGroup sfx_;
+    AudioMixerGroup interface_;
     std::map<std::string, float> parameters_;
     std::function<void(const std::string&, float)> listener_;
 };

@@ -115,4 +115,14 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
     return w && w->Raycast(origin, direction, maxDistance, hit, layerMask, hitTriggers);
 }
 
+bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask,
+                         bool staticOnly) {
+    auto* w = PhysicsWorld::Of(Engine::Get());
+    return w && w->SphereCast(origin, radius, direction, maxDistance, hit, layerMask, staticOnly);
+}
+bool Physics::CheckSphere(Vec3 centre, float radius, int layerMask, bool staticOnly) {
+    auto* w = PhysicsWorld::Of(Engine::Get());
+    return w && w->CheckSphere(centre, radius, layerMask, staticOnly);
+}
+
 }  // namespace engine

@@ -53,6 +53,13 @@ public:
     // Nearest hit along the ray among colliders on layers in layerMask.
     virtual bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit = nullptr,
                          int layerMask = ~0, bool hitTriggers = false) = 0;
+    // Nearest solid hit of a sphere of the radius swept along the ray (triggers never
+    // count); staticOnly leaves out every body, so only the built world (buildings,
+    // ground, walls) is hit. A sphere that starts inside a solid hits it at distance 0.
+    virtual bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit* hit = nullptr,
+                            int layerMask = ~0, bool staticOnly = false) = 0;
+    // Whether a sphere at centre overlaps a solid collider.
+    virtual bool CheckSphere(Vec3 centre, float radius, int layerMask = ~0, bool staticOnly = false) = 0;
     // The two colliders pass through each other (a wheel's ray passes the other
     // collider) until ignore is set back to false or either leaves the world. Two
     // objects stop touching once every pair of their solid colliders is ignored: a
@@ -79,6 +86,9 @@ public:
     static bool GetIgnoreCollision(const Collider& a, const Collider& b);
     static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit = nullptr,
                         int layerMask = ~0, bool hitTriggers = false);
+    static bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit* hit = nullptr,
+                           int layerMask = ~0, bool staticOnly = false);
+    static bool CheckSphere(Vec3 centre, float radius, int layerMask = ~0, bool staticOnly = false);
 };
 
 }  // namespace engine

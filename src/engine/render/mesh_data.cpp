@@ -37,7 +37,8 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Face& face, std::ar
     for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) data_.indices.push_back(base + k);
 }
 
-void MeshBuilder::Box(Vec3 lo, Vec3 hi, const Face& side, const Face& top, float cellWidth, float cellHeight) {
+void MeshBuilder::Box(Vec3 lo, Vec3 hi, const Face& side, const Face& top, float cellWidth, float cellHeight,
+                      float firstCell) {
     float h = hi.y - lo.y;
     // Pattern coordinates on a wall count whole cells along it (so windows never get
     // cut at a corner) and cells of cellHeight up from the foot.
@@ -47,7 +48,7 @@ void MeshBuilder::Box(Vec3 lo, Vec3 hi, const Face& side, const Face& top, float
     float up = cellHeight > 0 ? h / cellHeight : h;
     auto wall = [&](float length) {
         float u = cells(length);
-        return std::array<float, 8>{0, 0, u, 0, u, up, 0, up};
+        return std::array<float, 8>{0, firstCell, u, firstCell, u, firstCell + up, 0, firstCell + up};
     };
     // Counter-clockwise seen from outside in the game's left-handed world (y up, z forward).
     Vec3 b0{lo.x, lo.y, lo.z}, b1{hi.x, lo.y, lo.z}, b2{hi.x, lo.y, hi.z}, b3{lo.x, lo.y, hi.z};

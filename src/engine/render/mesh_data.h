@@ -57,6 +57,9 @@ public:
         Color color = Color::White();
         SurfacePattern pattern = SurfacePattern::Plain;
         int variant = 0;
+        static Face Plain(Color c) { return {c, SurfacePattern::Plain, 0}; }
+        // Brighter than white light makes it (lamps, lit signs): the colour times k.
+        static Face Lit(Color c, float k) { return {{c.r * k, c.g * k, c.b * k, 1}, SurfacePattern::Plain, 0}; }
     };
     // A quad from four corners counter-clockwise seen from the front; the pattern
     // coordinates of the corners are given as (u, v) pairs.
@@ -64,8 +67,10 @@ public:
     // An axis-aligned box from lo to hi; sides take `side`, the top `top`, no bottom.
     // The sides' pattern coordinates count cells of about cellWidth along each wall
     // (rounded to whole cells) and cells of cellHeight up; 0 gives metres. The top's
-    // are the world's x and z.
-    void Box(Vec3 lo, Vec3 hi, const Face& side, const Face& top, float cellWidth = 0, float cellHeight = 0);
+    // are the world's x and z. firstCell is the v at the foot (an upper part of a
+    // building goes on counting its storeys).
+    void Box(Vec3 lo, Vec3 hi, const Face& side, const Face& top, float cellWidth = 0, float cellHeight = 0,
+             float firstCell = 0);
     // A box turned by `yaw` degrees round the vertical through `centre`.
     void TurnedBox(Vec3 centre, Vec3 size, float yaw, const Face& face);
     // An upright cylinder (trunks, posts, pump hoses) with `segments` sides.

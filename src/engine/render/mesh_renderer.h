@@ -36,6 +36,8 @@ public:
     // Never moves once built (the city): its shadow is drawn once into a map that is
     // kept, not every frame.
     bool staticGeometry = false;
+    // Street furniture and such: the lower qualities stop drawing it sooner.
+    bool smallDetail = false;
     // Extra light of the mesh's lamp parts (a car's brake lights), 0 when idle.
     float lampGlow = 0;
     // False leaves it out of the picture reflection probes take (cars, which move).

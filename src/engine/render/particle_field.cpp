@@ -41,6 +41,10 @@ void ParticleField::Advance(float dt) {
 void ParticleField::Update() { Advance(Time::deltaTime()); }
 
 ParticleField& ParticleField::Of(Engine& engine) {
+    // Every car asks every frame: the last field made answers without a search of the scene.
+    if (ParticleField* f = Instance(); f && &f->gameObject().engine() == &engine && !f->gameObject().destroyed() &&
+                                       f->gameObject().activeInHierarchy())
+        return *f;
     if (auto* f = engine.FindComponent<ParticleField>()) return *f;
     return *engine.CreateObject("ParticleField")->AddComponent<ParticleField>();
 }

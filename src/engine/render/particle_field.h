@@ -8,6 +8,7 @@
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/single_instance.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ struct SkidMark {
     float age = 0;
 };
 
-class ParticleField : public Component {
+class ParticleField : public Component, public SingleInstance<ParticleField> {
 public:
     size_t capacity = 1500;
     size_t markCapacity = 900;

@@ -74,6 +74,9 @@ public:
     ToggleGroup* group = nullptr;
     std::function<void(bool)> onValueChanged;
     bool interactable = true;
+    // Drawn as one segment of a row of choices (side by side, the one on lit) rather
+    // than as a box with a tick.
+    bool segment = false;
 
     bool isOn() const { return isOn_; }
     // Turning one toggle of a group on turns the others off; in a group the toggle that
@@ -108,6 +111,8 @@ public:
     bool wholeNumbers = false;
     bool interactable = true;
     Color fillColor = Color::Rgb(255, 190, 40);
+    // A read-out drawn as a filled bar without a knob (the car's stats), not a control.
+    bool bar = false;
     std::function<void(Slider&)> onValueChanged;
 
     float value() const { return value_; }

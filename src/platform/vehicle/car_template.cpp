@@ -1,6 +1,7 @@
 #include "platform/vehicle/car_template.h"
 
 #include "engine/physics/rigidbody.h"
+#include "platform/vehicle/car_effects.h"
 
 namespace platform {
 
@@ -61,6 +62,9 @@ engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplateSp
     car->driveWheels = plan.drive;
     car->wheels = parts.wheels;
     car->wheelModels = parts.wheelModels;
+    auto* effects = root->AddComponent<CarEffects>();
+    effects->bodySize = plan.bodySize;
+    effects->clearance = kCarClearance;
 
     auto point = [&](const char* name, engine::Vec3 at) {
         engine::GameObject* o = engine.CreateObject(name, root);

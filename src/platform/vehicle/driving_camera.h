@@ -1,8 +1,11 @@
 #pragma once
 // The driving camera: sits on the camera object and follows the player vehicle (or a
-// given car). Third person it trails the car and can be swung round it by dragging;
-// bonnet and cockpit views ride on the car's camera points. LookToCam-style
-// components read its position through Instance().
+// given car). Third person it rides a spring arm behind the car that buildings and the
+// ground pull in and that rises over a police or traffic car in the way, so the car
+// stays in view; it trails a little under acceleration, widens its field of view with
+// speed and shakes on impacts. Drags on the open screen (or Orbit) swing it round the
+// car while orbitInThirdPerson is set. Bonnet and cockpit views ride on the car's
+// camera points. LookToCam-style components read its position through Instance().
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/single_instance.h"
@@ -23,21 +26,39 @@ public:
     float orbitReturnDelay = 1.5f;  // seconds after the last drag before it swings back
     VehicleController* target = nullptr;  // null follows the player vehicle
     bool orbitInThirdPerson = true;  // drags swing the third-person view round the car
+    float dragDegreesPerUnit = 0.3f;  // orbit per canvas unit dragged
+    float speedFov = 14;          // degrees added to the field of view at full speed
+    float fullSpeedKmh = 160;
+    float maxTrail = 1.2f;        // metres the arm lengthens under full acceleration
 
     // Swings the third-person view round the car, from a drag (degrees).
     void Orbit(float yawDegrees, float pitchDegrees);
     void SwitchMode();  // third person, bonnet, cockpit, third person ...
     void SetMode(CameraMode m) { mode = m; snap_ = true; }
     float orbitYaw() const { return orbitYaw_; }
+    float rise() const { return rise_; }   // metres risen over something in the way
+    float shake() const { return shake_; } // 0 still .. 1 the hardest knock
+    float trail() const { return trail_; }
 
     void OnEnable() override { snap_ = true; }
     void LateUpdate() override;
 
 private:
+    void TakeDrags();
+    void SenseSpeed(const VehicleController& car, float dt);
+    void ThirdPerson(const VehicleController& car, float dt);
+
     float orbitYaw_ = 0;
     float orbitPitch_ = 0;
     float sinceDrag_ = 0;
     bool snap_ = true;
+    float rise_ = 0;
+    float trail_ = 0;
+    float shake_ = 0;
+    float shakeClock_ = 0;
+    float baseFov_ = -1;
+    float lastSpeed_ = 0;
+    engine::Vec3 lastVelocity_;
 };
 
 }  // namespace platform

@@ -168,6 +168,7 @@ void VehicleController::Drive(const VehicleInput& in, float speed, float dt) {
     float brakePedal = s_->reversing ? throttle : brake;
     if (hold) drivePedal = 0, brakePedal = 0.5f;
     s_->throttle = s_->engineRunning ? drivePedal : 0;
+    s_->brake = hold ? 0 : brakePedal;
 
     float force = 0;
     if (s_->engineRunning && drivePedal > 0 && !gearRatios.empty()) {

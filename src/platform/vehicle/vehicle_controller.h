@@ -77,6 +77,7 @@ public:
     bool nitroActive() const { return s_->nitroActive; }
     float nitroLevel() const { return nitroAmount < 0 ? 0 : nitroAmount > 1 ? 1 : nitroAmount; }  // the bottle, 0..1
     float throttle() const { return s_->throttle; }
+    float brakePedal() const { return s_->brake; }  // 0..1, what the brakes are asked for (the brake lamps)
     engine::Rigidbody* rigidbody() const { return s_->rigidbody; }
     engine::VehicleBody* vehicleBody() const { return s_->body.get(); }
     engine::WheelState WheelState(int wheel) const;
@@ -133,6 +134,7 @@ private:
         float shiftTimer = 0;
         float rpm = 0;
         float throttle = 0;
+        float brake = 0;
         float steerAngle = 0;
         bool nitroActive = false;
         float upsideDownTime = 0;

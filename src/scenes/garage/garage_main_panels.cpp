@@ -1,5 +1,7 @@
 // The garage's main screen: money display, the main buttons, the car's stats and the
 // locked-car view; and the two message panels (not enough money, advert reward).
+#include "garage/garage_looks.h"
+#include "garage/price_tag.h"
 #include "scenes/garage/garage_builders.h"
 #include "scenes/ui_builder.h"
 
@@ -15,13 +17,16 @@ void BuildMoneyDisplay(GarageContext& g) {
     ui::MakeImage(e, "panelCoin_Background", coin, {960, 20, 296, 84}, pal::Backdrop);
     ui::MakeImage(e, "panelCoin_Coin", coin, {974, 30, 64, 64}, engine::Color::White(), "coin");
     g.menu->text_Money = ui::MakeText(e, "text_Money", coin, {1046, 30, 194, 64}, "0", 38, TextAlign::Right);
+    g.menu->text_Money->countsUp = true;  // purchases and rewards count to the new balance
     g.menu->panelCoin = coin;
 }
 
 void BuildCarStats(GarageContext& g) {
     engine::Engine& e = g.engine;
-    engine::GameObject* stats = ui::Anchor(ui::MakePanel(e, "panelCarStats", g.canvas), engine::kBottomLeft);
-    ui::MakeImage(e, "panelCarStats_Background", stats, {24, 340, 404, 196}, pal::Backdrop);
+    // Top left, under the small buttons: clear of the car on the turntable and of the
+    // upgrade shop on the right.
+    engine::GameObject* stats = ui::Anchor(ui::MakePanel(e, "panelCarStats", g.canvas), engine::kTopLeft);
+    ui::MakeImage(e, "panelCarStats_Background", stats, {24, 120, 320, 256}, pal::Backdrop);
     // From nothing to a little above the best car's best, so every bar shows its share.
     struct Bar {
         const char* label;
@@ -35,25 +40,38 @@ void BuildCarStats(GarageContext& g) {
         {"HANDLING", "sliderHandling", 0, 3500, &ChangeCarMenu::sliderHandling},
         {"FUEL", "sliderFuel", 0, 350, &ChangeCarMenu::sliderFuel},
     };
-    float y = 350;
-    for (const Bar& bar : bars) {
-        ui::MakeText(e, std::string(bar.name) + "_Label", stats, {40, y, 170, 36}, bar.label, 22, TextAlign::Left,
+    float y = 130;
+    for (int i = 0; i < 4; ++i) {
+        const Bar& bar = bars[i];
+        ui::MakeText(e, std::string(bar.name) + "_Label", stats, {40, y, 190, 28}, bar.label, 20, TextAlign::Left,
                      pal::Muted);
-        engine::Slider* s = ui::MakeSlider(e, bar.name, stats, {214, y + 8, 200, 20}, bar.min, bar.max);
-        s->interactable = false;  // a display, not a control
+        g.showcase->statValues[i] =
+            ui::MakeText(e, std::string(bar.name) + "_Value", stats, {230, y, 98, 28}, "0", 22, TextAlign::Right);
+        engine::Slider* s = ui::MakeSlider(e, bar.name, stats, {40, y + 30, 288, 12}, bar.min, bar.max);
+        s->interactable = false;  // a read-out, not a control
+        s->bar = true;
         g.showcase->*bar.field = s;
-        y += 38;
+        y += 52;
     }
     auto mark = [&](const char* name, float x, const char* label) {
         engine::GameObject* o = ui::MakePanel(e, name, stats);
-        ui::MakeImage(e, std::string(name) + "_Badge", o, {x, 502, 180, 28}, pal::Accent);
-        ui::MakeText(e, std::string(name) + "_Text", o, {x, 502, 180, 28}, label, 20, TextAlign::Center,
+        ui::MakeImage(e, std::string(name) + "_Badge", o, {x, 340, 136, 26}, pal::Accent);
+        ui::MakeText(e, std::string(name) + "_Text", o, {x, 340, 136, 26}, label, 18, TextAlign::Center,
                      engine::Color::Black());
         return o;
     };
     g.showcase->imageTurbo = mark("imageTurbo", 40, "TURBO");
-    g.showcase->imageNos = mark("imageNos", 234, "NITRO");
+    g.showcase->imageNos = mark("imageNos", 192, "NITRO");
     g.menu->panelCarStats = stats;
+}
+
+// The shown car's name and its place in the showcase, top centre over the car.
+void BuildNamePlate(GarageContext& g, engine::GameObject* main) {
+    engine::Engine& e = g.engine;
+    engine::GameObject* plate = ui::Anchor(ui::MakePanel(e, "CarNamePlate", main), engine::kTop);
+    ui::MakeImage(e, "CarNamePlate_Background", plate, {520, 20, 420, 84}, pal::Backdrop);
+    g.showcase->carName = ui::MakeText(e, "CarName", plate, {530, 22, 400, 50}, "", 40, TextAlign::Center);
+    g.showcase->carPlace = ui::MakeText(e, "CarPlace", plate, {530, 70, 400, 30}, "", 22, TextAlign::Center, pal::Muted);
 }
 
 void BuildMainButtons(GarageContext& g) {
@@ -80,14 +98,18 @@ void BuildMainButtons(GarageContext& g) {
     g.Button("PrevCar", row, {200, 552, 110, 92}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
     g.Button("NextCar", row, {1032, 552, 110, 92}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
 
-    // The locked-car view: the price over the car, the buy button in the drive button's place.
+    BuildNamePlate(g, main);
+    // The locked-car view under the name: the lock, the price and what is still
+    // missing; the buy button takes the drive button's place.
     engine::GameObject* locked = ui::Anchor(ui::MakePanel(e, "carNotOwned", main), engine::kTop);
-    ui::MakeImage(e, "carNotOwned_Background", locked, {440, 116, 400, 120}, pal::Backdrop);
-    ui::MakeImage(e, "carNotOwned_Lock", locked, {540, 126, 40, 40}, engine::Color::White(), "lock");
-    ui::MakeText(e, "carNotOwned_Title", locked, {586, 122, 200, 50}, "LOCKED", 34, TextAlign::Left, pal::Accent);
-    ui::MakeImage(e, "carNotOwned_Coin", locked, {540, 178, 48, 48}, engine::Color::White(), "coin");
-    menu->text_lockedCarValue = ui::MakeText(e, "text_lockedCarValue", locked, {596, 174, 200, 56}, "0", 36,
+    ui::MakeImage(e, "carNotOwned_Background", locked, {480, 112, 500, 96}, pal::Backdrop);
+    ui::MakeImage(e, "carNotOwned_Lock", locked, {500, 122, 36, 36}, engine::Color::White(), "lock");
+    ui::MakeText(e, "carNotOwned_Title", locked, {544, 116, 190, 48}, "LOCKED", 32, TextAlign::Left, pal::Accent);
+    ui::MakeImage(e, "carNotOwned_Coin", locked, {750, 122, 36, 36}, engine::Color::White(), "coin");
+    menu->text_lockedCarValue = ui::MakeText(e, "text_lockedCarValue", locked, {794, 116, 170, 48}, "0", 32,
                                              TextAlign::Left);
+    engine::Text* carMissing = ui::MakeText(e, "carNotOwned_Missing", locked, {500, 166, 460, 34}, "", 22,
+                                            TextAlign::Center, pal::Short);
     menu->carNotOwned = locked;
 
     menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", row, {330, 552, 200, 92}, "UPGRADE",
@@ -99,9 +121,14 @@ void BuildMainButtons(GarageContext& g) {
     menu->button_MainMenu_drive =
         &g.Button("Button_PanelMain_Drive", row, {758, 552, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
              ->gameObject();
-    menu->button_BuyLockedCar = &g.Button("Button_PanelMain_BuyCar", row, {758, 552, 260, 92}, "BUY",
-                                          &M::Button_PanelMain_BuyCar, pal::Accent, 36)
-                                     ->gameObject();
+    engine::Button* buy = g.Button("Button_PanelMain_BuyCar", row, {758, 552, 260, 92}, "BUY",
+                                   &M::Button_PanelMain_BuyCar, pal::Accent, 36);
+    menu->button_BuyLockedCar = &buy->gameObject();
+    auto* tag = buy->gameObject().AddComponent<PriceTag>();
+    tag->button = buy;
+    tag->missing = carMissing;
+    tag->affordable = pal::Accent;
+    tag->price = [menu]() -> std::optional<std::int32_t> { return menu->carCost; };
 }
 
 // A message over a dimmed garage with one OK button.
@@ -125,9 +152,12 @@ void BuildMainPanels(GarageContext& g) {
 }
 
 void BuildMessagePanels(GarageContext& g) {
-    g.menu->panelDontHaveEnoughMoney =
-        MessagePanel(g, "panelDontHaveEnoughMoney", "NOT ENOUGH MONEY", "Drive a police chase or watch an ad to earn more.",
+    engine::GameObject* short_ =
+        MessagePanel(g, "panelDontHaveEnoughMoney", "NOT ENOUGH MONEY", NotEnoughMoneyMessage::TextFor(0),
                      "Button_Panel_DontHaveEnoughMoney_OK", &M::Button_Panel_DontHaveEnoughMoney_OK);
+    short_->AddComponent<NotEnoughMoneyMessage>()->message =
+        short_->FindChild("panelDontHaveEnoughMoney_Message")->GetComponent<engine::Text>();
+    g.menu->panelDontHaveEnoughMoney = short_;
     g.menu->panelRewardOk = MessagePanel(g, "panelRewardOk", "REWARD EARNED", "Thanks for watching! +2500 is yours.",
                                          "Button_Panel_RewardOk_OK", &M::Button_Panel_RewardOk_OK);
 }

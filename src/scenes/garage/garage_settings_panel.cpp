@@ -30,9 +30,11 @@ void BuildSettingsPanel(GarageContext& g) {
         {"toggle_panelSettings_graphicsQuality_optimum", "OPTIMUM", &M::toggle_panelSettings_graphicsQuality_optimum},
         {"toggle_panelSettings_graphicsQuality_high", "HIGH", &M::toggle_panelSettings_graphicsQuality_high},
     };
+    // One segmented choice: three touching segments, the one in force lit.
     float x = 500;
     for (const Quality& q : qualities) {
-        engine::Toggle* t = ui::MakeToggle(e, q.name, panel, {x, 116, 160, 64}, q.label, group);
+        engine::Toggle* t = ui::MakeToggle(e, q.name, panel, {x, 116, 166, 64}, q.label, group);
+        t->segment = true;
         // Both the toggle turned on and the one turned off report; the handler reads
         // the group as it stands, so the last report decides.
         t->onValueChanged = [menu](bool on) {
@@ -40,7 +42,7 @@ void BuildSettingsPanel(GarageContext& g) {
             menu->Button_PanelSettings_SetGraphicsQuality();
         };
         menu->*q.field = t;
-        x += 170;
+        x += 166;
     }
 
     // Levels in decibels: -80 is silence, 0 full.

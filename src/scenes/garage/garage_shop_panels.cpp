@@ -1,5 +1,8 @@
 // The upgrade shop and the paint shop.
+#include "garage/car_table.h"
+#include "garage/garage_looks.h"
 #include "garage/paint_colors.h"
+#include "garage/price_tag.h"
 #include "garage/upgrade_menu_panel.h"
 #include "scenes/garage/garage_builders.h"
 #include "scenes/ui_builder.h"
@@ -20,58 +23,74 @@ struct UpgradeRow {
     engine::Button* U::*button;
     const char* buttonName;
     void (U::*buy)();
+    std::int32_t U::*price;  // what the buy button charges, as last shown
 };
 
 const UpgradeRow kRows[] = {
     {"TOP SPEED", "star_topSpeed", {&U::star_topSpeed_1, &U::star_topSpeed_2, &U::star_topSpeed_3},
      &U::text_TopSpeed_Value, "text_TopSpeed_Value", &U::button_TopSpeed_Upgrade, "Button_Upgrade_TopSpeed",
-     &U::Button_Upgrade_TopSpeed},
+     &U::Button_Upgrade_TopSpeed, &U::upgrade_Value_speed},
     {"ACCELERATION", "star_acc", {&U::star_acc_1, &U::star_acc_2, &U::star_acc_3}, &U::text_Acc_Value,
-     "text_Acc_Value", &U::button_Acc_Upgrade, "Button_Upgrade_Acc", &U::Button_Upgrade_Acc},
+     "text_Acc_Value", &U::button_Acc_Upgrade, "Button_Upgrade_Acc", &U::Button_Upgrade_Acc, &U::upgrade_Value_acc},
     {"HANDLING", "star_handling", {&U::star_handling_1, &U::star_handling_2, &U::star_handling_3},
      &U::text_Handling_Value, "text_Handling_Value", &U::button_Handling_Upgrade, "Button_Upgrade_Handling",
-     &U::Button_Upgrade_Handling},
+     &U::Button_Upgrade_Handling, &U::upgrade_Value_handling},
     {"FUEL", "star_fuel", {&U::star_fuel_1, &U::star_fuel_2, &U::star_fuel_3}, &U::text_Fuel_Value,
-     "text_Fuel_Value", &U::button_Fuel_Upgrade, "Button_Upgrade_Fuel", &U::Button_Upgrade_Fuel},
+     "text_Fuel_Value", &U::button_Fuel_Upgrade, "Button_Upgrade_Fuel", &U::Button_Upgrade_Fuel, &U::upgrade_Value_fuel},
     {"TURBO", "star_turbo_all", {&U::star_turbo_all, nullptr, nullptr}, &U::text_Turbo_Value, "text_Turbo_Value",
-     &U::button_Turbo_Upgrade, "Button_Upgrade_Turbo", &U::Button_Upgrade_Turbo},
+     &U::button_Turbo_Upgrade, "Button_Upgrade_Turbo", &U::Button_Upgrade_Turbo, &U::upgrade_Value_turbo},
     {"NITRO", "star_nitro_all", {&U::star_nitro_all, nullptr, nullptr}, &U::text_Nitro_Value, "text_Nitro_Value",
-     &U::button_Nitro_Upgrade, "Button_Upgrade_Nitro", &U::Button_Upgrade_Nitro},
+     &U::button_Nitro_Upgrade, "Button_Upgrade_Nitro", &U::Button_Upgrade_Nitro, &U::upgrade_Value_nitro},
 };
 }  // namespace
 
 void BuildUpgradePanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     U* shop = g.shop;
+    // On the right, leaving the middle of the screen to the car (the camera moves it
+    // there while the shop is open) and the left to the stats.
     engine::GameObject* panel =
-        g.Panel("panelUpgradeCar", {520, 112, 736, 536}, "UPGRADES", {544, 124, 400, 56}, TextAlign::Left, 38);
+        g.Panel("panelUpgradeCar", {676, 112, 580, 536}, "UPGRADES", {692, 124, 300, 56}, TextAlign::Left, 36);
     panel->AddComponent<UpgradeMenuPanel>();
     ui::Anchor(panel, engine::kTopRight);
-    g.Button("Button_PanelUpgrage_Back", panel, {1080, 122, 160, 64}, "BACK", &M::Button_PanelUpgrage_Back);
+    g.Button("Button_PanelUpgrage_Back", panel, {1096, 122, 144, 60}, "BACK", &M::Button_PanelUpgrage_Back);
 
-    float y = 184;
+    float y = 190;
     for (const UpgradeRow& row : kRows) {
-        ui::MakeText(e, std::string(row.textName) + "_Label", panel, {544, y, 210, 72}, row.label, 24,
+        ui::MakeText(e, std::string(row.textName) + "_Label", panel, {692, y, 150, 66}, row.label, 20,
                      TextAlign::Left);
         bool single = !row.stars[1];
         for (int m = 0; m < 3; ++m) {
-            ui::MakeImage(e, std::string(row.starPrefix) + "_Slot" + std::to_string(m + 1), panel,
-                          {760.0f + m * 52, y + 12, 48, 48}, engine::Color::White(), "star_empty");
+            engine::UiRect at{842.0f + m * 40, y + 15, 36, 36};
+            ui::MakeImage(e, std::string(row.starPrefix) + "_Slot" + std::to_string(m + 1), panel, at,
+                          engine::Color::White(), "star_empty");
             if (!row.stars[m]) continue;
             std::string name = single ? row.starPrefix : std::string(row.starPrefix) + "_" + std::to_string(m + 1);
-            engine::Image* star =
-                ui::MakeImage(e, name, panel, {760.0f + m * 52, y + 12, 48, 48}, engine::Color::White(), "star");
+            engine::Image* star = ui::MakeImage(e, name, panel, at, engine::Color::White(), "star");
             star->gameObject().SetActive(false);  // shown by the shop for the levels bought
             shop->*row.stars[m] = &star->gameObject();
             if (single) break;
         }
-        ui::MakeImage(e, std::string(row.textName) + "_Coin", panel, {920, y + 18, 36, 36}, engine::Color::White(), "coin");
-        shop->*row.text = ui::MakeText(e, row.textName, panel, {962, y, 130, 72}, "", 28, TextAlign::Left);
+        ui::MakeImage(e, std::string(row.textName) + "_Coin", panel, {966, y + 10, 26, 26}, engine::Color::White(),
+                      "coin");
+        shop->*row.text = ui::MakeText(e, row.textName, panel, {998, y + 4, 104, 38}, "", 24, TextAlign::Left);
+        engine::Text* missing = ui::MakeText(e, std::string(row.textName) + "_Missing", panel, {962, y + 40, 142, 22},
+                                             "", 15, TextAlign::Left, pal::Short);
         void (U::*buy)() = row.buy;
-        shop->*row.button = g.Button(row.buttonName, panel, {1100, y + 4, 140, 64}, "BUY", [shop, buy] {
+        engine::Button* button = g.Button(row.buttonName, panel, {1110, y + 3, 130, 60}, "BUY", [shop, buy] {
             (shop->*buy)();
-        }, pal::Go);
-        y += 76;
+        }, pal::Go, 26);
+        shop->*row.button = button;
+        auto* tag = button->gameObject().AddComponent<PriceTag>();
+        tag->button = button;
+        tag->missing = missing;
+        std::int32_t U::*price = row.price;
+        // A full row charges nothing: its button is off and shows no shortfall.
+        tag->price = [shop, button, price]() -> std::optional<std::int32_t> {
+            if (!button->interactable) return std::nullopt;
+            return shop->*price;
+        };
+        y += 74;
     }
     g.menu->panelUpgradeCar = panel;
 }
@@ -81,12 +100,20 @@ void BuildPaintPanel(GarageContext& g) {
     CarColorManager* paint = g.paint;
     engine::GameObject* panel = ui::MakePanel(e, "panelColorChange", g.canvas, false);
     engine::GameObject* heading = ui::Anchor(ui::MakePanel(e, "panelColorChange_Heading", panel), engine::kTopLeft);
+    auto* marks = panel->AddComponent<PaintShopMarks>();
     engine::GameObject* strip = ui::Anchor(ui::MakePanel(e, "panelColorChange_Strip", panel), engine::kBottom);
     ui::MakeText(e, "panelColorChange_Title", heading, {24, 24, 600, 60}, "PAINT SHOP", 40, TextAlign::Left, pal::Accent);
     ui::MakeText(e, "panelColorChange_Price", heading, {24, 84, 600, 40},
                  "Try any colour; a new one costs " + std::to_string(CarColorManager::kPaintPrice), 24,
                  TextAlign::Left, pal::Muted);
-    ui::MakeImage(e, "panelColorChange_Background", strip, {0, 520, 1280, kBannerTop - 520}, pal::Backdrop, {});
+    ui::MakeImage(e, "panelColorChange_Background", strip, {0, 470, 1280, kBannerTop - 470}, pal::Backdrop, {});
+    // The ring round the previewed colour lies under the swatches, the tag over the
+    // bought one above them.
+    marks->previewRing = ui::MakeImage(e, "PaintPreviewRing", strip, {0, 506, 112, 142}, engine::Color::White());
+    marks->currentTag = ui::MakePanel(e, "PaintCurrentTag", strip);
+    ui::MakeImage(e, "PaintCurrentTag_Back", marks->currentTag, {24, 478, 100, 24}, pal::Accent);
+    ui::MakeText(e, "PaintCurrentTag_Text", marks->currentTag, {24, 478, 100, 24}, "CURRENT", 15, TextAlign::Center,
+                 engine::Color::Black());
 
     using Preview = void (CarColorManager::*)();
     const Preview previews[kPaintColorCount] = {
@@ -104,15 +131,30 @@ void BuildPaintPanel(GarageContext& g) {
         std::string label = colour.name;
         for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         Preview preview = previews[c];
-        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 112, 530, 100, 116}, label,
+        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 112, 512, 100, 130}, label,
                                           [paint, preview] { (paint->*preview)(); }, colour.color, 18);
+        marks->swatches[c] = swatch;
         // Dark writing on the light paints.
         float light = colour.color.r * 0.3f + colour.color.g * 0.59f + colour.color.b * 0.11f;
         swatch->labelColor = light > 0.6f ? engine::Color::Black() : engine::Color::White();
     }
-    g.Button("Apply_Color", strip, {928, 530, 196, 116}, "APPLY " + std::to_string(CarColorManager::kPaintPrice),
-             [paint] { paint->Apply_Color(); }, pal::Go, 26);
-    g.Button("Back_Color", strip, {1136, 530, 124, 116}, "BACK", [paint] { paint->Back_Color(); });
+    // APPLY: its price, or what is missing, written on it.
+    engine::Button* apply = g.Button("Apply_Color", strip, {928, 512, 196, 130}, "", [paint] { paint->Apply_Color(); },
+                                     pal::Go, 26);
+    ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {928, 518, 196, 52}, "APPLY", 40, TextAlign::Center);
+    ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {928, 568, 196, 34},
+                 std::to_string(CarColorManager::kPaintPrice), 26, TextAlign::Center);
+    auto* tag = apply->gameObject().AddComponent<PriceTag>();
+    tag->button = apply;
+    tag->missing = ui::MakeText(e, "Apply_Color_Missing", &apply->gameObject(), {928, 604, 196, 30}, "", 17,
+                                TextAlign::Center, pal::Short);
+    // The colour the car already wears is not sold again: APPLY then charges nothing.
+    tag->price = [paint]() -> std::optional<std::int32_t> {
+        auto selected = CarColorManager::SelectedCar();
+        if (selected && selected->player->*selected->car->color == paint->currentColor) return std::nullopt;
+        return CarColorManager::kPaintPrice;
+    };
+    g.Button("Back_Color", strip, {1136, 512, 124, 130}, "BACK", [paint] { paint->Back_Color(); });
     g.menu->panelColorChange = panel;
 }
 

@@ -8,11 +8,14 @@
 #include "chase/police_collide_manager.h"
 #include "chase/police_indicator.h"
 #include "drive/mm_icon.h"
+#include "drive/pickup_hover.h"
+#include "drive/pickup_sparkle.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
+#include "scenes/play/landmarks.h"
 #include "scenes/play/play_world.h"
 #include "scenes/play/police_car.h"
 #include "scenes/play/traffic_builder.h"
@@ -75,22 +78,28 @@ void BuildChaseHud(engine::Engine& e, engine::GameObject* hud, ChasingModeManage
 }
 
 engine::GameObject* BuildPickup(engine::Engine& e, engine::GameObject* group, int id, engine::Vec3 at,
-                                const engine::MaterialRef& glow) {
+                                const engine::MaterialRef& glow, const engine::MaterialRef& beamGlow) {
     engine::GameObject* loot = MakeTriggerZone(e, "GasLoot_" + std::to_string(id), group, at, {4, 3, 4});
     auto* pickup = loot->AddComponent<GasLoot>();
     pickup->id = id;
     pickup->objectTag = kPlayerTag;
     pickup->parent = loot;
 
-    engine::GameObject* can = e.CreateObject("FuelCan", loot);
-    can->transform().localPosition = {0, 1.2f, 0};
-    can->transform().localScale = {1.0f, 1.4f, 0.6f};
-    can->AddComponent<engine::MeshRenderer>()->material = glow;
+    // A glowing jerry can, turning and bobbing, under a pale column of light that
+    // shows over the roofs where it stands.
+    engine::GameObject* can = landmarks::Place(e, loot, "FuelCan", landmarks::FuelCan(), glow);
+    can->transform().localPosition = {0, 1.3f, 0};
+    can->transform().localScale = {1.4f, 1.4f, 1.4f};
+    can->AddComponent<PickupHover>();
+    can->AddComponent<PickupSparkle>();
     engine::GameObject* beacon = e.CreateObject("Beacon", loot);
-    beacon->transform().localPosition = {0, 6, 0};
+    beacon->transform().localPosition = {0, 12, 0};
     beacon->transform().localRotation = engine::Quat::Euler(0, 0, 90);  // the cylinder's axis upright
-    beacon->transform().localScale = {12, 0.25f, 0.25f};
-    beacon->AddComponent<engine::MeshRenderer>()->material = glow;
+    beacon->transform().localScale = {24, 0.6f, 0.6f};
+    auto* beam = beacon->AddComponent<engine::MeshRenderer>();
+    beam->mesh.shape = engine::MeshShape::Cylinder;
+    beam->material = beamGlow;
+    beam->castShadows = false;
 
     engine::GameObject* icon = e.CreateObject("GasLootIcon", loot);
     icon->SetLayer(kMinimapLayer);
@@ -152,15 +161,17 @@ void BuildChasingModeGroup(engine::Engine& engine, engine::GameObject* group) {
     engine::GameObject* hud = ui::MakePanel(engine, "ChaseHud", group);
     BuildChaseHud(engine, hud, chase);
     engine::GameObject* warning = ui::MakePanel(engine, "ChasingDamageUi", hud, false);
-    ui::MakeImage(engine, "ChasingDamageBack", warning, {390, 144, 500, 56}, engine::Color::Rgb(150, 20, 20, 0.85f));
-    ui::MakeText(engine, "ChasingDamageText", warning, {400, 148, 480, 48}, "POLICE ON YOUR TAIL - FUEL DRAINS FAST",
+    ui::MakeImage(engine, "ChasingDamageBack", warning, {340, 144, 600, 56}, engine::Color::Rgb(150, 20, 20, 0.85f));
+    ui::MakeText(engine, "ChasingDamageText", warning, {350, 148, 580, 48}, "POLICE ON YOUR TAIL - FUEL DRAINS FAST",
                  24);
 
     auto glow = engine::MakeMaterial("GasLootGlow", engine::Color::Rgb(60, 230, 90), 0, 0.7f,
                                      engine::Color::Rgb(40, 200, 70));
+    auto beamGlow = engine::MakeMaterial("GasLootBeam", engine::Color::Rgb(120, 255, 150, 0.28f), 0, 0,
+                                         engine::Color::Rgb(40, 160, 60));
     auto places = SpreadOverCity(engine, kPickupCount);
     for (int i = 0; i < static_cast<int>(places.size()); ++i)
-        chase->gasLoots.push_back(BuildPickup(engine, group, i, places[i], glow));
+        chase->gasLoots.push_back(BuildPickup(engine, group, i, places[i], glow, beamGlow));
 
     engine::GameObject* follow = engine.CreateObject("PoliceFollow", group);
     chase->policeFollowCol = follow;

@@ -6,6 +6,7 @@
 #include "drive/open_menu_collider.h"
 #include "drive/play_scene_menu_manager.h"
 #include "drive/refuel_zone.h"
+#include "scenes/play/landmarks.h"
 #include "scenes/play/play_world.h"
 #include "scenes/play/world_layout.h"
 #include "scenes/ui_builder.h"
@@ -17,9 +18,10 @@ using namespace play_world;
 void BuildGasStation(engine::Engine& e, engine::GameObject* group, const Pose& start) {
     engine::GameObject* station = MakeTriggerZone(e, "GasStation", group, start.At(0, 0, 35), {12, 4, 14});
     station->transform().SetRotation(start.rotation);
-    MakeProp(e, "GasStationRoof", station, {0, 5.2f, 0}, {12, 0.4f, 10}, engine::Color::Rgb(220, 40, 40));
-    MakeProp(e, "GasPump", station, {7.5f, 0.9f, 0}, {0.8f, 1.8f, 1.2f}, engine::Color::Rgb(240, 240, 240),
-             engine::Color::Rgb(40, 200, 60));
+    landmarks::Place(e, station, "GasStationCanopy", landmarks::GasStation());
+    landmarks::Solid(e, station, {3.0f, 0, -4.0f}, {4.0f, 2.0f, 4.0f});     // the pump island
+    landmarks::Solid(e, station, {3.3f, 0, -4.0f}, {5.7f, 3.2f, 4.0f});     // the kiosk
+    landmarks::Solid(e, station, {4.2f, 0, -9.6f}, {5.4f, 6.5f, -8.8f});    // the price pylon
 
     engine::GameObject* zone = MakeTriggerZone(e, "RefuelZone", station, station->transform().position(), {12, 4, 14});
     zone->AddComponent<RefuelZone>()->objectTag = kPlayerTag;
@@ -47,8 +49,8 @@ void BuildGasStation(engine::Engine& e, engine::GameObject* group, const Pose& s
 void BuildRepairArea(engine::Engine& e, engine::GameObject* group, const Pose& start) {
     engine::GameObject* area = MakeTriggerZone(e, "RepairArea", group, start.At(0, 0, 90), {12, 4, 12});
     area->transform().SetRotation(start.rotation);
-    MakeProp(e, "RepairSign", area, {7.5f, 2.5f, 0}, {0.3f, 2, 3}, engine::Color::Rgb(40, 90, 220),
-             engine::Color::Rgb(30, 60, 160));
+    landmarks::Place(e, area, "RepairWorkshop", landmarks::RepairWorkshop());
+    landmarks::Solid(e, area, {3.3f, 0, -6.5f}, {6.3f, 5.6f, 6.5f});
     auto* repair = area->AddComponent<CarRepairArea>();
     repair->objectTag = kPlayerTag;
     engine::Button* button = ui::MakeButton(e, "Button_RepairCar", group, {650, 590, 180, 100}, "REPAIR",
@@ -59,8 +61,8 @@ void BuildRepairArea(engine::Engine& e, engine::GameObject* group, const Pose& s
 void BuildTuningZone(engine::Engine& e, engine::GameObject* group, const Pose& start) {
     engine::GameObject* zone = MakeTriggerZone(e, "TuningShopZone", group, start.At(0, 0, -30), {12, 4, 12});
     zone->transform().SetRotation(start.rotation);
-    MakeProp(e, "TuningShopSign", zone, {-7.5f, 2.5f, 0}, {0.3f, 2, 3}, engine::Color::Rgb(255, 176, 32),
-             engine::Color::Rgb(160, 100, 10));
+    landmarks::Place(e, zone, "TuningShop", landmarks::TuningShop());
+    landmarks::Solid(e, zone, {3.3f, 0, -6.0f}, {6.3f, 5.0f, 6.0f});
     engine::GameObject* offer = ui::MakePanel(e, "TuningShopOffer", group, false);
     ui::MakeImage(e, "TuningShopBack", offer, {440, 470, 400, 110}, ui::palette::Backdrop);
     ui::MakeText(e, "TuningShopTitle", offer, {450, 476, 380, 40}, "TUNING SHOP", 30);

@@ -43,6 +43,8 @@ const Anchored kPlayAnchors[] = {
     {"ChaseScoreLabel", engine::kTopRight},
     {"ChaseScore", engine::kTopRight},
     {"ChaseScoreAdd", engine::kTopRight},
+    {"canvasPlayUpgradeMenu", engine::kRight},
+    {"suspensionMenu", engine::kRight},
     {"Button_GasStation", engine::kBottom},
     {"Button_RepairCar", engine::kBottom},
     {"TuningShopOffer", engine::kBottom},

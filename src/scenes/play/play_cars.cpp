@@ -3,6 +3,7 @@
 // Templates stay switched off; the set-up spawns a copy of one.
 #include <cmath>
 
+#include "drive/brake_lights.h"
 #include "drive/play_scene_car_register.h"
 #include "drive/play_scene_manager.h"
 #include "garage/car_table.h"
@@ -36,6 +37,9 @@ platform::VehicleController* BuildCar(engine::Engine& e, engine::GameObject* par
     options.wheels = &wheels;
     engine::MeshRenderer* body = BuildCarModel(e, model, record, options);
     car->wheelModels = wheels;
+    auto* brakes = root->AddComponent<BrakeLights>();
+    brakes->body = body;
+    brakes->car = car;
 
     auto* reg = root->AddComponent<PlaySceneCarRegister>();
     reg->curNumber = record.number;

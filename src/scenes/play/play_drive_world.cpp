@@ -24,7 +24,8 @@ void BuildDriveWorld(PlayContext& p) {
 
     engine::GameObject* camera = e.CreateObject("DrivingCamera", p.root);
     camera->AddComponent<engine::Camera>()->depth = 1;
-    camera->AddComponent<platform::DrivingCamera>();
+    // Drags swing the camera only while the in-drive upgrade panel is open (it says so).
+    camera->AddComponent<platform::DrivingCamera>()->orbitInThirdPerson = false;
 
     // Chrome and lacquer mirror the streets round the start, pictured once at load.
     engine::GameObject* probe = e.CreateObject("ReflectionProbe", p.root);

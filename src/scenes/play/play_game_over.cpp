@@ -39,22 +39,23 @@ void BuildGameOverScreen(PlayContext& p) {
     auto row = [&](const char* name, const char* label, float y, engine::Color color) {
         ui::MakeText(e, std::string(name) + "Label", card, {kLeft, y, 150, 50}, label, 26, engine::TextAlign::Left,
                      ui::palette::Muted);
-        return ui::MakeText(e, name, card, {kRight - 190, y, 190, 50}, "0", 38, engine::TextAlign::Right, color);
+        return ui::MakeText(e, name, card, {kRight - 160, y, 160, 50}, "0", 38, engine::TextAlign::Right, color);
     };
     menu->endScore = row("endScore", "SCORE", 182, engine::Color::White());
     menu->bestScore = row("bestScore", "BEST", 236, ui::palette::Accent);
     engine::GameObject* mark = ui::MakePanel(e, "NewBestMark", card, false);
-    ui::MakeImage(e, "NewBestBack", mark, {kLeft + 110, 245, 124, 32}, ui::palette::Go);
-    ui::MakeText(e, "NewBestText", mark, {kLeft + 110, 245, 124, 32}, "NEW BEST", 19);
+    // Between the label and the value, overlapping neither.
+    ui::MakeImage(e, "NewBestBack", mark, {kLeft + 154, 245, 124, 32}, ui::palette::Go);
+    ui::MakeText(e, "NewBestText", mark, {kLeft + 154, 245, 124, 32}, "NEW BEST", 19);
     menu->newBestMark = mark;
     menu->money = row("money", "BALANCE", 290, ui::palette::Gold);
     ui::MakeImage(e, "Divider", card, {kLeft, 350, kRight - kLeft, 2}, engine::Color::Rgb(255, 255, 255, 0.15f));
     menu->revenue = row("revenue", "REVENUE", 362, ui::palette::Gold);
 
     engine::GameObject* doubleOffer = ui::MakePanel(e, "DoubleOffer", card);
-    ui::MakeText(e, "doublePriceLabel", doubleOffer, {kLeft, 414, 210, 50}, "WITH AN AD x2", 26,
+    ui::MakeText(e, "doublePriceLabel", doubleOffer, {kLeft, 414, 240, 50}, "WITH AN AD x2", 26,
                  engine::TextAlign::Left, ui::palette::Muted);
-    menu->doublePrice = ui::MakeText(e, "doublePrice", doubleOffer, {kRight - 190, 414, 190, 50}, "0", 38,
+    menu->doublePrice = ui::MakeText(e, "doublePrice", doubleOffer, {kRight - 160, 414, 160, 50}, "0", 38,
                                      engine::TextAlign::Right, ui::palette::Gold);
     menu->doubleRevenueButton = p.Button("Button_Chasing_DoubleRevenue", doubleOffer, {kLeft, 484, 210, 80}, "x2",
                                          &PlaySceneMenuManager::Button_Chasing_DoubleRevenue, ui::palette::Go, 34);

@@ -21,14 +21,16 @@ void ToggleGroupRow(PlayContext& p, engine::GameObject* parent, const char* titl
                  ui::palette::Muted);
     auto* group = e.CreateObject(std::string(title) + "Group", parent)->AddComponent<engine::ToggleGroup>();
     PlaySceneMenuManager* m = p.menu;
+    // One segmented choice of finger-sized segments.
     float x = 520;
     for (const ToggleRow& row : toggles) {
-        engine::Toggle* t = ui::MakeToggle(e, row.name, parent, {x, y, 150, 50}, row.label, group);
+        engine::Toggle* t = ui::MakeToggle(e, row.name, parent, {x, y - 5, 150, 60}, row.label, group);
+        t->segment = true;
         // Every change, also the one turning the old choice off: the handler reads the
         // whole group, so the last call sees the final state.
         t->onValueChanged = [m, apply](bool) { (m->*apply)(); };
         m->*row.field = t;
-        x += 160;
+        x += 150;
     }
 }
 
@@ -53,6 +55,7 @@ void BuildPauseMenu(PlayContext& p) {
     auto* check = panel->AddComponent<PlayPauseMenuCheckValues>();
     check->moneyText = ui::MakeText(e, "PauseMoney", panel, {1090, 36, 170, 48}, "0", 32, engine::TextAlign::Left,
                                     ui::palette::Gold);
+    check->moneyText->countsUp = true;
 
     ToggleGroupRow(p, panel, "SPEED", 150,
                    {{&PlaySceneMenuManager::unit_kmh, "unit_kmh", "KM/H"},

@@ -14,9 +14,9 @@ constexpr float kMinCamber = -10, kMaxCamber = 10;
 
 engine::Slider* TuningSlider(PlayContext& p, engine::GameObject* parent, const char* name, const char* label, float y,
                              float lo, float hi, void (CityUpgradeMenu::*apply)(engine::Slider&)) {
-    ui::MakeText(p.engine, std::string(name) + "_Label", parent, {340, y, 260, 44}, label, 24, engine::TextAlign::Left,
+    ui::MakeText(p.engine, std::string(name) + "_Label", parent, {720, y, 220, 44}, label, 24, engine::TextAlign::Left,
                  ui::palette::Muted);
-    engine::Slider* s = ui::MakeSlider(p.engine, name, parent, {600, y + 8, 340, 30}, lo, hi);
+    engine::Slider* s = ui::MakeSlider(p.engine, name, parent, {940, y + 8, 290, 30}, lo, hi);
     CityUpgradeMenu* tuning = p.suspension;
     s->onValueChanged = [tuning, apply](engine::Slider& slider) { (tuning->*apply)(slider); };
     return s;
@@ -31,14 +31,15 @@ void BuildUpgradePanels(PlayContext& p) {
     engine::GameObject* upgrade = ui::MakePanel(e, "canvasPlayUpgradeMenu", p.canvas, false);
     upgrade->AddComponent<PlayUpgradeMenuOnEnable>();
     menu->canvasPlayUpgradeMenu = upgrade;
-    ui::MakeImage(e, "Backdrop", upgrade, {340, 180, 600, 360}, ui::palette::Backdrop);
-    ui::MakeText(e, "Title", upgrade, {340, 200, 600, 60}, "WORKSHOP", 44, engine::TextAlign::Center,
+    // Down the right-hand side, so the car in the middle stays in view as the camera swings.
+    ui::MakeImage(e, "Backdrop", upgrade, {880, 200, 380, 360}, ui::palette::Backdrop);
+    ui::MakeText(e, "Title", upgrade, {880, 220, 380, 60}, "WORKSHOP", 44, engine::TextAlign::Center,
                  ui::palette::Accent);
-    ui::MakeText(e, "Hint", upgrade, {360, 260, 560, 40}, "Drag to look round the car", 22, engine::TextAlign::Center,
+    ui::MakeText(e, "Hint", upgrade, {890, 280, 360, 40}, "Drag to look round the car", 22, engine::TextAlign::Center,
                  ui::palette::Muted);
-    p.Button("Button_OpenSuspension", upgrade, {440, 320, 400, 80}, "SUSPENSION",
+    p.Button("Button_OpenSuspension", upgrade, {910, 340, 320, 80}, "SUSPENSION",
              [tuning] { tuning->OpenSuspensionMenu(); });
-    p.Button("Button_CloseUpgradeMenu", upgrade, {440, 430, 400, 80}, "BACK TO DRIVING",
+    p.Button("Button_CloseUpgradeMenu", upgrade, {910, 450, 320, 80}, "BACK TO DRIVING",
              [menu] {
                  menu->Close_Everything();
                  menu->Open_DrivePanel();
@@ -48,20 +49,21 @@ void BuildUpgradePanels(PlayContext& p) {
     engine::GameObject* suspension = ui::MakePanel(e, "suspensionMenu", p.canvas, false);
     tuning->suspensionMenu = suspension;
     menu->otherDrivePanels.push_back(suspension);
-    ui::MakeImage(e, "Backdrop", suspension, {320, 120, 640, 480}, ui::palette::Backdrop);
-    ui::MakeText(e, "Title", suspension, {320, 140, 640, 60}, "SUSPENSION", 44, engine::TextAlign::Center,
+    // Below the chase's score box, which stays up while the car is tuned.
+    ui::MakeImage(e, "Backdrop", suspension, {700, 196, 560, 480}, ui::palette::Backdrop);
+    ui::MakeText(e, "Title", suspension, {700, 212, 560, 60}, "SUSPENSION", 44, engine::TextAlign::Center,
                  ui::palette::Accent);
-    tuning->slider_frontSuspension = TuningSlider(p, suspension, "slider_frontSuspension", "FRONT TRAVEL", 220,
+    tuning->slider_frontSuspension = TuningSlider(p, suspension, "slider_frontSuspension", "FRONT TRAVEL", 292,
                                                   kMinTravel, kMaxTravel,
                                                   &CityUpgradeMenu::SetFrontSuspensionDistancesBySlider);
-    tuning->slider_rearSuspension = TuningSlider(p, suspension, "slider_rearSuspension", "REAR TRAVEL", 290,
+    tuning->slider_rearSuspension = TuningSlider(p, suspension, "slider_rearSuspension", "REAR TRAVEL", 362,
                                                  kMinTravel, kMaxTravel,
                                                  &CityUpgradeMenu::SetRearSuspensionDistancesBySlider);
-    tuning->slider_frontCamber = TuningSlider(p, suspension, "slider_frontCamber", "FRONT CAMBER", 360, kMinCamber,
+    tuning->slider_frontCamber = TuningSlider(p, suspension, "slider_frontCamber", "FRONT CAMBER", 432, kMinCamber,
                                               kMaxCamber, &CityUpgradeMenu::SetFrontCambersBySlider);
-    tuning->slider_rearCamber = TuningSlider(p, suspension, "slider_rearCamber", "REAR CAMBER", 430, kMinCamber,
+    tuning->slider_rearCamber = TuningSlider(p, suspension, "slider_rearCamber", "REAR CAMBER", 502, kMinCamber,
                                              kMaxCamber, &CityUpgradeMenu::SetRearCambersBySlider);
-    p.Button("Button_CloseSuspension", suspension, {500, 510, 280, 70}, "DONE",
+    p.Button("Button_CloseSuspension", suspension, {840, 586, 280, 70}, "DONE",
              [tuning] { tuning->CloseSuspensionMenu(); }, ui::palette::Go);
 }
 

@@ -9,6 +9,7 @@
 #include "drive/s_camera_change.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "platform/vehicle/camera_clearance.h"
 #include "scenes/play/play_world.h"
 #include "scenes/play/world_layout.h"
 #include "scenes/ui_builder.h"
@@ -55,6 +56,8 @@ void BuildViewpointCamera(engine::Engine& e, engine::GameObject* root) {
     engine::GameObject* camObject = e.CreateObject("ViewpointCamera", root);
     auto* glide = camObject->AddComponent<SCameraChange>();
     glide->transitionSpeed = 3;
+    // After each glide step: out of the buildings, over whatever hides the car.
+    camObject->AddComponent<platform::StayInTheOpen>();
     for (const View& v : views) {
         engine::GameObject* point = e.CreateObject(v.name, rig);
         point->transform().localPosition = v.at;

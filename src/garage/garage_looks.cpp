@@ -1,0 +1,84 @@
+#include "garage/garage_looks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/time.h"
+#include "garage/car_color_manager.h"
+#include "garage/car_table.h"
+#include "garage/price_tag.h"
+#include "platform/orbit_camera.h"
+#include "profile/player.h"
+#include "shell/main_menu_manager.h"
+
+namespace fuelrun {
+namespace {
+bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
+
+// Eases toward the goal in about a fifth of a second, on unscaled time.
+float Ease(float value, float goal, float dt) { return goal + (value - goal) * std::exp(-dt * 12); }
+}  // namespace
+
+void ShowcaseFraming::Update() {
+    MainMenuManager* menu = MainMenuManager::Instance();
+    if (!orbit || !menu) return;
+    bool shop = Shown(menu->panelUpgradeCar) && leftOfCar && rightOfCar;
+    bool paint = Shown(menu->panelColorChange);
+    float shiftX = 0, distance = mainDistance;
+    if (shop) {
+        const engine::CanvasFrame& frame = gameObject().engine().canvasFrame();
+        engine::UiRect left = engine::Place(*leftOfCar, frame), right = engine::Place(*rightOfCar, frame);
+        float from = left.x + left.width, to = right.x, room = std::max(to - from, 40.0f) * 0.9f;
+        shiftX = (from + to) * 0.5f - frame.width * 0.5f;
+        // Canvas units per metre at distance d: (height / 2) / (d tan(fov / 2)).
+        const auto* cam = gameObject().GetComponent<engine::Camera>();
+        float halfFov = (cam ? cam->fieldOfView : 60) * 0.5f * engine::kDegToRad;
+        distance = std::max(mainDistance, carSpan * frame.height * 0.5f / (std::tan(halfFov) * room));
+    }
+    float dt = engine::Time::unscaledDeltaTime();
+    orbit->screenShiftX = Ease(orbit->screenShiftX, shiftX, dt);
+    orbit->screenShiftY = Ease(orbit->screenShiftY, paint ? paintShiftY : 0, dt);
+    orbit->distance = Ease(orbit->distance, distance, dt);
+}
+
+void PaintShopMarks::Update() {
+    CarColorManager* paint = CarColorManager::Instance();
+    auto selected = CarColorManager::SelectedCar();
+    if (!paint || !selected) return;
+    int previewed = PaintColorIndex(paint->currentColor);
+    int current = PaintColorIndex(selected->player->*selected->car->color);
+    if (previewRing) {
+        previewRing->gameObject().SetActive(previewed >= 0 && swatches[previewed]);
+        if (previewed >= 0 && swatches[previewed]) {
+            engine::UiRect r = swatches[previewed]->rect;
+            previewRing->rect = {r.x - ringWidth, r.y - ringWidth, r.width + 2 * ringWidth, r.height + 2 * ringWidth};
+        }
+    }
+    if (currentTag) {
+        bool on = current >= 0 && swatches[current];
+        currentTag->SetActive(on);
+        if (on) {
+            const engine::UiRect& r = swatches[current]->rect;
+            for (auto* child : currentTag->children())
+                if (auto* w = child->GetComponent<engine::Widget>()) w->rect.x = r.x + (r.width - w->rect.width) * 0.5f;
+        }
+    }
+}
+
+std::string NotEnoughMoneyMessage::TextFor(long long missing) {
+    std::string need = missing > 0 ? "You need " + std::to_string(missing) + " more. " : "";
+    return need + "Drive a police chase or watch an ad to earn it.";
+}
+
+void NotEnoughMoneyMessage::OnEnable() {
+    MainMenuManager* menu = MainMenuManager::Instance();
+    Player* player = Player::Instance();
+    if (!message || !menu || !player) return;
+    std::int32_t price = Shown(menu->panelColorChange) ? CarColorManager::kPaintPrice : menu->carCost;
+    message->text = TextFor(PriceTag::Missing(player->Money, price));
+}
+
+}  // namespace fuelrun

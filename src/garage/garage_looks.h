@@ -1,0 +1,54 @@
+#pragma once
+// Small garage components that only change how the screens look, never what the
+// shops do: the camera keeping the car beside the open panel, the paint shop's marks
+// on the current and the previewed colour, and the not-enough-money message telling
+// the amount still missing.
+#include <array>
+
+#include "engine/component.h"
+#include "engine/ui/widget.h"
+#include "garage/paint_colors.h"
+
+namespace platform {
+class OrbitCamera;
+}
+
+namespace fuelrun {
+
+// On the garage camera: with the upgrade shop open the car moves into the room between
+// the stats and the shop, drawn back as far as it takes to fit there on this window's
+// shape; with the paint shop open it rises above the colour strip.
+class ShowcaseFraming : public engine::Component {
+public:
+    platform::OrbitCamera* orbit = nullptr;
+    engine::Widget* leftOfCar = nullptr;   // the stats, beside the shop
+    engine::Widget* rightOfCar = nullptr;  // the shop's backdrop
+    float carSpan = 5.2f;                  // metres: the longest car seen from any side
+    float paintShiftY = -50;               // canvas units, paint shop open
+    float mainDistance = 6.5f;
+
+    void Update() override;
+};
+
+// On the paint shop: a ring round the colour on the car now (what APPLY would buy) and
+// a "CURRENT" tag over the colour the car is bought in.
+class PaintShopMarks : public engine::Component {
+public:
+    std::array<engine::Button*, kPaintColorCount> swatches{};
+    engine::Image* previewRing = nullptr;
+    engine::GameObject* currentTag = nullptr;  // its widgets are moved over the swatch
+    float ringWidth = 6;
+
+    void Update() override;
+};
+
+// On the not-enough-money panel: the amount missing for what was pressed (the car on
+// show, or a paint when the paint shop is open).
+class NotEnoughMoneyMessage : public engine::Component {
+public:
+    engine::Text* message = nullptr;
+    void OnEnable() override;
+    static std::string TextFor(long long missing);
+};
+
+}  // namespace fuelrun

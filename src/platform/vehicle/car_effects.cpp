@@ -1,0 +1,158 @@
+#include "platform/vehicle/car_effects.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/render/particle_field.h"
+#include "engine/time.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace platform {
+namespace {
+constexpr float kSlipForSmoke = 0.35f;  // 1 - the wheel's grip
+constexpr float kSlipForMarks = 0.3f;   // rubber shows before it smokes
+constexpr float kMarkStep = 0.35f;      // metres of rubber per mark segment
+constexpr float kHardKnock = 30;        // m/s² of sudden change in velocity that throws sparks
+
+// Emits as many as `rate` per second asks for, carrying the fraction over.
+template <typename Emit>
+void AtRate(float& owed, float rate, float dt, Emit emit) {
+    owed += rate * dt;
+    while (owed >= 1) {
+        owed -= 1;
+        emit();
+    }
+}
+}  // namespace
+
+void CarEffects::OnDisable() {
+    s_->marking = {};
+    s_->tracked = false;
+}
+
+void CarEffects::FixedUpdate() {
+    // Sparks: a hard knock, told from a change in velocity too sudden for driving.
+    auto* car = gameObject().GetComponent<VehicleController>();
+    if (!car || !car->rigidbody()) return;
+    float dt = engine::Time::fixedDeltaTime();
+    engine::Vec3 v = car->rigidbody()->velocity(), p = transform().position();
+    State& s = s_.value;
+    if (s.tracked) {
+        engine::Vec3 change = v - s.lastVelocity;
+        float jolt = change.Length() / std::max(dt, 1e-4f);
+        bool moved = Distance(p, s.lastPosition) > s.lastVelocity.Length() * dt * 2 + 2;  // a reset, not a crash
+        if (jolt > kHardKnock && !moved) {
+            engine::Vec3 away = change.Normalized();
+            engine::Vec3 at = p - away * (bodySize.z * 0.45f) + engine::Vec3{0, clearance + 0.4f, 0};
+            effects::Sparks(gameObject().engine(), at, away, std::clamp(static_cast<int>(jolt * 0.5f), 12, 60), s.jitter);
+        }
+    }
+    s.lastVelocity = v;
+    s.lastPosition = p;
+    s.tracked = true;
+}
+
+void CarEffects::Update() {
+    float dt = engine::Time::deltaTime();
+    auto* car = gameObject().GetComponent<VehicleController>();
+    if (dt <= 0 || !car || !car->rigidbody()) return;
+    engine::Engine& e = gameObject().engine();
+    State& s = s_.value;
+    bool puffs = effects::ParticlesOn(e), marks = effects::SkidMarksOn(e);
+    if (!puffs && !marks) {
+        s.marking = {};
+        return;
+    }
+    auto& field = engine::ParticleField::Of(e);
+    engine::Vec3 v = car->rigidbody()->velocity();
+    float speed = v.Length();
+    const engine::Transform& t = transform();
+
+    for (int i = 0; i < 4; ++i) {
+        engine::WheelState w = car->WheelState(i);
+        float slip = 1 - std::clamp(w.skid, 0.0f, 1.0f);
+        engine::Vec3 ground = w.contactPoint + engine::Vec3{0, 0.01f, 0};
+        bool sliding = w.grounded && slip > kSlipForMarks && speed > 1.5f;
+        if (marks && sliding) {
+            if (!s.marking[i]) {
+                s.lastMark[i] = ground;
+                s.marking[i] = true;
+            } else if (Distance(ground, s.lastMark[i]) > kMarkStep) {
+                field.AddMark(s.lastMark[i], ground, 0.26f);
+                s.lastMark[i] = ground;
+            }
+        } else {
+            s.marking[i] = false;
+        }
+        if (puffs && w.grounded && slip > kSlipForSmoke && speed > 2) {
+            AtRate(s.smokeOwed[i], 45 * slip, dt, [&] {
+                engine::Particle p;
+                p.position = ground + engine::Vec3{0, 0.25f, 0} + s.jitter.InBall() * 0.2f;
+                p.velocity = v * 0.15f + s.jitter.InBall() * 0.8f + engine::Vec3{0, 0.6f, 0};
+                p.size = 0.35f;
+                p.grow = 1.3f;
+                p.life = s.jitter.Range(1.2f, 1.9f);
+                p.drag = 1.5f;
+                p.rise = 0.5f;
+                p.color = {0.9f, 0.9f, 0.92f, 0.5f};
+                field.Emit(p);
+            });
+        }
+    }
+    if (!puffs) return;
+
+    // Exhaust at the tail, a touch thicker under throttle; the nitro's flame from the
+    // same pipe.
+    engine::Vec3 back = t.forward() * -1.0f;
+    engine::Vec3 pipe = t.TransformPoint({0.45f, clearance + 0.15f, -bodySize.z * 0.5f - 0.1f});
+    if (car->engineRunning()) {
+        AtRate(s.exhaustOwed, 6 + 22 * std::max(car->throttle(), 0.0f), dt, [&] {
+            engine::Particle p;
+            p.position = pipe;
+            p.velocity = v * 0.7f + back * 1.2f + s.jitter.InBall() * 0.3f;
+            p.size = 0.07f;
+            p.grow = 0.55f;
+            p.life = s.jitter.Range(0.6f, 1.0f);
+            p.drag = 2;
+            p.rise = 0.4f;
+            p.color = {0.5f, 0.5f, 0.52f, 0.18f};
+            field.Emit(p);
+        });
+    }
+    if (car->nitroActive()) {
+        AtRate(s.flameOwed, 140, dt, [&] {
+            engine::Particle p;
+            p.position = pipe + back * 0.1f;
+            p.velocity = v * 0.95f + back * s.jitter.Range(6, 10) + s.jitter.InBall() * 0.6f;
+            p.size = s.jitter.Range(0.16f, 0.3f);
+            p.grow = -0.6f;
+            p.life = s.jitter.Range(0.12f, 0.22f);
+            p.stretch = 0.05f;
+            bool core = s.jitter.Next01() < 0.4f;
+            p.color = core ? engine::Color{0.55f, 0.75f, 1, 1} : engine::Color{1, 0.55f, 0.12f, 1};
+            p.look = engine::ParticleLook::Glow;
+            field.Emit(p);
+        });
+    }
+    // A damaged car smokes from under its bonnet, thicker and darker the worse it is.
+    float damage = std::clamp(car->damage, 0.0f, 1.0f);
+    if (damage > 0.25f) {
+        engine::Vec3 bonnet = t.TransformPoint({0, clearance + bodySize.y * 0.75f, bodySize.z * 0.32f});
+        AtRate(s.damageOwed, 8 + 30 * damage, dt, [&] {
+            engine::Particle p;
+            p.position = bonnet + s.jitter.InBall() * 0.3f;
+            p.velocity = v * 0.6f + engine::Vec3{0, 1.2f, 0} + s.jitter.InBall() * 0.4f;
+            p.size = 0.25f;
+            p.grow = 1.1f;
+            p.life = s.jitter.Range(1.4f, 2.2f);
+            p.drag = 1.2f;
+            p.rise = 1.2f;
+            float grey = 0.55f - 0.35f * damage;
+            p.color = {grey, grey, grey * 1.02f, 0.4f + 0.25f * damage};
+            field.Emit(p);
+        });
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// What a car gives off, beside its VehicleController: smoke from tyres that slip and
+// the skid marks they leave, exhaust puffs, the nitro flame, sparks when it hits
+// something hard, and smoke from the bonnet once it is damaged. Everything honours
+// the "no particle effects" and "no skid marks" switches and the low quality.
+#include <array>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "platform/effects.h"
+
+namespace platform {
+
+class CarEffects : public engine::Cloneable<CarEffects> {
+public:
+    engine::Vec3 bodySize{1.8f, 1.3f, 4.3f};
+    float clearance = 0.3f;  // from the ground to the bottom of the body
+
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+
+private:
+    struct State {
+        std::array<bool, 4> marking{};
+        std::array<engine::Vec3, 4> lastMark{};
+        std::array<float, 4> smokeOwed{};
+        float exhaustOwed = 0, flameOwed = 0, damageOwed = 0;
+        engine::Vec3 lastVelocity, lastPosition;
+        bool tracked = false;
+        effects::Jitter jitter;
+    };
+    engine::NotCopied<State> s_;
+};
+
+}  // namespace platform
