@@ -109,8 +109,11 @@ TEST_F(PoliceDriving, ClosesOnACarAheadOnALongStraight) {
 // Stuck police get going again within 5 s, and then reach the standing player.
 TEST_F(PoliceDriving, StuckPoliceGetGoingAgainWithinFiveSeconds) {
     const fuelrun::City& city = rig.city;
-    // A building's face towards -z, and the road before it.
-    engine::GameObject* building = city.buildings[7];
+    // A building's face towards -z, and the road before it, in the middle of town.
+    engine::GameObject* building = city.buildings.front();
+    for (engine::GameObject* b : city.buildings)
+        if (Distance(b->transform().position(), city.centre) < Distance(building->transform().position(), city.centre))
+            building = b;
     Vec3 c = building->transform().position(), size = building->transform().localScale;
     Vec3 face{c.x, 0, c.z - size.z / 2};
     platform::LanePosition road = city.roads->Nearest(face - Vec3{0, 0, 6});
