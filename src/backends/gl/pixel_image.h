@@ -15,10 +15,10 @@ struct PixelImage {
     bool valid() const { return width > 0 && height > 0 && rgba.size() == size_t(width) * height * 4; }
 };
 
-// PNG bytes of the picture (8-bit RGBA, deflate through zlib).
+// PNG bytes of the picture (8-bit RGBA), written by libpng.
 std::vector<std::uint8_t> EncodePng(const PixelImage& image);
-// Reads the PNGs EncodePng writes (8-bit RGBA or RGB, not interlaced); nothing for other
-// or damaged files, with the reason in *why.
+// Reads any PNG libpng reads, as 8-bit RGBA; nothing for damaged files or pictures
+// larger than any window, with the reason in *why.
 std::optional<PixelImage> DecodePng(const std::vector<std::uint8_t>& bytes, std::string* why = nullptr);
 
 bool WritePngFile(const std::string& path, const PixelImage& image, std::string* why = nullptr);

@@ -92,7 +92,7 @@ void ClearCoat(vec3 world, vec3 n, float coat, inout vec3 extra, inout vec3 sunS
     if (coat <= 0.0) return;
     vec3 toEye = normalize(uCameraPos - world);
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
-    extra += Environment(reflect(-toEye, n)) * (0.06 + 0.7 * fresnel) * coat;
+    extra += Environment(reflect(-toEye, n)) * (0.04 + 0.5 * fresnel) * coat;
     vec3 halfway = normalize(uToSun + toEye);
     sunSpec += uSunColor * pow(max(dot(n, halfway), 0.0), 700.0) * coat * 3.0;
 }
