@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -77,7 +78,9 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
         backends::WindowOptions options;
         options.vsync = false;  // measure the work, not the display's pace
         options.scripted = true;
-        options.maxFrames = 900;
+        // FUELRUN_BENCH_FRAMES shortens a run for quick comparisons.
+        const char* frameCount = std::getenv("FUELRUN_BENCH_FRAMES");
+        options.maxFrames = frameCount ? std::max(120L, std::atol(frameCount)) : 900;
         options.drawStats = &drawStats;
         options.onFrameStart = [&](long frame) {
             in.throttle = (frame / 200) % 4 == 3 ? 0.2f : 1.0f;

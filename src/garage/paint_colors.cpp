@@ -10,13 +10,13 @@ using engine::Color;
 // Lacquered paints, all under a clear coat that mirrors the sky; blue, green, purple
 // and black are metallics with a broad coloured highlight; chrome is a mirror.
 const std::array<PaintColor, kPaintColorCount> kPaints = {{
-    {"black", "BlackMat", Color::Rgb(16, 16, 20), 0.45f, 0.8f, 1},
+    {"black", "BlackMat", Color::Rgb(16, 16, 20), 0.3f, 0.8f, 1},
     {"white", "WhiteMat", Color::Rgb(236, 236, 232), 0.0f, 0.7f, 1},
-    {"blue", "BlueMat", Color::Rgb(28, 78, 200), 0.55f, 0.75f, 1},
-    {"green", "GreenMat", Color::Rgb(36, 168, 68), 0.5f, 0.75f, 1},
+    {"blue", "BlueMat", Color::Rgb(28, 78, 200), 0.3f, 0.75f, 1},
+    {"green", "GreenMat", Color::Rgb(36, 168, 68), 0.3f, 0.75f, 1},
     {"red", "RedMat", Color::Rgb(205, 28, 34), 0.0f, 0.7f, 1},
     {"yellow", "YellowMat", Color::Rgb(250, 198, 20), 0.0f, 0.7f, 1},
-    {"purple", "PurpleMat", Color::Rgb(118, 44, 170), 0.55f, 0.75f, 1},
+    {"purple", "PurpleMat", Color::Rgb(118, 44, 170), 0.3f, 0.75f, 1},
     {"chrome", "ChromeMat", Color::Rgb(222, 226, 232), 1.0f, 0.97f, 0},
 }};
 }  // namespace

@@ -99,11 +99,26 @@ engine::MeshDataRef BuildWheel(int segments) {
     m.Append(rim, {}, true);
     return m.Take();
 }
+
+// Traffic seen across a street: a plain tyre and a flat rim disc on each face, a tenth
+// of the triangles.
+engine::MeshDataRef BuildCheapWheel(int segments) {
+    FacetBuilder m;
+    m.SetFinish(kRubber);
+    Revolve(m, {{0.5f, 0.34f}, {0.5f, 0.46f}, {-0.5f, 0.46f}, {-0.5f, 0.34f}}, segments, false);
+    m.SetFinish(kRim);
+    for (float side : {1.0f, -1.0f}) {
+        std::vector<Vec3> disc;
+        for (int i = 0; i < segments; ++i) disc.push_back(At(0.5f * side, 0.34f, kTurn * static_cast<float>(i) / segments));
+        m.PolygonFacing(disc, {side, 0, 0});
+    }
+    return m.Take();
+}
 }  // namespace
 
 engine::MeshDataRef WheelMesh(CarDetail detail) {
     static const engine::MeshDataRef full = BuildWheel(22);
-    static const engine::MeshDataRef traffic = BuildWheel(12);
+    static const engine::MeshDataRef traffic = BuildCheapWheel(10);
     return detail == CarDetail::Full ? full : traffic;
 }
 

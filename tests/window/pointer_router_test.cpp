@@ -55,6 +55,25 @@ TEST_F(PointerRouterTest, TwoFingersHoldGasAndNitroTogether) {
     EXPECT_EQ(intent.throttle, 0);
 }
 
+// Only a pointer that went down on no control drags the open screen (the camera's
+// orbit); one that pressed a control, even when it slides off it, does not.
+TEST_F(PointerRouterTest, DragsThatStartOnTheOpenScreenAreHandedOn) {
+    Add<engine::Button>("Button_Tune", {100, 100, 200, 80});
+    Send(Kind::Down, 1, 600, 400);
+    Send(Kind::Move, 1, 650, 390);
+    Send(Kind::Move, 1, 700, 420);
+    Send(Kind::Down, 2, 150, 130);   // on the button
+    Send(Kind::Move, 2, 500, 300);
+    backends::CanvasPoint d = router.TakeFreeDrag();
+    EXPECT_FLOAT_EQ(d.x, 100);
+    EXPECT_FLOAT_EQ(d.y, 20);
+    d = router.TakeFreeDrag();
+    EXPECT_EQ(d.x, 0) << "taken once";
+    Send(Kind::Up, 1, 700, 420);
+    Send(Kind::Move, 1, 800, 420);  // no longer down
+    EXPECT_EQ(router.TakeFreeDrag().x, 0);
+}
+
 TEST_F(PointerRouterTest, ButtonClicksOnReleaseOverItOnly) {
     auto* b = Add<engine::Button>("Button_Play", {100, 100, 200, 80});
     int clicks = 0;

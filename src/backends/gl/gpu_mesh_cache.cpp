@@ -39,6 +39,7 @@ GpuMesh Upload(const std::vector<engine::MeshVertex>& vertices, const std::vecto
         gm.count = static_cast<int>(vertices.size());
     }
     gm.triangles = gm.count / 3;
+    for (const engine::MeshVertex& v : vertices) gm.patterns |= PatternFamily(v.pattern);
     // The instance inputs step once per instance.
     for (GLuint at = 5; at <= 11; ++at) {
         glEnableVertexAttribArray(at);
@@ -54,6 +55,19 @@ void Release(GpuMesh& m) {
     glDeleteVertexArrays(1, &m.vao);
 }
 }  // namespace
+
+int PatternFamily(float pattern) {
+    int kind = static_cast<int>(std::lround(pattern)) % 16;
+    using P = engine::SurfacePattern;
+    switch (static_cast<P>(kind)) {
+        case P::Plain: return 0;
+        case P::Road:
+        case P::Crossing:
+        case P::Paving:
+        case P::Grass: return 1;
+        default: return 2;
+    }
+}
 
 void BindInstanceInputs(unsigned instanceBuffer, long offset) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);

@@ -19,7 +19,13 @@ struct GpuMesh {
     // Where the shape sits in its object's space, for culling.
     float centre[3] = {0, 0, 0};
     float radius = 0;
+    // Which surface patterns its vertices use: 0 none, 1 the street's (lanes, crossings,
+    // paving, grass), 2 the buildings' (windows, roofs, posters, doors), 3 both.
+    int patterns = 0;
 };
+
+// The pattern family a kind belongs to (see GpuMesh::patterns).
+int PatternFamily(float pattern);
 
 class GpuMeshCache {
 public:

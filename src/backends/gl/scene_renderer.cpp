@@ -68,10 +68,9 @@ float MaxScale(const engine::Transform& t) {
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
 }
 
-// Colours are given as sRGB; the shaders add light up in linear values.
-glm::vec3 Linear(const engine::Color& c) {
-    return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)};
-}
+// Colours are given as sRGB; the shaders add light up in linear values (gamma 2, as
+// the shaders' own conversion).
+glm::vec3 Linear(const engine::Color& c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
 // One drawn object's per-instance inputs (kInstanceFloats floats).
 void AppendInstance(std::vector<float>& out, const Drawable& d) {
@@ -102,7 +101,9 @@ struct Batch {
 }  // namespace
 
 struct SceneRenderer::Impl {
-    LitProgram perPixel, perVertex;
+    LitProgram perPixel, perVertex;  // for meshes without surface patterns (cars, props)
+    // The same with the patterns of each family (index: GpuMesh::patterns; 0 unused).
+    LitProgram perPixelWith[4], perVertexWith[4];
     GLuint depth = 0, sky = 0, fxaa = 0;
     GLint depthLightViewProj = -1;
     GLint skyInverse = -1, skyHorizon = -1, skyZenith = -1, skyToSun = -1, skySunColour = -1, skyCamera = -1;
@@ -157,6 +158,9 @@ SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 SceneRenderer::~SceneRenderer() {
     for (GLuint p : {impl_->perPixel.id, impl_->perVertex.id, impl_->depth, impl_->sky, impl_->fxaa})
         if (p) glDeleteProgram(p);
+    for (int f = 1; f < 4; ++f)
+        for (GLuint p : {impl_->perPixelWith[f].id, impl_->perVertexWith[f].id})
+            if (p) glDeleteProgram(p);
     if (impl_->emptyVao) glDeleteVertexArrays(1, &impl_->emptyVao);
     if (impl_->instanceBuffer) glDeleteBuffers(1, &impl_->instanceBuffer);
 }
@@ -174,8 +178,13 @@ bool SceneRenderer::Init(std::string* why) {
                at("uShadowTexel"),  at("uShadowMap")};
         return true;
     };
-    if (!link(m.perPixel, shaders::kLitVertex, shaders::kLitFragment)) return false;
-    if (!link(m.perVertex, shaders::kVertexLitVertex, shaders::kVertexLitFragment)) return false;
+    auto with = [](int family) { return "#define PATTERNS " + std::to_string(family) + "\n"; };
+    if (!link(m.perPixel, shaders::kLitVertex, with(0) + shaders::kLitFragment)) return false;
+    if (!link(m.perVertex, shaders::kVertexLitVertex, with(0) + shaders::kVertexLitFragment)) return false;
+    for (int f = 1; f < 4; ++f) {
+        if (!link(m.perPixelWith[f], shaders::kLitVertex, with(f) + shaders::kLitFragment)) return false;
+        if (!link(m.perVertexWith[f], shaders::kVertexLitVertex, with(f) + shaders::kVertexLitFragment)) return false;
+    }
     m.depth = CompileProgram(shaders::kDepthVertex, shaders::kDepthFragment, why);
     if (!m.depth) return false;
     m.depthLightViewProj = glGetUniformLocation(m.depth, "uLightViewProj");
@@ -501,7 +510,18 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     } else {
         rest = std::move(opaque);
     }
-    DrawBatches(Upload(rest, true));
+    // By pattern family, each with the program that holds its patterns: the plain
+    // things first (near cars, street furniture), then the buildings, which hide most
+    // of the street behind them, then the street.
+    for (int family : {0, 2, 1, 3}) {
+        std::vector<const Drawable*> part;
+        for (const Drawable* d : rest)
+            if (d->mesh->patterns == family) part.push_back(d);
+        if (part.empty()) continue;
+        if (family != 0) use(q.perPixelLighting ? perPixelWith[family] : perVertexWith[family]);
+        DrawBatches(Upload(part, true));
+    }
+    use(program);
     if (camera.sky && !camera.orthographic) {
         DrawSky(camera, viewProj, eye, sun);
         glUseProgram(program.id);

@@ -7,11 +7,13 @@ namespace {
 // Colours arrive as sRGB; light adds up in linear space; the picture leaves through a
 // gentle filmic curve and back to sRGB, so bright sun never clips to flat white.
 const std::string kColourSpace = R"(
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+// Gamma 2 rather than 2.2: a square and a square root cost a software rasteriser a
+// fraction of a power, and nobody tells them apart.
+vec3 ToLinear(vec3 c) { c = max(c, vec3(0.0)); return c * c; }
 vec3 ToDisplay(vec3 c) {
     c *= 0.8;
     c = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
-    return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
+    return sqrt(clamp(c, 0.0, 1.0));
 }
 )";
 
@@ -92,7 +94,7 @@ void ClearCoat(vec3 world, vec3 n, float coat, inout vec3 extra, inout vec3 sunS
     if (coat <= 0.0) return;
     vec3 toEye = normalize(uCameraPos - world);
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
-    extra += Environment(reflect(-toEye, n)) * (0.06 + 0.7 * fresnel) * coat;
+    extra += Environment(reflect(-toEye, n)) * (0.04 + 0.5 * fresnel) * coat;
     vec3 halfway = normalize(uToSun + toEye);
     sunSpec += uSunColor * pow(max(dot(n, halfway), 0.0), 700.0) * coat * 3.0;
 }
@@ -185,21 +187,34 @@ vec4 Shutter(vec3 base, vec2 uv) {
     return vec4(base * slat, 0.0);
 }
 
-// pattern = kind + 16 * variant; uv in the pattern's own units.
+// pattern = kind + 16 * variant; uv in the pattern's own units. A software rasteriser
+// works through every branch for every pixel, so each program holds only the
+// patterns of the meshes it draws: PATTERNS 1 the street's, 2 the buildings', 3 all.
+#ifndef PATTERNS
+#define PATTERNS 3
+#endif
 vec4 Pattern(vec3 base, float pattern, vec2 uv) {
+#if PATTERNS == 0
+    return vec4(base, 0.0);
+#else
     int p = int(pattern + 0.5);
     int kind = p - (p / 16) * 16;
     int variant = p / 16;
     if (kind == 0) return vec4(base, 0.0);
-    if (kind == 1) return Facade(base, uv, variant);
+#if (PATTERNS / 2) * 2 != PATTERNS
     if (kind == 2) return Road(base, uv, float(variant) * 0.5);
     if (kind == 3) return Crossing(base, uv);
     if (kind == 4) return Paving(base, uv);
     if (kind == 5) return vec4(base * (0.9 + 0.15 * Hash(floor(uv * 0.7))), 0.0);
+#endif
+#if PATTERNS >= 2
+    if (kind == 1) return Facade(base, uv, variant);
     if (kind == 6) return vec4(base * (0.92 + 0.08 * Hash(floor(uv * 2.0))), 0.0);
     if (kind == 7) return Poster(uv, variant);
     if (kind == 8) return Shutter(base, uv);
+#endif
     return vec4(base, 0.0);
+#endif
 }
 )";
 
@@ -452,11 +467,10 @@ void main() {
     vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
     float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
     float rcpMin = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-    dir = clamp(dir * rcpMin, vec2(-8.0), vec2(8.0)) * uTexel;
-    vec3 a = 0.5 * (texture(uScene, vUv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uScene, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
-    vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
-    float lB = Luma(b);
-    fragColor = vec4((lB < lMin || lB > lMax) ? a : b, 1.0);
+    dir = clamp(dir * rcpMin, vec2(-6.0), vec2(6.0)) * uTexel;
+    // Two taps along the edge, blended with the pixel itself.
+    vec3 a = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb + texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
+    fragColor = vec4(mix(a, m, 0.25), 1.0);
 }
 )";
 
