@@ -1,5 +1,6 @@
 // The fuelrun-save tool, run as a program the way a developer runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -56,6 +57,28 @@ TEST_F(SaveToolTest, DumpThenEncodeGivesTheSameBytes) {
         ASSERT_EQ(encode.exitCode, 0) << encode.err;
         EXPECT_EQ(ReadBytes(Path("out.korvsv")), ReadBytes(Path("in.korvsv")));
     }
+}
+
+TEST_F(SaveToolTest, EncodeWritesOnlyANewPathOrOverARegularFile) {
+    WriteText(Path("save.json"), PlayerDataToJson(PlayerData::FirstStart()));
+    ::mkfifo(Path("fifo").c_str(), 0644);
+    fs::create_directory(Path("folder"));
+    fs::create_symlink("/dev/null", Path("to-device"));
+    for (const char* out : {"fifo", "folder", "to-device"}) {
+        SCOPED_TRACE(out);
+        const auto before = fs::symlink_status(Path(out)).type();
+        const ToolRun run = Tool("encode " + Path("save.json") + " " + Path(out));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("refusing"), std::string::npos) << run.err;
+        EXPECT_EQ(fs::symlink_status(Path(out)).type(), before);
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    // A link to a regular file keeps its link; the file gets the save.
+    WriteText(Path("real"), "old");
+    fs::create_symlink(Path("real"), Path("linked"));
+    EXPECT_EQ(Tool("encode " + Path("save.json") + " " + Path("linked")).exitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(Path("linked")));
+    EXPECT_EQ(ReadBytes(Path("real")), EncodeSaveFile(PlayerData::FirstStart()));
 }
 
 TEST_F(SaveToolTest, ErrorsSayWhyInOneLine) {
