@@ -51,12 +51,13 @@ Vec3 RoadNetwork::PointAt(int index, float s, Vec3* direction) const {
     return Lerp(l.points[i - 1], l.points[i], t);
 }
 
-LanePosition RoadNetwork::Nearest(Vec3 p, const Vec3* heading) const {
+LanePosition RoadNetwork::Nearest(Vec3 p, const Vec3* heading, bool roadsOnly) const {
     LanePosition best;
     float bestScore = std::numeric_limits<float>::max();
     Vec3 h = heading ? Flat(*heading).Normalized() : Vec3{};
     for (int li = 0; li < laneCount(); ++li) {
         const Lane& l = lanes_[li];
+        if (roadsOnly && l.connector) continue;
         for (size_t i = 1; i < l.points.size(); ++i) {
             Vec3 a = l.points[i - 1], b = l.points[i];
             float t = ProjectShare(p, a, b);
@@ -73,13 +74,57 @@ LanePosition RoadNetwork::Nearest(Vec3 p, const Vec3* heading) const {
     return best;
 }
 
-bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>& route) const {
+bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>& route, const Vec3* toHeading) const {
     route.clear();
     if (lanes_.empty()) return false;
     LanePosition start = Nearest(from, &heading);
-    LanePosition goal = Nearest(to);
+    // The goal on a road lane: inside a junction, the turns that end the same way lie
+    // on top of each other, and the one taken would decide the way round.
+    LanePosition goal = Nearest(to, toHeading, true);
     if (start.lane < 0 || goal.lane < 0) return false;
+    // Inside a junction the ways through it lie on top of each other: every one the car
+    // may still be on (close by, running its way) is tried, and the shortest way wins.
+    if (lanes_[start.lane].connector) {
+        Vec3 h = Flat(heading).Normalized();
+        std::vector<Vec3> best, tried;
+        float bestLength = std::numeric_limits<float>::max();
+        for (int li = 0; li < laneCount(); ++li) {
+            const Lane& l = lanes_[li];
+            if (!l.connector) continue;
+            LanePosition on = NearestOnLane(li, from);
+            if (on.distance > start.distance + 1.5f) continue;
+            Vec3 dir;
+            PointAt(li, on.s, &dir);
+            if (Dot(Flat(dir).Normalized(), h) < 0.7f) continue;
+            if (!RouteBetween(on, goal, to, tried)) continue;
+            float length = 0;
+            for (size_t i = 1; i < tried.size(); ++i) length += Distance(tried[i - 1], tried[i]);
+            if (length < bestLength) {
+                bestLength = length;
+                best.swap(tried);
+            }
+        }
+        if (!best.empty()) {
+            route.swap(best);
+            return true;
+        }
+    }
+    return RouteBetween(start, goal, to, route);
+}
 
+LanePosition RoadNetwork::NearestOnLane(int li, Vec3 p) const {
+    const Lane& l = lanes_[li];
+    LanePosition best{li, 0, std::numeric_limits<float>::max()};
+    for (size_t i = 1; i < l.points.size(); ++i) {
+        float t = ProjectShare(p, l.points[i - 1], l.points[i]);
+        float d = Distance(Flat(p), Flat(Lerp(l.points[i - 1], l.points[i], t)));
+        if (d < best.distance) best = {li, l.distances[i - 1] + t * (l.distances[i] - l.distances[i - 1]), d};
+    }
+    return best;
+}
+
+bool RoadNetwork::RouteBetween(LanePosition start, LanePosition goal, Vec3 to, std::vector<Vec3>& route) const {
+    route.clear();
     auto pushLane = [&](int lane, float s0, float s1) {
         const Lane& l = lanes_[lane];
         route.push_back(PointAt(lane, s0));

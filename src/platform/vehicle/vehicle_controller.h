@@ -75,6 +75,7 @@ public:
     float SpeedInUnits() const { return platform::SpeedInUnits(speedKmh()); }
     float engineRpm() const { return s_->rpm; }
     bool nitroActive() const { return s_->nitroActive; }
+    float nitroLevel() const { return nitroAmount < 0 ? 0 : nitroAmount > 1 ? 1 : nitroAmount; }  // the bottle, 0..1
     float throttle() const { return s_->throttle; }
     float brakePedal() const { return s_->brake; }  // 0..1, what the brakes are asked for (the brake lamps)
     engine::Rigidbody* rigidbody() const { return s_->rigidbody; }
