@@ -172,4 +172,23 @@ TEST_F(PoliceDriving, StuckPoliceGetGoingAgainWithinFiveSeconds) {
     }
 }
 
+// Where the chase puts its next pickup: 150-450 m by road from the car, ahead of it.
+TEST_F(PoliceDriving, PlacesByRoadLieBetweenTheDistancesAsked) {
+    const platform::RoadNetwork& roads = *rig.city.roads;
+    for (int lane : {0, 40, 95}) {
+        Vec3 dir;
+        Vec3 from = roads.PointAt(lane, 5, &dir);
+        for (float share : {0.0f, 0.3f, 0.6f, 0.99f}) {
+            Vec3 at;
+            ASSERT_TRUE(roads.PlaceByRoad(from, dir, 150, 450, share, at));
+            std::vector<Vec3> route;
+            ASSERT_TRUE(roads.FindRoute(from, dir, at, route));
+            float length = 0;
+            for (size_t i = 1; i < route.size(); ++i) length += Distance(route[i - 1], route[i]);
+            EXPECT_GE(length, 145) << "lane " << lane << ", share " << share;
+            EXPECT_LE(length, 455) << "lane " << lane << ", share " << share;
+        }
+    }
+}
+
 }  // namespace

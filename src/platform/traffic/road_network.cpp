@@ -112,6 +112,62 @@ bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>&
     return RouteBetween(start, goal, to, route);
 }
 
+bool RoadNetwork::PlaceByRoad(Vec3 from, Vec3 heading, float near, float far, float share, Vec3& out) const {
+    LanePosition start = Nearest(from, &heading);
+    if (start.lane < 0) return false;
+    // Road distance to the start of every lane (Dijkstra), the start lane counted from
+    // the car.
+    int n = laneCount();
+    cost_.assign(n, std::numeric_limits<float>::max());
+    auto& open = open_;
+    open.clear();
+    auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) { return a > b; };
+    auto reach = [&](int lane, float d) {
+        if (d >= cost_[lane] || d > far) return;
+        cost_[lane] = d;
+        open.push_back({d, lane});
+        std::push_heap(open.begin(), open.end(), later);
+    };
+    float startEnd = lanes_[start.lane].length - start.s;
+    for (int nx : lanes_[start.lane].next) reach(nx, startEnd);
+    while (!open.empty()) {
+        std::pop_heap(open.begin(), open.end(), later);
+        auto [d, lane] = open.back();
+        open.pop_back();
+        if (d > cost_[lane]) continue;
+        for (int nx : lanes_[lane].next) reach(nx, d + lanes_[lane].length);
+    }
+    // The stretches of road lanes within [near, far], end to end; the share picks a
+    // point along their total length.
+    struct Stretch {
+        int lane;
+        float s0, s1;
+    };
+    std::vector<Stretch> stretches;
+    float total = 0;
+    auto add = [&](int lane, float atStart) {
+        const Lane& l = lanes_[lane];
+        float s0 = std::max(0.0f, near - atStart), s1 = std::min(l.length, far - atStart);
+        if (l.connector || s1 <= s0) return;
+        stretches.push_back({lane, s0, s1});
+        total += s1 - s0;
+    };
+    // The car's own lane behind it is left out: a way back to it goes round a block.
+    for (int li = 0; li < n; ++li)
+        if (cost_[li] < std::numeric_limits<float>::max() && li != start.lane) add(li, cost_[li]);
+    if (stretches.empty() || total <= 0) return false;
+    float at = std::clamp(share, 0.0f, 0.9999f) * total;
+    for (const Stretch& st : stretches) {
+        if (at <= st.s1 - st.s0) {
+            out = PointAt(st.lane, st.s0 + at);
+            return true;
+        }
+        at -= st.s1 - st.s0;
+    }
+    out = PointAt(stretches.back().lane, stretches.back().s1);
+    return true;
+}
+
 LanePosition RoadNetwork::NearestOnLane(int li, Vec3 p) const {
     const Lane& l = lanes_[li];
     LanePosition best{li, 0, std::numeric_limits<float>::max()};

@@ -63,6 +63,11 @@ public:
     // when there is no way.
     bool FindRoute(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to, std::vector<engine::Vec3>& route,
                    const engine::Vec3* toHeading = nullptr) const;
+    // Places on the road lanes between near and far metres by road from a car at
+    // from, heading its way: one is drawn with a share in [0, 1) (a uniform random
+    // number). False when no road lies that far.
+    bool PlaceByRoad(engine::Vec3 from, engine::Vec3 heading, float near, float far, float share,
+                     engine::Vec3& out) const;
 
 private:
     LanePosition NearestOnLane(int lane, engine::Vec3 p) const;
