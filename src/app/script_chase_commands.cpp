@@ -10,10 +10,8 @@
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace app {
-namespace {
-using Words = std::vector<std::string>;
 
-engine::GameObject* Place(engine::Engine& e, const std::string& name) {
+engine::GameObject* ScriptPlace(engine::Engine& e, const std::string& name) {
     if (name == "pickup") {
         auto* chase = fuelrun::ChasingModeManager::Instance();
         if (!chase || chase->randomInt < 0 || chase->randomInt >= static_cast<int>(chase->gasLoots.size()))
@@ -22,6 +20,19 @@ engine::GameObject* Place(engine::Engine& e, const std::string& name) {
     }
     return e.FindAny(name);
 }
+
+std::string FuelRateIs(engine::Engine& e, const std::string& which) {
+    auto* car = platform::PlayerVehicle();
+    auto* zone = e.FindComponent<fuelrun::ChasingFuelManage>();
+    if (!car || !zone) return "there is no chase with a player vehicle";
+    if (which != "normal" && which != "chasing") return "the rate is normal or chasing, not " + which;
+    float want = which == "normal" ? zone->normalRate : zone->chasingRate;
+    return car->fuelConsumptionRate == want ? std::string()
+                                            : "the fuel rate is " + std::to_string(car->fuelConsumptionRate);
+}
+
+namespace {
+using Words = std::vector<std::string>;
 }  // namespace
 
 void AddChaseCommands(ScriptDriver& driver) {
@@ -29,7 +40,7 @@ void AddChaseCommands(ScriptDriver& driver) {
         if (w.size() != 1) return std::string("usage: place-car NAME");
         auto* car = platform::PlayerVehicle();
         if (!car) return std::string("there is no player vehicle");
-        engine::GameObject* at = Place(driver.engine(), w[0]);
+        engine::GameObject* at = ScriptPlace(driver.engine(), w[0]);
         if (!at) return "there is no '" + w[0] + "' to put the car on";
         car->transform().SetPosition(at->transform().position() + engine::Vec3{0, 0.3f, 0});
         if (auto* body = car->rigidbody()) {
@@ -47,14 +58,8 @@ void AddChaseCommands(ScriptDriver& driver) {
                                                    : "the score is " + std::to_string(chase->score) + ", not " + w[0];
     });
     driver.AddExpectation("rate", [&driver](const Words& w, const std::string&) {
-        auto* car = platform::PlayerVehicle();
-        auto* zone = driver.engine().FindComponent<fuelrun::ChasingFuelManage>();
-        if (!car || !zone) return std::string("there is no chase with a player vehicle");
-        if (w.size() != 1 || (w[0] != "normal" && w[0] != "chasing"))
-            return std::string("usage: expect rate normal|chasing");
-        float want = w[0] == "normal" ? zone->normalRate : zone->chasingRate;
-        return car->fuelConsumptionRate == want ? std::string()
-                                                : "the fuel rate is " + std::to_string(car->fuelConsumptionRate);
+        if (w.size() != 1) return std::string("usage: expect rate normal|chasing");
+        return FuelRateIs(driver.engine(), w[0]);
     });
 }
 

@@ -10,4 +10,10 @@ namespace app {
 
 void AddChaseCommands(ScriptDriver& driver);
 
+// The object a script line names: "pickup" is the fuel pickup on show, anything else
+// an object's name. Null when there is none.
+engine::GameObject* ScriptPlace(engine::Engine& e, const std::string& name);
+// Empty when the fuel rate "normal" or "chasing" is the one in force, else why not.
+std::string FuelRateIs(engine::Engine& e, const std::string& which);
+
 }  // namespace app

@@ -14,10 +14,7 @@
 #include "profile/player.h"
 
 namespace app {
-namespace {
-using Words = std::vector<std::string>;
 
-// "<", ">" or "=" (equal within a thousandth of the wanted value, at least 0.001).
 std::string CompareTo(const char* what, float actual, const std::string& op, const std::string& number) {
     if (op != "<" && op != ">" && op != "=") return "compare with <, > or =, not " + op;
     float want = 0;
@@ -29,6 +26,9 @@ std::string CompareTo(const char* what, float actual, const std::string& op, con
     return held ? std::string() : std::string(what) + " is " + std::to_string(actual) + ", not " + op + " " + number;
 }
 
+namespace {
+using Words = std::vector<std::string>;
+
 // Whole numbers compare exactly (a balance can pass what a float holds exactly).
 std::string EqualsWhole(const char* what, long long actual, const std::string& number) {
     long long want = 0;
@@ -38,25 +38,34 @@ std::string EqualsWhole(const char* what, long long actual, const std::string& n
 
 std::string NoCar() { return "there is no player vehicle"; }
 
-// hold INPUT SECONDS: the driver holds one input for that long, then lets go.
+// hold INPUT[+INPUT...] SECONDS: the driver holds those inputs together for that
+// long, then lets go.
 void AddHoldCommand(ScriptDriver& driver) {
     driver.AddCommand("hold", [&driver](const Words& w, const std::string&) {
-        if (w.size() < 2) return std::string("usage: hold throttle|brake|left|right|handbrake|nitro SECONDS");
+        if (w.size() < 2) return std::string("usage: hold throttle|brake|left|right|handbrake|nitro[+...] SECONDS");
         float seconds = 0;
         if (!ParseSeconds(w[1], seconds)) return NotSeconds(w[1]);
-        const std::string& input = w[0];
-        auto set = [&input](platform::VehicleInput& in, bool on) {
+        static const char* const kInputs[] = {"throttle", "brake", "left", "right", "handbrake", "nitro"};
+        std::vector<std::string> inputs;
+        for (size_t from = 0; from <= w[0].size();) {
+            size_t plus = std::min(w[0].find('+', from), w[0].size());
+            inputs.push_back(w[0].substr(from, plus - from));
+            from = plus + 1;
+        }
+        for (const std::string& input : inputs)
+            if (std::find(std::begin(kInputs), std::end(kInputs), input) == std::end(kInputs))
+                return "there is no driving input '" + input + "'";
+        auto set = [&inputs](platform::VehicleInput& in, bool on) {
             float v = on ? 1.0f : 0.0f;
-            if (input == "throttle") in.throttle = v;
-            else if (input == "brake") in.brake = v;
-            else if (input == "left") in.steer = -v;
-            else if (input == "right") in.steer = v;
-            else if (input == "handbrake") in.handbrake = v;
-            else if (input == "nitro") in.nitro = on;
+            for (const std::string& input : inputs) {
+                if (input == "throttle") in.throttle = v;
+                else if (input == "brake") in.brake = v;
+                else if (input == "left") in.steer = -v;
+                else if (input == "right") in.steer = v;
+                else if (input == "handbrake") in.handbrake = v;
+                else if (input == "nitro") in.nitro = on;
+            }
         };
-        if (input != "throttle" && input != "brake" && input != "left" && input != "right" && input != "handbrake" &&
-            input != "nitro")
-            return "there is no driving input " + input;
         int frames = FramesFor(seconds);
         auto& current = platform::VehicleInput::Current();
         // Set before every frame: a window rebuilds the inputs from its devices each frame.

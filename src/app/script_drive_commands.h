@@ -1,6 +1,7 @@
 #pragma once
 // Script lines for the drive:
-//   hold throttle|brake|left|right|handbrake|nitro SECONDS   the driver holds one input
+//   hold INPUT[+INPUT...] SECONDS   the driver holds those inputs together (throttle,
+//                                   brake, left, right, handbrake, nitro)
 //   expect fuel <|>|= NUMBER        the player vehicle's fuel level
 //   expect speed <|>|= NUMBER       its forward speed in km/h
 //   expect engine running|stopped
@@ -11,5 +12,9 @@
 namespace app {
 
 void AddDriveCommands(ScriptDriver& driver);
+
+// "<", ">" or "=" (equal within a thousandth of the wanted value, at least 0.001)
+// between a reading and a number from the script: empty when it holds, else why not.
+std::string CompareTo(const char* what, float actual, const std::string& op, const std::string& number);
 
 }  // namespace app

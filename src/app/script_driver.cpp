@@ -71,6 +71,10 @@ void ScriptDriver::AddExpectation(const std::string& kind, Command command) {
     expectations_[kind] = std::move(command);
 }
 
+void ScriptDriver::AddWaitCondition(const std::string& kind, WaitCommand condition) {
+    waits_[kind] = std::move(condition);
+}
+
 void ScriptDriver::RunFrames(int frames) {
     for (int i = 0; i < frames && !engine_.quitRequested(); ++i) step_(kFrame);
 }
@@ -139,6 +143,17 @@ void ScriptDriver::AddStandardCommands() {
         return std::string();
     });
     AddCommand("wait-until", [this, needs](const auto& w, const std::string&) {
+        if (!w.empty() && waits_.count(w[0])) {
+            WaitCondition c;
+            std::vector<std::string> tail(w.begin() + 1, w.end());
+            if (auto u = waits_[w[0]](tail, c); !u.empty()) return u;
+            float limit = 10;
+            std::string limitText = c.words < tail.size() ? tail[c.words] : "10";
+            if (c.words < tail.size() && !ParseSeconds(limitText, limit)) return NotSeconds(limitText);
+            std::string what = w[0];
+            for (size_t i = 0; i < c.words && i < tail.size(); ++i) what += " " + tail[i];
+            return Expect(RunUntil(c.holds, limit), what + " did not hold within " + limitText + " s");
+        }
         if (auto u = needs(w, 2, "wait-until active|inactive NAME [SECONDS]"); !u.empty()) return u;
         if (w[0] != "active" && w[0] != "inactive") return "wait-until takes active or inactive, not " + w[0];
         float limit = 10;

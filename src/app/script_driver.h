@@ -45,6 +45,15 @@ public:
     void AddCommand(const std::string& name, Command command);
     // "expect KIND ..." forms, looked up by KIND.
     void AddExpectation(const std::string& kind, Command command);
+    // "wait-until KIND ... [SECONDS]" forms: the condition reads its words, says how
+    // many it took (the next one, if any, is the time limit) and hands back the test
+    // to run frames until; a non-empty return is a usage error.
+    struct WaitCondition {
+        std::function<bool()> holds;
+        size_t words = 0;
+    };
+    using WaitCommand = std::function<std::string(const std::vector<std::string>& words, WaitCondition& out)>;
+    void AddWaitCondition(const std::string& kind, WaitCommand condition);
 
     ScriptResult Run(const std::string& scriptText);
 
@@ -61,6 +70,7 @@ private:
     Stepper step_;
     std::map<std::string, Command> commands_;
     std::map<std::string, Command> expectations_;
+    std::map<std::string, WaitCommand> waits_;
     bool quit_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/script_chase_commands.h"
 #include "app/script_drive_commands.h"
 #include "app/script_driver.h"
+#include "app/script_pursuit_commands.h"
 #include "app/script_world_commands.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void AddGameCommands(ScriptDriver& driver) {
     AddAudioAndAdCommands(driver);
     AddDriveCommands(driver);
     AddChaseCommands(driver);
+    AddPursuitCommands(driver);
     AddWorldCommands(driver);
 }
 

@@ -8,8 +8,13 @@
 
 namespace fuelrun {
 
+// The chasing rate drains the tank whatever the revs: a car in the police's grip runs
+// dry even standing still.
 void ChasingFuelManage::SetRate(float rate) {
-    if (auto* car = platform::PlayerVehicle()) car->fuelConsumptionRate = rate;
+    if (auto* car = platform::PlayerVehicle()) {
+        car->fuelConsumptionRate = rate;
+        car->burnWholeRate = rate == chasingRate;
+    }
 }
 
 void ChasingFuelManage::OnEnable() {
@@ -18,7 +23,7 @@ void ChasingFuelManage::OnEnable() {
         engine::Log::Warning("pursuit zone: there is no player vehicle to ride on");
         return;
     }
-    car->fuelConsumptionRate = normalRate;
+    SetRate(normalRate);
     gameObject().SetParent(&car->gameObject());
     transform().localPosition = engine::Vec3::Zero();
     transform().localRotation = engine::Quat::Identity();

@@ -5,6 +5,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "engine/engine.h"
+#include "platform/traffic/road_network.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -68,12 +70,26 @@ void ChasingModeManager::NewGasLoot(int lastActive) {
         r = 0;
     }
     randomInt = r;
+    PlaceByRoad(gasLoots[r]);
     for (int i = 0; i < n; ++i) {
         engine::GameObject* loot = gasLoots[i];
         if (!loot) continue;
         if (i == r) loot->SetActive(true);
         else if (loot->activeSelf()) loot->SetActive(false);
     }
+}
+
+// The pickup shown next is put down on a road lane 150-450 m by road from the car,
+// so reaching it at cruise costs clearly less fuel than it gives. Without roads or a
+// car it stays where the level put it.
+void ChasingModeManager::PlaceByRoad(engine::GameObject* loot) {
+    auto* car = platform::PlayerVehicle();
+    auto* roads = gameObject().engine().FindComponent<platform::RoadNetwork>();
+    if (!loot || !car || !roads || roads->laneCount() == 0) return;
+    engine::Vec3 at;
+    if (roads->PlaceByRoad(car->transform().position(), car->transform().forward(), kPickupNearest, kPickupFarthest,
+                           engine::Random::Value(), at))
+        loot->transform().SetPosition(at);
 }
 
 void ChasingModeManager::GetScore() {

@@ -24,6 +24,9 @@ public:
     static constexpr float kGoDelay = 1.0f;
     static constexpr float kPoliceDelay = 5.0f;
     static constexpr float kLowFuel = 20.0f;
+    // How far by road from the car the next pickup is put down, metres.
+    static constexpr float kPickupNearest = 150.0f;
+    static constexpr float kPickupFarthest = 450.0f;
 
     engine::GameObject* rearMirror = nullptr;
     engine::GameObject* policeMMIcon = nullptr;
@@ -61,6 +64,7 @@ public:
 
 private:
     void PlayOnce(const engine::AudioClip& clip);
+    void PlaceByRoad(engine::GameObject* loot);
 };
 
 }  // namespace fuelrun

@@ -115,8 +115,16 @@ TEST_F(VehicleTest, FuelBurnsFasterAtFullThrottleAndEmptyTankStopsTheEngine) {
     start = car->fuelLevel;
     Hold(5, 1);
     float full = start - car->fuelLevel;
-    EXPECT_GT(idle, 0);
-    EXPECT_GT(full, idle * 3);
+    // Idling burns a floor of the rate (a third or so), the revs the rest.
+    EXPECT_GT(idle, 5 * 0.3f);
+    EXPECT_LT(idle, 5 * 0.4f);
+    EXPECT_GT(full, idle * 1.8f);
+    // Held at the whole rate (the police's grip) a standing car burns all of it.
+    car->burnWholeRate = true;
+    start = car->fuelLevel;
+    Seconds(5);
+    EXPECT_NEAR(start - car->fuelLevel, 5, 0.05f);
+    car->burnWholeRate = false;
 
     car->fuelLevel = car->fuelTankCapacity + 50;  // never more than the tank holds
     Seconds(0.02f);

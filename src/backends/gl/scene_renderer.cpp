@@ -476,6 +476,9 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     for (const Drawable& d : drawables) {
         if ((camera.cullingMask & (1 << (d.renderer->gameObject().layer() & 31))) == 0) continue;
         if (face && !d.renderer->reflected) continue;
+        // The mirror's little picture leaves the street furniture out: all of its
+        // vertex work for a few pixels.
+        if (!seen && d.renderer->smallDetail) continue;
         bool small = (d.radius < kSmallDetailRadius || d.renderer->smallDetail) && !camera.orthographic;
         if (!frustum.Sees(d.centre, d.radius) ||
             (small && engine::Distance(d.centre, e) - d.radius > q.smallDetailDistance)) {

@@ -5,6 +5,9 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "platform/traffic/traffic_spawner.h"
 #include "engine/time.h"
 #include "platform/vehicle/car_template.h"
 #include "platform/vehicle/player_vehicle.h"
@@ -17,6 +20,13 @@ std::vector<PoliceChaser*>& Registry() {
     return all;
 }
 engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
+constexpr float kTurnRoundCost = 40;  // metres of road a turn on the spot is worth, standing
+
+float RouteLength(const std::vector<engine::Vec3>& route) {
+    float length = 0;
+    for (size_t i = 1; i < route.size(); ++i) length += Distance(Flat(route[i - 1]), Flat(route[i]));
+    return length;
+}
 }  // namespace
 
 engine::GameObject* BuildPoliceCarTemplate(engine::Engine& engine, engine::GameObject* policeFollow, int layer) {
@@ -43,7 +53,10 @@ void PoliceChaser::OnEnable() {
     car_ = gameObject().GetComponent<VehicleController>();
     if (car_) car_->inputSource = &input_;
     if (!roads) roads = gameObject().engine().FindComponent<RoadNetwork>();
+    traffic_ = gameObject().engine().FindComponent<TrafficSpawner>();
+    body_ = gameObject().GetComponentInChildren<engine::BoxCollider>();
     route_.reserve(256);
+    turned_.reserve(256);
     sincePlan_ = 1e9f;
 }
 
@@ -53,42 +66,142 @@ void PoliceChaser::OnDisable() {
     if (car_ && car_->inputSource == &input_) car_->inputSource = nullptr;
 }
 
-void PoliceChaser::Plan(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to) {
+void PoliceChaser::Plan(engine::Vec3 from, engine::Vec3 heading, const VehicleController& player) {
+    engine::Vec3 to = player.transform().position();
+    engine::Vec3 toHeading = player.transform().forward();
     sincePlan_ = 0;
-    routeIndex_ = 0;
-    if (!roads || !roads->FindRoute(from, heading, to, route_)) {
-        route_.clear();
+    steering_.Restart();
+    offRoad_ = roads && roads->laneCount() > 0 ? roads->Nearest(from).distance : 0;
+    route_.clear();
+    if (!roads || roads->laneCount() == 0) {
         route_.push_back(to);  // no roads: straight at the player
+        return;
     }
-}
-
-float PoliceChaser::SteerTowards(engine::Vec3 point) const {
-    engine::Transform& t = car_->transform();
-    engine::Vec3 local = t.rotation().Conjugate().Rotate(point - t.position());
-    float angle = std::atan2(local.x, local.z) * engine::kRadToDeg;
-    return std::clamp(angle / 30.0f, -1.0f, 1.0f);
-}
-
-// Sharpest change of direction on the route within the next metres, in degrees.
-float PoliceChaser::CornerAhead(float distance) const {
-    float sharpest = 0, travelled = 0;
-    engine::Vec3 pos = car_->transform().position();
-    engine::Vec3 prevDir = Flat(car_->transform().forward()).Normalized();
-    engine::Vec3 prev = pos;
-    for (size_t i = routeIndex_; i < route_.size() && travelled < distance; ++i) {
-        engine::Vec3 seg = Flat(route_[i] - prev);
-        float len = seg.Length();
-        if (len < 0.5f) continue;
-        engine::Vec3 dir = seg / len;
-        if (travelled > 3) {
-            float cosA = std::clamp(Dot(dir, prevDir), -1.0f, 1.0f);
-            sharpest = std::max(sharpest, std::acos(cosA) * engine::kRadToDeg);
+    float v = std::abs(car_->speedKmh()) / 3.6f;
+    engine::Vec3 forward = Flat(heading).Normalized();
+    // Which lane the car is on is not always plain (inside a junction, after a
+    // scuffle): ways starting along the car, back from it, along its motion and
+    // towards the player are weighed. One that starts the other way means turning
+    // round, which only a slow car does and which costs a stop and the way back.
+    // The player's lane is weighed the same way: the one it faces, or simply the
+    // nearest (a car swerving, or driving the wrong way).
+    const engine::Vec3 starts[] = {forward, forward * -1.0f, Flat(to - from).Normalized()};
+    const engine::Vec3* goals[] = {&toHeading, nullptr};
+    float best = 1e30f;
+    bool turning = false;
+    for (int k = 0; k < 6; ++k) {
+        engine::Vec3 start = starts[k / 2];
+        if (start.LengthSquared() < 0.5f || !roads->FindRoute(from, start, to, turned_, goals[k % 2])) continue;
+        engine::Vec3 lane = turned_.size() > 1 ? Flat(turned_[1] - turned_[0]).Normalized() : forward;
+        bool turnRound = Dot(lane, forward) < 0.3f;
+        if (turnRound && v > 8) continue;
+        float cost = RouteLength(turned_) + (turnRound ? kTurnRoundCost : 0);
+        if (cost < best) {
+            best = cost;
+            turning = turnRound;
+            route_.swap(turned_);
         }
-        travelled += len;
-        prevDir = dir;
-        prev = route_[i];
     }
-    return sharpest;
+    if (route_.empty()) {
+        route_.push_back(to);
+        return;
+    }
+    // Once begun, a turn round is held a while, or a car halfway round would change
+    // its mind. A long way round to a player close by is not driven at speed: the car
+    // slows so that it can turn round at the next plan.
+    if (turning) sincePlan_ = -2;
+    detour_ = best > 3 * Distance(Flat(from), Flat(to)) + 60;
+    // A turn the car is already too fast and too close to make is not taken: it goes
+    // straight on over the junction ahead and the way is planned from the far side.
+    float make = steering_.CornerSpeed(route_, route_.size() - 1, from, chaseSpeed) / 3.6f;
+    if (make < v - 5) {
+        int beyond = StraightOnFrom(from, forward);
+        if (beyond >= 0) {
+            engine::Vec3 restart = roads->PointAt(beyond, std::min(5.0f, roads->lane(beyond).length));
+            if (roads->FindRoute(restart, forward, to, turned_, &toHeading)) {
+                route_.swap(turned_);
+                route_.insert(route_.begin(), from);
+            }
+        }
+    }
+}
+
+// A traffic car ahead that the police do not drive through is passed on its left,
+// as a police car overtakes: the shift to add to the aim point.
+engine::Vec3 PoliceChaser::Overtake() const {
+    if (!traffic_ || !body_) return {};
+    engine::Transform& t = car_->transform();
+    engine::Vec3 pos = t.position(), forward = Flat(t.forward()).Normalized();
+    engine::Vec3 right{forward.z, 0, -forward.x};
+    for (const TrafficCar* other : traffic_->cars()) {
+        if (!other->gameObject().activeInHierarchy() || !other->bodyCollider) continue;
+        engine::Vec3 rel = Flat(other->transform().position() - pos);
+        float along = Dot(rel, forward), side = Dot(rel, right);
+        if (along < 0 || along > 18 || std::abs(side) > 2.6f) continue;
+        if (engine::Physics::GetIgnoreCollision(*other->bodyCollider, *body_)) continue;
+        return right * ((side > 0 ? -1.0f : 1.0f) * 3.5f);
+    }
+    return {};
+}
+
+// The road lane beyond the junction at the end of the car's lane, straight on; -1
+// inside a junction or where the road does not go on.
+int PoliceChaser::StraightOnFrom(engine::Vec3 from, engine::Vec3 forward) const {
+    LanePosition on = roads->Nearest(from, &forward);
+    if (on.lane < 0 || roads->lane(on.lane).connector) return -1;
+    for (int through : roads->lane(on.lane).next) {
+        const Lane& c = roads->lane(through);
+        if (c.points.size() < 2 || c.next.size() != 1) continue;
+        if (Dot(Flat(c.points.back() - c.points.front()).Normalized(), forward) > 0.9f) return c.next.front();
+    }
+    return -1;
+}
+
+// Where to drive over the last stretch: where the player will be by the time the
+// police get there, so a moving car is met rather than followed round.
+engine::Vec3 PoliceChaser::ApproachPoint(const VehicleController& player) const {
+    engine::Vec3 at = player.transform().position();
+    engine::Vec3 v = player.rigidbody() ? Flat(player.rigidbody()->velocity()) : engine::Vec3{};
+    float closing = std::max(5.0f, std::abs(car_->speedKmh()) / 3.6f);
+    float lead = std::clamp(distanceToPlayer_ / closing, 0.0f, 1.0f);
+    return at + v * lead;
+}
+
+// Stuck for good (wedged, on its roof, lost off the road) is told by the car getting
+// no nearer along its route while it wants to move; after recoverAfter seconds of
+// that it is put back on a lane.
+void PoliceChaser::WatchHeadway(float dt, bool wantsToMove, float routeLeft) {
+    bool lost = offRoad_ > 6 && distanceToPlayer_ > 30;  // off the tarmac, not closing in
+    bool moving = std::abs(car_->speedKmh()) > 25;
+    if (routeLeft > bestLeft_ + 20) bestLeft_ = routeLeft;  // a new, longer way
+    if (!wantsToMove || (!lost && (moving || routeLeft < bestLeft_ - 4))) {
+        bestLeft_ = routeLeft;
+        noHeadway_ = 0;
+        return;
+    }
+    noHeadway_ += dt;
+    // On its roof or lost it is put back at once; against a wall or a car it gets a
+    // few tries at backing off and passing first.
+    bool wrecked = car_->transform().up().y < 0.5f;
+    if (noHeadway_ > ((lost || wrecked) ? recoverAfter : 3 * recoverAfter)) PutBackOnLane();
+}
+
+void PoliceChaser::PutBackOnLane() {
+    noHeadway_ = 0;
+    sincePlan_ = 1e9f;
+    if (!roads || roads->laneCount() == 0) return;
+    engine::Transform& t = car_->transform();
+    engine::Vec3 heading = t.forward();
+    LanePosition at = roads->Nearest(t.position(), &heading);
+    engine::Vec3 dir;
+    engine::Vec3 p = roads->PointAt(at.lane, at.s, &dir);
+    t.SetPosition(p + engine::Vec3{0, 0.5f, 0});
+    t.SetRotation(engine::LookRotation(Flat(dir).Normalized()));
+    if (auto* rb = car_->rigidbody()) {
+        rb->SetVelocity({});
+        rb->SetAngularVelocity({});
+    }
+    offRoad_ = 0;
 }
 
 void PoliceChaser::FixedUpdate() {
@@ -97,6 +210,7 @@ void PoliceChaser::FixedUpdate() {
     chasing_ = car_ && player && player != car_ && policeFollow && policeFollow->activeInHierarchy();
     if (!chasing_) {
         input_.brake = car_ && std::abs(car_->speedKmh()) > 1 ? 1.0f : 0.0f;
+        noHeadway_ = 0;
         return;
     }
     float dt = engine::Time::fixedDeltaTime();
@@ -107,49 +221,32 @@ void PoliceChaser::FixedUpdate() {
     float kmh = car_->speedKmh();
 
     sincePlan_ += dt;
-    if (sincePlan_ >= replanInterval || route_.empty()) Plan(pos, t.forward(), target);
+    // Close to the player, or off the road, the way is planned more often.
+    float interval = distanceToPlayer_ < 80 ? std::min(replanInterval, 0.25f)
+                     : offRoad_ > 6         ? std::min(replanInterval, 0.5f)
+                                            : replanInterval;
+    if (sincePlan_ >= interval || route_.empty()) Plan(pos, t.forward(), *player);
 
-    // Follow the route: skip points already passed, aim at one a little way on.
-    float lookAhead = std::clamp(4 + std::abs(kmh) / 3.6f * 0.5f, 5.0f, 16.0f);
-    while (routeIndex_ + 1 < route_.size() && Distance(Flat(route_[routeIndex_]), Flat(pos)) < lookAhead)
-        ++routeIndex_;
-    engine::Vec3 aim = route_[std::min(routeIndex_, route_.size() - 1)];
-    if (distanceToPlayer_ < 20) aim = target;  // close in: straight for the player
-
-    float wanted = chaseSpeed;
-    float corner = CornerAhead(std::max(15.0f, std::abs(kmh) / 3.6f * 2.5f));
-    if (corner > 20) wanted = std::min(wanted, cornerSpeed + (chaseSpeed - cornerSpeed) * std::max(0.0f, 1 - corner / 90));
+    steering_.cornerSpeed = cornerSpeed;
+    engine::Vec3 aim = steering_.Aim(route_, pos, kmh);
+    // The route's last hop, from the lane to the player's car, is the approach, not a
+    // corner: only the lanes before it are braked for.
+    float wanted = steering_.CornerSpeed(route_, route_.size() - 1, pos, chaseSpeed);
+    float byRoad = steering_.LengthAhead(route_, route_.size(), pos);
+    bool inSight = distanceToPlayer_ < 25 && byRoad < distanceToPlayer_ * 1.05f + 2;  // the same stretch of road
+    if (inSight) aim = ApproachPoint(*player);
     // Near the player: match its speed and settle just behind it.
     float playerKmh = std::abs(player->speedKmh());
     float gap = distanceToPlayer_ - followDistance;
-    if (gap < 40) wanted = std::min(wanted, playerKmh + std::max(0.0f, gap) * 2.5f);
+    // Closer than that it drops back a little rather than shove the player's car.
+    if (gap < 40) wanted = std::min(wanted, std::max(0.0f, playerKmh + gap * (gap > 0 ? 2.5f : 6.0f)));
+    if (detour_ && distanceToPlayer_ < 40) wanted = std::min(wanted, 25.0f);
+    // Traffic it may not drive through is overtaken.
+    engine::Vec3 pass = Overtake();
 
-    float steer = SteerTowards(aim);
-    // Stuck against a wall or a car: back off with the wheels turned the other way.
-    if (reverseTime_ > 0) {
-        reverseTime_ -= dt;
-        input_.brake = 1;
-        input_.steer = -steer;
-        return;
-    }
-    bool pushing = wanted > 5 && std::abs(kmh) < 2;
-    stuckTime_ = pushing ? stuckTime_ + dt : 0;
-    if (stuckTime_ > 1.5f) {
-        stuckTime_ = 0;
-        reverseTime_ = 1.2f;
-        sincePlan_ = 1e9f;
-    }
-    // A target behind the car is turned towards slowly, at full lock.
-    if (std::abs(steer) >= 1) wanted = std::min(wanted, 20.0f);
-    input_.steer = steer;
-    float err = wanted - kmh;
-    if (err > 0) input_.throttle = std::clamp(err * 0.15f, 0.0f, 1.0f);
-    else input_.brake = std::clamp(-err * 0.1f, 0.0f, 1.0f);
-    if (wanted < 1 && std::abs(kmh) < 3) {
-        input_.throttle = 0;
-        input_.brake = 0;
-        input_.handbrake = 1;  // parked behind the player
-    }
+    aim = aim + pass;
+    if (steering_.Drive(*car_, aim, wanted, dt, input_)) sincePlan_ = 1e9f;
+    WatchHeadway(dt, wanted > 5, byRoad);
 }
 
 }  // namespace platform

@@ -2,28 +2,35 @@
 // The pursuing police car's driver. It sits beside a VehicleController (a real car
 // on the physics) and drives it with its own inputs: nothing happens until the
 // police-follow object is active; from then on it plans a way along the roads to the
-// player vehicle every second, follows it, slows for corners and keeps close behind
-// the player. A car stuck against something backs off and tries again.
+// player vehicle (every second, four times a second once close), follows it, brakes
+// for the route's real corners, and over the last stretch drives straight for where
+// the player will be, settling just behind it. A car stuck against something backs
+// off and tries again; one that makes no headway for a few seconds (wedged, on its
+// roof, lost off the road) is put back on the nearest lane.
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/math.h"
+#include "engine/physics/collider.h"
 #include "platform/traffic/road_network.h"
+#include "platform/traffic/route_steering.h"
 #include "platform/vehicle_input.h"
 
 namespace platform {
 
 class VehicleController;
+class TrafficSpawner;
 
 class PoliceChaser : public engine::Cloneable<PoliceChaser> {
 public:
     engine::GameObject* policeFollow = nullptr;  // the chase starts once this is active
     RoadNetwork* roads = nullptr;                // null: the first RoadNetwork in the scene
-    float chaseSpeed = 95;        // km/h on a straight
-    float cornerSpeed = 30;       // km/h through a right-angle turn
+    float chaseSpeed = 105;       // km/h on a straight
+    float cornerSpeed = 40;       // km/h through a right-angle turn
     float followDistance = 7;     // metres behind the player it settles at
     float replanInterval = 1;     // seconds
+    float recoverAfter = 3.5f;    // seconds without headway before the car is put back on a lane
 
     bool chasing() const { return chasing_; }
     float distanceToPlayer() const { return distanceToPlayer_; }
@@ -37,17 +44,25 @@ public:
     void RemapReferences(const engine::CloneMap& map) override { policeFollow = map.Map(policeFollow); }
 
 private:
-    void Plan(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to);
-    float SteerTowards(engine::Vec3 point) const;
-    float CornerAhead(float distance) const;
+    void Plan(engine::Vec3 from, engine::Vec3 heading, const VehicleController& player);
+    engine::Vec3 Overtake() const;
+    int StraightOnFrom(engine::Vec3 from, engine::Vec3 forward) const;
+    engine::Vec3 ApproachPoint(const VehicleController& player) const;
+    void WatchHeadway(float dt, bool wantsToMove, float routeLeft);
+    void PutBackOnLane();
 
     VehicleInput input_;
     VehicleController* car_ = nullptr;
+    const TrafficSpawner* traffic_ = nullptr;
+    engine::BoxCollider* body_ = nullptr;  // its body, which some traffic is told to ignore
     std::vector<engine::Vec3> route_;
-    size_t routeIndex_ = 0;
+    std::vector<engine::Vec3> turned_;  // the way after turning round, weighed against route_
+    RouteSteering steering_;
     float sincePlan_ = 1e9f;
-    float stuckTime_ = 0;
-    float reverseTime_ = 0;
+    float offRoad_ = 0;           // metres from the nearest lane at the last plan
+    float bestLeft_ = 0;          // the shortest way left to the player since the last headway
+    float noHeadway_ = 0;         // seconds since then
+    bool detour_ = false;         // the planned way goes a long way round
     bool chasing_ = false;
     float distanceToPlayer_ = 0;
 };

@@ -51,12 +51,13 @@ Vec3 RoadNetwork::PointAt(int index, float s, Vec3* direction) const {
     return Lerp(l.points[i - 1], l.points[i], t);
 }
 
-LanePosition RoadNetwork::Nearest(Vec3 p, const Vec3* heading) const {
+LanePosition RoadNetwork::Nearest(Vec3 p, const Vec3* heading, bool roadsOnly) const {
     LanePosition best;
     float bestScore = std::numeric_limits<float>::max();
     Vec3 h = heading ? Flat(*heading).Normalized() : Vec3{};
     for (int li = 0; li < laneCount(); ++li) {
         const Lane& l = lanes_[li];
+        if (roadsOnly && l.connector) continue;
         for (size_t i = 1; i < l.points.size(); ++i) {
             Vec3 a = l.points[i - 1], b = l.points[i];
             float t = ProjectShare(p, a, b);
@@ -73,13 +74,113 @@ LanePosition RoadNetwork::Nearest(Vec3 p, const Vec3* heading) const {
     return best;
 }
 
-bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>& route) const {
+bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>& route, const Vec3* toHeading) const {
     route.clear();
     if (lanes_.empty()) return false;
     LanePosition start = Nearest(from, &heading);
-    LanePosition goal = Nearest(to);
+    // The goal on a road lane: inside a junction, the turns that end the same way lie
+    // on top of each other, and the one taken would decide the way round.
+    LanePosition goal = Nearest(to, toHeading, true);
     if (start.lane < 0 || goal.lane < 0) return false;
+    // Inside a junction the ways through it lie on top of each other: every one the car
+    // may still be on (close by, running its way) is tried, and the shortest way wins.
+    if (lanes_[start.lane].connector) {
+        Vec3 h = Flat(heading).Normalized();
+        std::vector<Vec3> best, tried;
+        float bestLength = std::numeric_limits<float>::max();
+        for (int li = 0; li < laneCount(); ++li) {
+            const Lane& l = lanes_[li];
+            if (!l.connector) continue;
+            LanePosition on = NearestOnLane(li, from);
+            if (on.distance > start.distance + 1.5f) continue;
+            Vec3 dir;
+            PointAt(li, on.s, &dir);
+            if (Dot(Flat(dir).Normalized(), h) < 0.7f) continue;
+            if (!RouteBetween(on, goal, to, tried)) continue;
+            float length = 0;
+            for (size_t i = 1; i < tried.size(); ++i) length += Distance(tried[i - 1], tried[i]);
+            if (length < bestLength) {
+                bestLength = length;
+                best.swap(tried);
+            }
+        }
+        if (!best.empty()) {
+            route.swap(best);
+            return true;
+        }
+    }
+    return RouteBetween(start, goal, to, route);
+}
 
+bool RoadNetwork::PlaceByRoad(Vec3 from, Vec3 heading, float near, float far, float share, Vec3& out) const {
+    LanePosition start = Nearest(from, &heading);
+    if (start.lane < 0) return false;
+    // Road distance to the start of every lane (Dijkstra), the start lane counted from
+    // the car.
+    int n = laneCount();
+    cost_.assign(n, std::numeric_limits<float>::max());
+    auto& open = open_;
+    open.clear();
+    auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) { return a > b; };
+    auto reach = [&](int lane, float d) {
+        if (d >= cost_[lane] || d > far) return;
+        cost_[lane] = d;
+        open.push_back({d, lane});
+        std::push_heap(open.begin(), open.end(), later);
+    };
+    float startEnd = lanes_[start.lane].length - start.s;
+    for (int nx : lanes_[start.lane].next) reach(nx, startEnd);
+    while (!open.empty()) {
+        std::pop_heap(open.begin(), open.end(), later);
+        auto [d, lane] = open.back();
+        open.pop_back();
+        if (d > cost_[lane]) continue;
+        for (int nx : lanes_[lane].next) reach(nx, d + lanes_[lane].length);
+    }
+    // The stretches of road lanes within [near, far], end to end; the share picks a
+    // point along their total length.
+    struct Stretch {
+        int lane;
+        float s0, s1;
+    };
+    std::vector<Stretch> stretches;
+    float total = 0;
+    auto add = [&](int lane, float atStart) {
+        const Lane& l = lanes_[lane];
+        float s0 = std::max(0.0f, near - atStart), s1 = std::min(l.length, far - atStart);
+        if (l.connector || s1 <= s0) return;
+        stretches.push_back({lane, s0, s1});
+        total += s1 - s0;
+    };
+    // The car's own lane behind it is left out: a way back to it goes round a block.
+    for (int li = 0; li < n; ++li)
+        if (cost_[li] < std::numeric_limits<float>::max() && li != start.lane) add(li, cost_[li]);
+    if (stretches.empty() || total <= 0) return false;
+    float at = std::clamp(share, 0.0f, 0.9999f) * total;
+    for (const Stretch& st : stretches) {
+        if (at <= st.s1 - st.s0) {
+            out = PointAt(st.lane, st.s0 + at);
+            return true;
+        }
+        at -= st.s1 - st.s0;
+    }
+    out = PointAt(stretches.back().lane, stretches.back().s1);
+    return true;
+}
+
+LanePosition RoadNetwork::NearestOnLane(int li, Vec3 p) const {
+    const Lane& l = lanes_[li];
+    LanePosition best{li, 0, std::numeric_limits<float>::max()};
+    for (size_t i = 1; i < l.points.size(); ++i) {
+        float t = ProjectShare(p, l.points[i - 1], l.points[i]);
+        float d = Distance(Flat(p), Flat(Lerp(l.points[i - 1], l.points[i], t)));
+        if (d < best.distance) best = {li, l.distances[i - 1] + t * (l.distances[i] - l.distances[i - 1]), d};
+    }
+    return best;
+}
+
+bool RoadNetwork::RouteBetween(LanePosition start, LanePosition goal, Vec3 to, std::vector<Vec3>& route) const {
+    route.clear();
     auto pushLane = [&](int lane, float s0, float s1) {
         const Lane& l = lanes_[lane];
         route.push_back(PointAt(lane, s0));

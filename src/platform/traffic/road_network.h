@@ -55,12 +55,24 @@ public:
     engine::Vec3 PointAt(int lane, float s, engine::Vec3* direction = nullptr) const;
     // Nearest point on any lane. With a heading, lanes that run the other way count
     // as if they were farther away.
-    LanePosition Nearest(engine::Vec3 p, const engine::Vec3* heading = nullptr) const;
+    // roadsOnly leaves out the lanes through junctions.
+    LanePosition Nearest(engine::Vec3 p, const engine::Vec3* heading = nullptr, bool roadsOnly = false) const;
     // Shortest way along the lanes from one point to another, as points to drive
-    // through (ending at to). False when there is no way.
-    bool FindRoute(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to, std::vector<engine::Vec3>& route) const;
+    // through (ending at to). With toHeading, it arrives on a lane running that way
+    // (behind a moving car, not on the lane beside it going the other way). False
+    // when there is no way.
+    bool FindRoute(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to, std::vector<engine::Vec3>& route,
+                   const engine::Vec3* toHeading = nullptr) const;
+    // Places on the road lanes between near and far metres by road from a car at
+    // from, heading its way: one is drawn with a share in [0, 1) (a uniform random
+    // number). False when no road lies that far.
+    bool PlaceByRoad(engine::Vec3 from, engine::Vec3 heading, float near, float far, float share,
+                     engine::Vec3& out) const;
 
 private:
+    LanePosition NearestOnLane(int lane, engine::Vec3 p) const;
+    bool RouteBetween(LanePosition start, LanePosition goal, engine::Vec3 to, std::vector<engine::Vec3>& route) const;
+
     std::vector<Lane> lanes_;
     // Scratch for FindRoute, kept so a route plan does not allocate every time.
     mutable std::vector<float> cost_;

@@ -18,8 +18,9 @@ constexpr float kEngineBrake = 120;    // N per wheel when coasting
 constexpr float kTurboBoost = 1.2f;
 constexpr float kNitroBoost = 1.5f;
 constexpr float kNitroTopSpeed = 1.15f;
-constexpr float kNitroDrain = 0.2f;    // tank share per second
-constexpr float kNitroRefill = 0.03f;
+constexpr float kNitroDrain = 0.25f;   // bottle share per second of use: empty in 4 s
+constexpr float kNitroRefill = 0.05f;  // per second while not pressed: full again in 20 s
+constexpr float kIdleBurn = 0.35f;     // share of the fuel rate an idling engine burns
 constexpr float kReverseTop = 25;      // km/h
 constexpr float kWheelbase = 2.6f;
 const VehicleInput kNoInput{};
@@ -161,8 +162,11 @@ void VehicleController::Drive(const VehicleInput& in, float speed, float dt) {
     if (!s_->reversing && brake > 0.1f && std::abs(kmh) < 2 && throttle < 0.05f) s_->reversing = true;
     else if (s_->reversing && throttle > 0.05f) s_->reversing = false;
 
+    // The bottle drains while the boost burns and refills only while nitro is let go:
+    // held on an empty bottle it does nothing, and no trickle of refill restarts it.
     s_->nitroActive = nitro && in.nitro && nitroAmount > 0 && s_->engineRunning && !hold;
-    nitroAmount = Clamp01(nitroAmount + (s_->nitroActive ? -kNitroDrain : kNitroRefill) * dt);
+    if (s_->nitroActive) nitroAmount = Clamp01(nitroAmount - kNitroDrain * dt);
+    else if (!in.nitro) nitroAmount = Clamp01(nitroAmount + kNitroRefill * dt);
 
     float drivePedal = s_->reversing ? brake : throttle;
     float brakePedal = s_->reversing ? throttle : brake;
@@ -251,8 +255,11 @@ void VehicleController::BurnFuel(float dt) {
     fuelTankCapacity = engine::SaneAmount(fuelTankCapacity, 1e9f);
     fuelLevel = engine::SaneAmount(fuelLevel, fuelTankCapacity);
     if (!s_->engineRunning || !useFuel) return;
-    // Idle burns a little; high revs burn the full rate.
-    fuelLevel -= fuelConsumptionRate * dt * (s_->rpm / std::max(maxRpm, 1.0f));
+    // An idling engine burns a floor share of the rate, the revs the rest; held at the
+    // rate (the police alongside) it burns the whole rate whatever the revs.
+    float revs = Clamp01((s_->rpm - idleRpm) / std::max(maxRpm - idleRpm, 1.0f));
+    float share = burnWholeRate ? 1.0f : kIdleBurn + (1 - kIdleBurn) * revs;
+    fuelLevel -= fuelConsumptionRate * dt * share;
     if (fuelLevel <= 0) {
         fuelLevel = 0;
         StopEngine();

@@ -32,10 +32,11 @@ public:
     float fuelTankCapacity = 90;
     float fuelLevel = 90;           // the tank's content, 0..capacity
     float fuelConsumptionRate = 0.5f;  // fuel per second at full revs
+    bool burnWholeRate = false;     // true: the whole rate is burned, whatever the revs
     bool useFuel = true;
     bool turbo = false;             // more torque all the time
     bool nitro = false;             // more torque and top speed while the driver holds nitro
-    float nitroAmount = 1;          // 0..1, drains while used, refills slowly
+    float nitroAmount = 1;          // the bottle, 0..1: empty after 4 s of use, full 20 s after
     bool canControl = true;         // false: the driver's inputs are ignored and the car holds still
     bool repairNow = false;         // set to ask for a repair; the controller clears it
     float damage = 0;               // 0 whole .. 1 wrecked; takes power away; a repair clears it
@@ -75,6 +76,7 @@ public:
     float SpeedInUnits() const { return platform::SpeedInUnits(speedKmh()); }
     float engineRpm() const { return s_->rpm; }
     bool nitroActive() const { return s_->nitroActive; }
+    float nitroLevel() const { return nitroAmount < 0 ? 0 : nitroAmount > 1 ? 1 : nitroAmount; }  // the bottle, 0..1
     float throttle() const { return s_->throttle; }
     float brakePedal() const { return s_->brake; }  // 0..1, what the brakes are asked for (the brake lamps)
     engine::Rigidbody* rigidbody() const { return s_->rigidbody; }

@@ -102,11 +102,15 @@ void BuildPaintPanel(GarageContext& g) {
     engine::GameObject* heading = ui::Anchor(ui::MakePanel(e, "panelColorChange_Heading", panel), engine::kTopLeft);
     auto* marks = panel->AddComponent<PaintShopMarks>();
     engine::GameObject* strip = ui::Anchor(ui::MakePanel(e, "panelColorChange_Strip", panel), engine::kBottom);
-    ui::MakeText(e, "panelColorChange_Title", heading, {24, 24, 600, 60}, "PAINT SHOP", 40, TextAlign::Left, pal::Accent);
-    ui::MakeText(e, "panelColorChange_Price", heading, {24, 84, 600, 40},
+    // On a backdrop of its own: the showroom behind can be bright.
+    ui::MakeImage(e, "panelColorChange_HeadingBack", heading, {24, 20, 520, 116}, pal::Backdrop);
+    ui::MakeText(e, "panelColorChange_Title", heading, {44, 26, 480, 60}, "PAINT SHOP", 40, TextAlign::Left, pal::Accent);
+    ui::MakeText(e, "panelColorChange_Price", heading, {44, 86, 480, 40},
                  "Try any colour; a new one costs " + std::to_string(CarColorManager::kPaintPrice), 24,
                  TextAlign::Left, pal::Muted);
-    ui::MakeImage(e, "panelColorChange_Background", strip, {0, 470, 1280, kBannerTop - 470}, pal::Backdrop, {});
+    // Above the main screen's footer strip, which stays up under the paint shop: together
+    // they make one band.
+    ui::MakeImage(e, "panelColorChange_Background", strip, {0, 470, 1280, 70}, pal::Backdrop, {});
     // The ring round the previewed colour lies under the swatches, the tag over the
     // bought one above them.
     marks->previewRing = ui::MakeImage(e, "PaintPreviewRing", strip, {0, 506, 112, 142}, engine::Color::White());

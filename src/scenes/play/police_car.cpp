@@ -73,7 +73,10 @@ engine::GameObject* BuildPoliceCar(engine::Engine& e, engine::GameObject* group,
     auto* controller = car->GetComponent<platform::VehicleController>();
     controller->useFuel = false;  // the police never run dry
     controller->maximumSpeed = 150;
-    controller->engineTorque = 2300;
+    controller->engineTorque = 3000;  // out of a corner quicker than the cars it chases
+    // Sure-footed whatever the player chose: the police win back at the corners what
+    // a fast car gains on the straights.
+    controller->handlingOverride = static_cast<int>(platform::HandlingPreset::Fun);
 
     auto* driver = car->AddComponent<platform::PoliceChaser>();
     driver->policeFollow = policeFollow;
