@@ -29,6 +29,8 @@ constexpr int kDefaultTextureSize = 512;
 // Things smaller than this (metres of bounding radius) count as small details, which
 // the lower qualities stop drawing sooner.
 constexpr float kSmallDetailRadius = 1.2f;
+// Moving things smaller than this (metres) cast no shadow of their own.
+constexpr float kSmallCasterRadius = 0.75f;
 // How far the rear mirror sees, metres.
 constexpr float kSmallViewDistance = 170;
 
@@ -352,7 +354,8 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     movingRects.clear();
     const float texelsPerMetre = static_cast<float>(size) / (2 * half);
     for (const Drawable& d : drawables) {
-        if (d.renderer->staticGeometry || !casts(d)) continue;
+        // Wheels and the like: their shadows fall within their car's.
+        if (d.renderer->staticGeometry || d.radius < kSmallCasterRadius || !casts(d)) continue;
         moving.push_back(&d);
         // Seen along the sun, a thing covers the disc of its bounding sphere.
         glm::vec4 p = lightViewProj * glm::vec4(d.centre.x, d.centre.y, d.centre.z, 1);

@@ -93,9 +93,14 @@ void Surface(vec3 world, vec3 n, vec3 albedo, float metallic, float smoothness, 
     extra = emission;  // the city's stone and asphalt mirror nothing
 #endif
 
+#if SHINY || !defined(CORNER_LIGHT)
     vec3 halfway = normalize(uToSun + toEye);
     float gloss = mix(8.0, 256.0, smoothness);
     sunSpec = uSunColor * pow(max(dot(n, halfway), 0.0), gloss) * smoothness * (0.25 + 0.75 * metallic);
+#else
+    // The matte city lit at its corners: a highlight there would only smear across the face.
+    sunSpec = vec3(0.0);
+#endif
 }
 
 // The lacquer over a car's paint: it mirrors the scene, most at grazing angles, and
@@ -361,46 +366,66 @@ void main() {
 // blending across costs little look and most of the per-pixel work; the patterns, the
 // shadow and the fog stay per pixel (roads are long: fog at their far corners would
 // tint them all).
-const std::string kVertexLitVertex = kMeshInputs + kColourSpace + kVertexAlbedo + kFog + kSurfaceLighting + R"(
+// Without shadows the sun's share needs no keeping apart: the light that the colour
+// multiplies and the light added over it are summed at the corners (fewer values for
+// the rasteriser to carry across each face).
+const std::string kCornerLight = R"(
+#if SHADOW_TAPS == 0
+#define CORNER_VALUES 2
+#else
+#define CORNER_VALUES 4
+#endif
+)";
+
+const std::string kVertexLitVertex = "#define CORNER_LIGHT 1\n" + kCornerLight + kMeshInputs + kColourSpace +
+                                     kVertexAlbedo + kFog + kSurfaceLighting + R"(
 out vec3 vWorld;
-out vec3 vBase;
+out vec4 vBase;  // rgb albedo, a opacity
 out vec3 vPattern;
-out vec3 vDiffuse;
-out vec3 vSunDiffuse;
-out vec3 vExtra;
-out vec3 vSunSpec;
+out vec3 vLight[CORNER_VALUES];  // diffuse, added[, sun's diffuse, sun's highlight]
 out vec4 vLightPos;
-out float vAlpha;
 void main() {
     mat4 m = Model();
     vec4 world = m * vec4(aPos, 1.0);
     vec3 n = WorldNormal(m);
     vWorld = world.xyz;
-    vBase = Albedo();
+    vec3 albedo = Albedo();
+    vBase = vec4(albedo, iColor.a);
     vPattern = aPattern;
-    Surface(world.xyz, n, vBase, Metallic(), Smoothness(), Emission(), vDiffuse, vSunDiffuse, vExtra, vSunSpec);
-    ClearCoat(world.xyz, n, Coat(), vExtra, vSunSpec);
+    vec3 diffuse, sunDiffuse, extra, sunSpec;
+    Surface(world.xyz, n, albedo, Metallic(), Smoothness(), Emission(), diffuse, sunDiffuse, extra, sunSpec);
+    ClearCoat(world.xyz, n, Coat(), extra, sunSpec);
+#if CORNER_VALUES == 2
+    vLight[0] = diffuse + sunDiffuse;
+    vLight[1] = extra + sunSpec;
+#else
+    vLight[0] = diffuse;
+    vLight[1] = extra;
+    vLight[2] = sunDiffuse;
+    vLight[3] = sunSpec;
+#endif
     vLightPos = uLightViewProj * vec4(world.xyz + n * uShadowOffset, 1.0);
-    vAlpha = iColor.a;
     gl_Position = uViewProj * world;
 }
 )";
 
-const std::string kVertexLitFragment = kColourSpace + kFog + R"(
+const std::string kVertexLitFragment = kCornerLight + kColourSpace + kFog + R"(
 uniform vec3 uSkyAmbient;
 )" + kPatterns + kSunShadow + R"(
 in vec3 vWorld;
-in vec3 vBase;
+in vec4 vBase;
 in vec3 vPattern;
-in vec3 vDiffuse;
-in vec3 vSunDiffuse;
-in vec3 vExtra;
-in vec3 vSunSpec;
+in vec3 vLight[CORNER_VALUES];
 in vec4 vLightPos;
-in float vAlpha;
 out vec4 fragColor;
 void main() {
-    fragColor = Finish(vBase, vAlpha, vPattern.x, vPattern.yz, vDiffuse, vSunDiffuse, vExtra, vSunSpec, vLightPos, vWorld);
+#if CORNER_VALUES == 2
+    vec3 sunDiffuse = vec3(0.0), sunSpec = vec3(0.0);
+#else
+    vec3 sunDiffuse = vLight[2], sunSpec = vLight[3];
+#endif
+    fragColor = Finish(vBase.rgb, vBase.a, vPattern.x, vPattern.yz, vLight[0], sunDiffuse, vLight[1], sunSpec, vLightPos,
+                       vWorld);
 }
 )";
 
