@@ -35,7 +35,8 @@ TEST(ShaderDialects, EveryShaderCompilesForDesktopAndPhones) {
     for (int taps : {1, 4}) variants.push_back({false, 0, taps});
     variants.push_back({false, 0, 0, true});
     for (int lights : {1, 2, 4}) variants.push_back({false, 0, 0, false, lights});
-    variants.push_back({false, backends::kAllPatterns, 4, true, 4});
+    variants.push_back({false, 0, 0, false, 0, true});
+    variants.push_back({false, backends::kAllPatterns, 4, true, 4, true});
     std::vector<std::pair<std::string, std::string>> lit;  // name, body
     for (size_t i = 0; i < variants.size(); ++i) {
         for (bool perPixel : {false, true}) {

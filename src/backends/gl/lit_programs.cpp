@@ -11,8 +11,8 @@
 namespace backends {
 
 bool LitVariant::operator<(const LitVariant& o) const {
-    return std::tie(perPixel, patterns, shadowTaps, envMap, pointLights) <
-           std::tie(o.perPixel, o.patterns, o.shadowTaps, o.envMap, o.pointLights);
+    return std::tie(perPixel, patterns, shadowTaps, envMap, pointLights, shiny) <
+           std::tie(o.perPixel, o.patterns, o.shadowTaps, o.envMap, o.pointLights, o.shiny);
 }
 
 std::string LitDefines(const LitVariant& v) {
@@ -24,9 +24,7 @@ std::string LitDefines(const LitVariant& v) {
                           define("SIGN_PATTERNS", (v.patterns & kSignPatterns) != 0) +
                           define("SHADOW_TAPS", v.shadowTaps) + define("ENV_MAP", v.envMap) +
                           define("POINT_LIGHTS", std::clamp(v.pointLights, 0, 4)) +
-                          // Plain meshes (cars, props) mirror the scene and may be lacquered;
-                          // the patterned city is matte.
-                          define("SHINY", v.patterns == 0);
+                          define("SHINY", v.shiny);
 }
 
 LitPrograms::~LitPrograms() {

@@ -27,6 +27,7 @@ struct LitVariant {
     int shadowTaps = 0;     // 0 no shadow map, 1 one filtered lookup, 4 four for soft edges
     bool envMap = false;    // shiny surfaces mirror the scene's picture, else a painted sky
     int pointLights = 0;    // how many point lights a surface adds up (at most 4)
+    bool shiny = false;     // the cars: paint that mirrors the scene, lacquer, chrome
     bool operator<(const LitVariant& o) const;
     bool operator==(const LitVariant& o) const { return !(*this < o) && !(o < *this); }
 };

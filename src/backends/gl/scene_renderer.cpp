@@ -77,6 +77,13 @@ void AppendInstance(std::vector<float>& out, const Drawable& d) {
                            std::max(d.renderer->lampGlow, 0.0f), 0});
 }
 
+// Whether a surface mirrors its surroundings: polished, metal or lacquered (the
+// showroom's floor and turntable, chrome); plain stone and paint do not.
+bool Glossy(const Drawable& d) {
+    const engine::Material* m = d.renderer->material.get();
+    return m && (m->metallic > 0.05f || m->clearCoat > 0 || m->smoothness > 0.5f);
+}
+
 // Texture unit of the scene's reflection picture (the shadow map is on 0).
 constexpr int kEnvMapUnit = 1;
 // Texture unit of the scene picture read unfiltered by the anti-aliasing pass.
@@ -475,17 +482,17 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
 
     const bool env = haveEnv && !face && !smallView;
     const int taps = shadows && !smallView ? (q.softShadows ? 4 : 1) : 0;
-    auto variant = [&](bool perPixel, int family) -> const LitProgram& {
-        // Only the plain meshes (cars, props) mirror the scene's picture; the city is matte.
-        return lit.Get({perPixel, family, taps, env && family == 0, std::min(q.pointLights, kShaderPointLights)});
-    };
     const bool perPixelAll = q.perPixelLighting && !smallView;
-    const LitProgram& program = variant(perPixelAll, 0);
-    const LitProgram& perPixel = variant(true, 0);
+    // The cars (paint, chrome, glass) mirror the scene and are lit per pixel where the
+    // quality allows it even when the rest is not; everything else is matte.
+    const bool perPixelCars = (perPixelAll || q.perPixelCars) && !smallView;
+    auto variant = [&](bool car, bool shiny, int family) -> const LitProgram& {
+        return lit.Get({car ? perPixelCars : perPixelAll, family, taps, env && shiny,
+                        std::min(q.pointLights, kShaderPointLights), shiny});
+    };
     auto use = [&](const LitProgram& p) {
         UseProgram(p, camera, viewProj, eye, farClip, sun, q, lightViewProj, taps > 0, env);
     };
-    use(program);
 
     engine::Vec3 e{eye.x, eye.y, eye.z};
     std::vector<const Drawable*> opaque, seeThrough;
@@ -513,38 +520,28 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     auto nearSide = [&](const Drawable* d) { return engine::Distance(d->centre, e) - d->radius; };
     std::sort(opaque.begin(), opaque.end(),
               [&](const Drawable* a, const Drawable* b) { return nearSide(a) < nearSide(b); });
-    // The cars' paint and chrome are lit per pixel even where the rest is lit per
-    // vertex; they go first, being small and near.
-    const bool splitDetail = !perPixelAll && q.perPixelCars && !smallView;
-    auto detailed = [&](const Drawable* d) { return splitDetail && d->renderer->detailedLighting; };
-    std::vector<const Drawable*> rest;
-    if (splitDetail) {
-        std::vector<const Drawable*> cars;
-        for (const Drawable* d : opaque) (detailed(d) ? cars : rest).push_back(d);
-        if (!cars.empty()) {
-            use(perPixel);
-            DrawBatches(Upload(cars, true));
-            use(program);
-        }
-    } else {
-        rest = std::move(opaque);
+    // The cars first, being small and near; then by pattern families, each with the
+    // program that holds their patterns: the plain things (street furniture), then the
+    // buildings, which hide most of the street behind them, then the signs, then the street.
+    auto isCar = [](const Drawable* d) { return d->renderer->detailedLighting; };
+    std::vector<const Drawable*> cars;
+    for (const Drawable* d : opaque)
+        if (isCar(d)) cars.push_back(d);
+    if (!cars.empty()) {
+        use(variant(true, true, 0));
+        DrawBatches(Upload(cars, true));
     }
-    // By pattern families, each with the program that holds their patterns: the plain
-    // things first (near cars, street furniture), then the buildings, which hide most
-    // of the street behind them, then the signs, then the street.
     for (int family : {0, 2, 6, 4, 3, 7, 5, 1}) {
-        std::vector<const Drawable*> part;
-        for (const Drawable* d : rest)
-            if (d->mesh->patterns == family) part.push_back(d);
-        if (part.empty()) continue;
-        if (family != 0) use(variant(perPixelAll, family));
-        DrawBatches(Upload(part, true));
+        for (bool shiny : {true, false}) {
+            std::vector<const Drawable*> part;
+            for (const Drawable* d : opaque)
+                if (!isCar(d) && d->mesh->patterns == family && Glossy(*d) == shiny) part.push_back(d);
+            if (part.empty()) continue;
+            use(variant(false, shiny, family));
+            DrawBatches(Upload(part, true));
+        }
     }
-    use(program);
-    if (camera.sky && !camera.orthographic) {
-        DrawSky(camera, viewProj, eye, sun);
-        glUseProgram(program.id);
-    }
+    if (camera.sky && !camera.orthographic) DrawSky(camera, viewProj, eye, sun);
     // See-through surfaces last, farthest first, over what they cover; a run of car
     // windows is lit like the cars.
     std::sort(seeThrough.begin(), seeThrough.end(), [&](const Drawable* a, const Drawable* b) {
@@ -553,14 +550,10 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    bool detailedNow = false;
     for (size_t i = 0; i < seeThrough.size();) {
         size_t j = i;
-        while (j < seeThrough.size() && detailed(seeThrough[j]) == detailed(seeThrough[i])) ++j;
-        if (detailed(seeThrough[i]) != detailedNow) {
-            detailedNow = !detailedNow;
-            use(detailedNow ? perPixel : program);
-        }
+        while (j < seeThrough.size() && isCar(seeThrough[j]) == isCar(seeThrough[i])) ++j;
+        use(variant(isCar(seeThrough[i]), true, 0));
         DrawBatches(Upload({seeThrough.begin() + static_cast<long>(i), seeThrough.begin() + static_cast<long>(j)}, false));
         i = j;
     }
