@@ -15,9 +15,9 @@ libpng1.6=1.6.39-2+deb12u5"
 root="$PWD/build/web-deps"
 prefix="$root/prefix"
 stamp="$prefix/.built"
-# The stamp names the versions and the recipe (this script and tools/web_deps/): a
+# The stamp names the versions and the recipe (this script and cmake/web_deps/): a
 # change to either builds the libraries afresh.
-recipe="$(cat tools/web_deps.sh tools/web_deps/* | sha256sum | cut -c1-16)"
+recipe="$(cat tools/web_deps.sh cmake/web_deps/* | sha256sum | cut -c1-16)"
 want="$WEB_DEP_SOURCES recipe=$recipe"
 [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && exit 0
 rm -rf "$prefix" "$root"/build-*
@@ -57,7 +57,7 @@ release=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="
 # SDL's configure checks its compiler's headers and functions one test program at a
 # time, which takes minutes; for a known emscripten their answers are recorded.
 sdl_checks=()
-recorded="$PWD/tools/web_deps/sdl2-checks-emscripten-$(emcc -dumpversion).cmake"
+recorded="$PWD/cmake/web_deps/sdl2-checks-emscripten-$(emcc -dumpversion).cmake"
 [ -f "$recorded" ] && sdl_checks=(-C "$recorded")
 
 echo "== web libraries: configuring SDL2, Bullet, GoogleTest, zlib, libpng and Dear ImGui"
@@ -78,7 +78,7 @@ bullet=$!
 configure googletest "$(dir_of googletest)" "${release[@]}" -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=OFF &
 gtest=$!
 imgui="$(dir_of imgui)"
-configure small "$PWD/tools/web_deps" -DCMAKE_C_FLAGS=-O2 -DCMAKE_CXX_FLAGS="$flags" \
+configure small "$PWD/cmake/web_deps" -DCMAKE_C_FLAGS=-O2 -DCMAKE_CXX_FLAGS="$flags" \
     -DZLIB_SOURCE_DIR="$(dir_of zlib)" -DPNG_SOURCE_DIR="$(dir_of libpng1.6)" -DIMGUI_SOURCE_DIR="$imgui" \
     -DIMGUI_VERSION="$(basename "$imgui" | sed -E 's/^imgui-([0-9.]+).*/\1/')" &
 small=$!
