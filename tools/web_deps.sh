@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries (SDL2, Bullet, Dear ImGui, GoogleTest, zlib,
 # libpng) from their Debian source packages with emscripten, once, into
-# build/web-deps/prefix. The source lines live in a private apt folder under build/, so the machine's apt set-up is left
-# alone. A finished build leaves a stamp naming the versions; with the stamp in place
-# this script does nothing.
+# build/web-deps/prefix. The source lines live in a private apt folder under build/, so
+# the machine's apt set-up is left alone. A finished build leaves a stamp; with the
+# stamp in place this script does nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +15,12 @@ libpng1.6=1.6.39-2+deb12u5"
 root="$PWD/build/web-deps"
 prefix="$root/prefix"
 stamp="$prefix/.built"
-[ -f "$stamp" ] && [ "$(cat "$stamp")" = "$WEB_DEP_SOURCES" ] && exit 0
+# The stamp names the versions and the recipe (this script and cmake/web_deps/): a
+# change to either builds the libraries afresh.
+recipe="$(cat tools/web_deps.sh cmake/web_deps/* | sha256sum | cut -c1-16)"
+want="$WEB_DEP_SOURCES recipe=$recipe"
+[ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && exit 0
+rm -rf "$prefix" "$root"/build-*
 
 apt_dir="$root/apt"
 src="$root/src"
@@ -36,92 +41,56 @@ done)
 dir_of() { ls -d "$src/$1"-*/ | head -1; }
 
 export NODE_PATH=/usr/share/nodejs
-jobs="${FUELRUN_JOBS:-4}"
+# FUELRUN_JOBS caps the parallel jobs, as in tools/test (default: every core).
+jobs="${FUELRUN_JOBS:-$(nproc)}"
 flags="-O2 -fexceptions"
+started=$SECONDS
 configure() {  # configure NAME SOURCE-DIR [cmake options...]
     local name="$1" dir="$2"
     shift 2
-    emcmake cmake -S "$dir" -B "$root/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" "$@"
+    emcmake cmake -S "$dir" -B "$root/build-$name" -G Ninja \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" \
+        > "$root/build-$name.log" 2>&1 || { echo "configuring $name failed; see $root/build-$name.log" >&2; return 1; }
 }
+release=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags")
 
-echo "== web libraries: building SDL2, Bullet, Dear ImGui and GoogleTest"
-# Each library configures and builds on its own, side by side (their configure
-# checks run one compiler at a time); logs are under build/web-deps/build-NAME.log.
-build_one() {  # build_one NAME SOURCE-DIR [cmake options...]
-    local name="$1"
-    { configure "$@" && cmake --build "$root/build-$name" -j "$jobs" && cmake --install "$root/build-$name"; } \
-        > "$root/build-$name.log" 2>&1 || { echo "building $name failed; see $root/build-$name.log" >&2; return 1; }
-}
-build_one sdl2 "$(dir_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
-    -DSDL_THREADS=OFF &
+# SDL's configure checks its compiler's headers and functions one test program at a
+# time, which takes minutes; for a known emscripten their answers are recorded.
+sdl_checks=()
+recorded="$PWD/cmake/web_deps/sdl2-checks-emscripten-$(emcc -dumpversion).cmake"
+[ -f "$recorded" ] && sdl_checks=(-C "$recorded")
+
+echo "== web libraries: configuring SDL2, Bullet, GoogleTest, zlib, libpng and Dear ImGui"
+# The configures run side by side (each runs one compiler at a time); the builds then
+# take turns, each with every job. Logs are under build/web-deps/build-NAME.log.
+# SDL without the subsystems the game has no use for (its 2D renderer, force feedback,
+# battery, locale, USB devices) and without threads, which the page has not.
+configure sdl2 "$(dir_of libsdl2)" "${sdl_checks[@]}" "${release[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
+    -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_RENDER=OFF -DSDL_HAPTIC=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF -DSDL_HIDAPI=OFF &
 sdl=$!
-build_one bullet "$(dir_of bullet)" -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF -DBUILD_EXTRAS=OFF \
-    -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF \
-    -DBUILD_BULLET3=OFF -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DUSE_GLUT=OFF \
-    -DUSE_GRAPHICAL_BENCHMARK=OFF -DINSTALL_LIBS=ON &
+configure bullet "$(dir_of bullet)" "${release[@]}" -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF \
+    -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
+    -DBUILD_UNIT_TESTS=OFF -DBUILD_BULLET3=OFF -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF \
+    -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DINSTALL_LIBS=ON &
 bullet=$!
-build_one googletest "$(dir_of googletest)" -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=ON &
+# The tests use GoogleTest alone, not its mocks.
+configure googletest "$(dir_of googletest)" "${release[@]}" -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=OFF &
 gtest=$!
-failed=0
-for pid in $sdl $bullet $gtest; do wait "$pid" || failed=1; done
-[ "$failed" -eq 0 ] || exit 1
-
-# zlib's source package, without its Windows files, cannot be configured by its CMake
-# file; its C files are compiled as they are.
-zlib="$(dir_of zlib)"
-mkdir -p "$root/build-zlib"
-cp "$zlib/zconf.h.in" "$root/build-zlib/zconf.h"  # what zlib's configure makes of it here
-zobjs=()
-for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees \
-         uncompr zutil; do
-    emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$zlib/$f.c" -I"$root/build-zlib" -I"$zlib" -o "$root/build-zlib/$f.o"
-    zobjs+=("$root/build-zlib/$f.o")
-done
-rm -f "$prefix/lib/libz.a"
-emar rcs "$prefix/lib/libz.a" "${zobjs[@]}"
-cp "$zlib/zlib.h" "$root/build-zlib/zconf.h" "$prefix/include/"
-# Programs that include zconf.h see what zlib was built with.
-sed -i "s/^#ifdef HAVE_UNISTD_H/#if 1  \/\* HAVE_UNISTD_H \*\//" "$prefix/include/zconf.h"
-
-# libpng likewise, with the configuration its source ships ready-made.
-png="$(dir_of libpng1.6)"
-mkdir -p "$root/build-libpng"
-cp "$png/scripts/pnglibconf.h.prebuilt" "$root/build-libpng/pnglibconf.h"
-pobjs=()
-for f in png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset pngtrans pngwio pngwrite \
-         pngwtran pngwutil; do
-    emcc -O2 -c "$png/$f.c" -I"$root/build-libpng" -I"$png" -I"$prefix/include" -o "$root/build-libpng/$f.o"
-    pobjs+=("$root/build-libpng/$f.o")
-done
-rm -f "$prefix/lib/libpng.a"
-emar rcs "$prefix/lib/libpng.a" "${pobjs[@]}"
-cp "$png/png.h" "$png/pngconf.h" "$root/build-libpng/pnglibconf.h" "$prefix/include/"
-
-# Dear ImGui's source package has no build of its own for this: its core and the SDL2 and
-# OpenGL 3 glue are laid out as the desktop's libimgui-dev lays them out.
 imgui="$(dir_of imgui)"
-mkdir -p "$prefix/lib" "$prefix/include" "$root/build-imgui" "$prefix/include/imgui/backends" "$prefix/share/imgui/backends" "$prefix/lib/pkgconfig"
-objs=()
-for f in imgui imgui_draw imgui_tables imgui_widgets imgui_demo; do
-    em++ $flags -c "$imgui/$f.cpp" -I"$imgui" -o "$root/build-imgui/$f.o"
-    objs+=("$root/build-imgui/$f.o")
+configure small "$PWD/cmake/web_deps" -DCMAKE_C_FLAGS=-O2 -DCMAKE_CXX_FLAGS="$flags" \
+    -DZLIB_SOURCE_DIR="$(dir_of zlib)" -DPNG_SOURCE_DIR="$(dir_of libpng1.6)" -DIMGUI_SOURCE_DIR="$imgui" \
+    -DIMGUI_VERSION="$(basename "$imgui" | sed -E 's/^imgui-([0-9.]+).*/\1/')" &
+small=$!
+failed=0
+for pid in $sdl $bullet $gtest $small; do wait "$pid" || failed=1; done
+[ "$failed" -eq 0 ] || exit 1
+echo "== web libraries: configured ($((SECONDS - started)) s); building"
+
+for name in sdl2 bullet small googletest; do
+    { cmake --build "$root/build-$name" -j "$jobs" && cmake --install "$root/build-$name"; } \
+        >> "$root/build-$name.log" 2>&1 || { echo "building $name failed; see $root/build-$name.log" >&2; exit 1; }
+    echo "== web libraries: $name built ($((SECONDS - started)) s)"
 done
-rm -f "$prefix/lib/libimgui.a"
-emar rcs "$prefix/lib/libimgui.a" "${objs[@]}"
-cp "$imgui"/*.h "$prefix/include/imgui/"
-cp "$imgui"/backends/imgui_impl_sdl.* "$imgui"/backends/imgui_impl_opengl3* "$prefix/include/imgui/backends/"
-cp "$imgui"/backends/imgui_impl_sdl.cpp "$imgui"/backends/imgui_impl_opengl3.cpp "$prefix/share/imgui/backends/"
-cat > "$prefix/lib/pkgconfig/imgui.pc" <<EOF
-prefix=$prefix
-Name: imgui
-Description: Dear ImGui, built for the browser
-Version: 1.86
-Cflags: -I\${prefix}/include/imgui
-Libs: -L\${prefix}/lib -limgui
-EOF
-# glm is headers only: the desktop's own package serves.
-cp -r /usr/include/glm "$prefix/include/"
-echo "$WEB_DEP_SOURCES" > "$stamp"
-echo "== web libraries ready in $prefix"
+echo "$want" > "$stamp"
+echo "== web libraries ready in $prefix ($((SECONDS - started)) s after the sources)"
