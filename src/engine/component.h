@@ -63,9 +63,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A type that does not override one of these reaches the empty one here, which
+    // notes it, so the engine stops calling it each step (most components have none).
+    virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+    virtual void Update() { idleHooks_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) {}
@@ -92,6 +94,8 @@ private:
     bool started_ = false;
     bool live_ = false;       // OnEnable called, OnDisable not yet
     bool destroyed_ = false;  // waiting for the end of the frame to go
+    static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+    unsigned char idleHooks_ = 0;  // the per-step hooks found empty
 };
 
 // Run-time state of a Cloneable component that a copy must not share: a copy starts

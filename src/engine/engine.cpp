@@ -154,6 +154,9 @@ void Engine::ProcessSceneLoads() {
 }
 
 void Engine::RunStarts() {
+    // Only a component that has gone live can be waiting for its Start.
+    if (!startsPending_) return;
+    startsPending_ = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->live_ && !c->started_ && !c->destroyed_) {
@@ -268,6 +271,7 @@ void Engine::DestroyNow(std::vector<GameObject*> doomed) {
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->destroyed_ && c->object_->destroyed_; }),
                       components_.end());
+    hooksStale_ = true;
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
                    objects_.end());
 }
@@ -293,6 +297,7 @@ void Engine::FinishDestruction() {
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->destroyed_ && !c->object_->destroyed_; }),
                       components_.end());
+    hooksStale_ = true;
     for (auto& o : objects_) {
         if (o->destroyed_) continue;
         auto& comps = o->components_;
@@ -325,15 +330,15 @@ void Engine::Frame(float dt) {
     const float step = clock_.fixedDeltaTime;
     while (step > 0 && clock_.fixedAccumulator + 1e-9 >= step) {
         clock_.fixedAccumulator -= step;
-        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        ForEachLive(Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(step);
     }
     clock_.time += scaled;
 
     RunStarts();
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive(Component::kIdleUpdate, [](Component* c) { c->Update(); });
     ResumeRoutines();
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
     for (auto& s : systems_) s->FrameEnd(dt);
     audio_.FrameEnd(dt);
     FinishDestruction();

@@ -4,6 +4,7 @@
 // keyboard, the settings store and the scene registry. One engine runs at a time and
 // game code reaches it through Engine::Get(). Tests make their own and step it with
 // RunFrames, which is fully deterministic.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,7 +131,10 @@ private:
         bool cancelled = false;  // destroyed at the next sweep, never while running
     };
 
-    void Register(Component* c) { components_.push_back(c); }
+    void Register(Component* c) {
+        components_.push_back(c);
+        hooksStale_ = true;
+    }
     void StartRoutine(Component* owner, Routine routine);
     void StopRoutines(Component* owner);
     void StopRoutinesOf(GameObject* object);
@@ -143,12 +147,33 @@ private:
     void DestroyNow(std::vector<GameObject*> doomed);
     void FinishDestruction();
 
+    // Calls f on every live, started component that has hook h (one of Component's
+    // kIdle... bits), in creation order. Components found with an empty hook are
+    // dropped from that hook's list; the lists are made again when components come
+    // or go. Components made during the walk have not started, so they are not
+    // called in it either way.
     template <typename F>
-    void ForEachLive(F&& f) {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c->live_ && c->started_ && !c->destroyed_) f(c);
+    void ForEachLive(unsigned char hook, F&& f) {
+        if (hooksStale_) {
+            for (int k = 0; k < 3; ++k) {
+                hooked_[k].clear();
+                for (Component* c : components_)
+                    if (!(c->idleHooks_ & (1 << k))) hooked_[k].push_back(c);
+            }
+            hooksStale_ = false;
         }
+        std::vector<Component*>& list = hooked_[hook == Component::kIdleFixedUpdate ? 0 : hook == Component::kIdleUpdate ? 1 : 2];
+        bool foundIdle = false;
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (c->live_ && c->started_ && !c->destroyed_) {
+                f(c);
+                foundIdle |= (c->idleHooks_ & hook) != 0;
+            }
+        }
+        if (foundIdle && !hooksStale_)
+            list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return (c->idleHooks_ & hook) != 0; }),
+                       list.end());
     }
 
     EngineConfig config_;
@@ -158,6 +183,9 @@ private:
     Audio audio_;  // before the objects: their sources leave it as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
+    std::vector<Component*> hooked_[3];    // those with a FixedUpdate, Update, LateUpdate
+    bool hooksStale_ = true;
+    bool startsPending_ = false;          // a component went live since the last RunStarts
     std::vector<RunningRoutine> routines_;
     std::vector<std::shared_ptr<EngineSystem>> systems_;
     std::unordered_map<std::string, SceneBuilder> builders_;

@@ -11,6 +11,28 @@ Vec3 Transform::position() const {
     return p ? p->transform().TransformPoint(localPosition) : localPosition;
 }
 
+void Transform::WorldPose(Vec3& position, Quat& rotation) const {
+    // The chain from this object up to its root, walked back down; each step is the
+    // one position() and rotation() take, so the results are the same to the bit.
+    constexpr int kDeepest = 16;
+    const Transform* chain[kDeepest];
+    int n = 0;
+    for (const Transform* t = this; t; t = t->owner_->parent() ? &t->owner_->parent()->transform() : nullptr) {
+        if (n == kDeepest) {  // deeper than any scene goes: the plain way
+            position = this->position();
+            rotation = this->rotation();
+            return;
+        }
+        chain[n++] = t;
+    }
+    position = chain[n - 1]->localPosition;
+    rotation = chain[n - 1]->localRotation;
+    for (int i = n - 2; i >= 0; --i) {
+        position = position + rotation.Rotate(Scale(chain[i]->localPosition, chain[i + 1]->localScale));
+        rotation = (rotation * chain[i]->localRotation).Normalized();
+    }
+}
+
 Quat Transform::rotation() const {
     const GameObject* p = owner_->parent();
     return p ? (p->transform().rotation() * localRotation).Normalized() : localRotation;
@@ -27,7 +49,10 @@ void Transform::SetRotation(Quat world) {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + rotation().Rotate(Scale(local, localScale));
+    Vec3 p;
+    Quat r;
+    WorldPose(p, r);
+    return p + r.Rotate(Scale(local, localScale));
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -86,6 +111,7 @@ void GameObject::ActivateComponent(Component& c) {
     }
     if (c.enabled_ && !c.live_ && !c.destroyed_ && activeInHierarchy()) {
         c.live_ = true;
+        engine_->startsPending_ = true;
         c.OnEnable();
     }
 }

@@ -30,6 +30,9 @@ public:
     void SetRotation(Quat world);
     void SetPositionAndRotation(Vec3 p, Quat r) { SetPosition(p); SetRotation(r); }
     Vec3 TransformPoint(Vec3 local) const;
+    // position() and rotation() together, in one walk down from the root: the same
+    // values, without working each parent out again for each question.
+    void WorldPose(Vec3& position, Quat& rotation) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 forward() const { return rotation().Rotate(Vec3::Forward()); }
     Vec3 right() const { return rotation().Rotate(Vec3::Right()); }

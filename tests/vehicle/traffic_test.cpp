@@ -1,4 +1,5 @@
 // The city's roads, the traffic around its spawner and the police pursuit, on real Bullet.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -70,6 +71,52 @@ TEST_F(CityTest, EveryLaneLeadsOnAndRoutesJoinUp) {
     ASSERT_TRUE(city.roads->FindRoute(from, city.startMarker->transform().forward(), to, route));
     EXPECT_EQ(route.back(), to);
     for (size_t i = 1; i + 1 < route.size(); ++i) EXPECT_LT(Distance(route[i - 1], route[i]), 40) << i;
+}
+
+// The nearest lane found through the grid of lane pieces is the one a look at every
+// piece of every lane finds (ties to the first lane), in the city, on its edge and
+// far outside it, with and without a heading, roads only or not.
+TEST_F(CityTest, NearestLaneIsTheOneALookAtEveryLaneFinds) {
+    const RoadNetwork& roads = *city.roads;
+    auto byEveryLane = [&](Vec3 p, const Vec3* heading, bool roadsOnly) {
+        platform::LanePosition best;
+        float bestScore = 1e30f;
+        Vec3 h = heading ? Vec3{heading->x, 0, heading->z}.Normalized() : Vec3{};
+        for (int li = 0; li < roads.laneCount(); ++li) {
+            const platform::Lane& l = roads.lane(li);
+            if (roadsOnly && l.connector) continue;
+            for (size_t i = 1; i < l.points.size(); ++i) {
+                Vec3 a = l.points[i - 1], b = l.points[i], ab = b - a;
+                float t = ab.LengthSquared() > 1e-8f ? std::clamp(Dot(p - a, ab) / ab.LengthSquared(), 0.0f, 1.0f) : 0;
+                Vec3 q = Lerp(a, b, t);
+                float d = Distance(Vec3{p.x, 0, p.z}, Vec3{q.x, 0, q.z});
+                float score = d + (heading ? (1 - Dot((b - a).Normalized(), h)) * 4 : 0);
+                if (score < bestScore) {
+                    bestScore = score;
+                    best = {li, l.distances[i - 1] + t * (l.distances[i] - l.distances[i - 1]), d};
+                }
+            }
+        }
+        return best;
+    };
+    uint32_t state = 7;
+    auto random = [&](float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(state >> 8) / 16777216.0f;
+    };
+    std::vector<Vec3> points;
+    for (int i = 0; i < 400; ++i) points.push_back(city.centre + Vec3{random(-330, 330), 0, random(-330, 330)});
+    for (int i = 0; i < 40; ++i) points.push_back(city.centre + Vec3{random(-3000, 3000), 0, random(-3000, 3000)});
+    for (int li = 0; li < roads.laneCount(); li += 7) points.push_back(roads.lane(li).points.front());  // ties at joints
+    for (Vec3 p : points)
+        for (int k = 0; k < 4; ++k) {
+            Vec3 heading = Vec3{random(-1, 1), 0, random(-1, 1)};
+            const Vec3* h = k % 2 ? &heading : nullptr;
+            platform::LanePosition want = byEveryLane(p, h, k >= 2), got = roads.Nearest(p, h, k >= 2);
+            ASSERT_EQ(got.lane, want.lane) << p.x << ", " << p.z << " case " << k;
+            EXPECT_EQ(got.s, want.s);
+            EXPECT_EQ(got.distance, want.distance);
+        }
 }
 
 TEST_F(CityTest, TrafficStaysAroundTheSpawnerAndKeepsItsDistance) {

@@ -59,6 +59,14 @@ bool SamePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+// A transform's world pose as Bullet takes it.
+btTransform WorldPoseOf(const engine::Transform& t) {
+    engine::Vec3 at;
+    engine::Quat rotation;
+    t.WorldPose(at, rotation);
+    return ToBt(at, rotation);
+}
+
 }  // namespace
 
 BulletPhysicsWorld::BulletPhysicsWorld() {
@@ -70,6 +78,10 @@ BulletPhysicsWorld::BulletPhysicsWorld() {
                                                        config_.get());
     world_->setGravity(btVector3(0, -9.81f, 0));
     world_->setForceUpdateAllAabbs(false);  // the static city never moves by itself
+    // A moving body's box in the broadphase tree is grown ahead of it, so a car on the
+    // move is filed again every few steps rather than every step (the pairs it yields
+    // are only candidates; contacts are still found exactly).
+    broadphase_->setVelocityPrediction(0.5f);
     filter_ = std::make_unique<PairFilter>(this);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     for (auto& row : layerMatrix_) row = ~0u;
@@ -128,8 +140,10 @@ BodyRec* BulletPhysicsWorld::RecordOf(const engine::Rigidbody& b) const {
 
 btTransform BulletPhysicsWorld::ColliderPose(engine::Collider& c) const {
     auto& t = c.transform();
-    engine::Vec3 centre = t.TransformPoint(c.center);
-    return ToBt(centre, t.rotation());
+    engine::Vec3 at;
+    engine::Quat rotation;
+    t.WorldPose(at, rotation);
+    return ToBt(at + rotation.Rotate(engine::Scale(c.center, t.localScale)), rotation);
 }
 
 // ---- bodies ----
@@ -331,6 +345,7 @@ void BulletPhysicsWorld::MakeStaticObject(ColliderRec& c) {
     // stay awake so a body that has come to rest inside one stays inside.
     c.object->forceActivationState(c.isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.lastPose = ColliderPose(*c.collider);
+    c.posedFrom.clear();  // worked out afresh at the next step
     c.object->setWorldTransform(c.lastPose);
     world_->addCollisionObject(c.object.get());
     ReapplyIgnores([&](ColliderRec& x, ColliderRec& y) { return &x == &c || &y == &c; }, true);
@@ -551,7 +566,7 @@ void BulletPhysicsWorld::SyncFromTransforms() {
     for (auto& bp : bodies_) {
         BodyRec& b = *bp;
         engine::Transform& t = b.rb->transform();
-        btTransform pose = ToBt(t.position(), t.rotation());
+        btTransform pose = WorldPoseOf(t);
         btTransform bodyPose = pose * btTransform(btQuaternion::getIdentity(), b.com);
         if (b.info.kinematic) {
             // Bullet works out its velocity from the move; a jump is a teleport.
@@ -575,11 +590,37 @@ void BulletPhysicsWorld::SyncFromTransforms() {
             Reattach(c);  // moved under (or out from) a body, like a zone hung on a car
             if (!c.object) continue;
         }
+        // Most of these are the still city: its local poses are checked, not its world poses worked out.
+        if (PosedFromUnchanged(c)) continue;
         btTransform pose = ColliderPose(*c.collider);
+        NotePosedFrom(c);
         if (SamePose(pose, c.lastPose)) continue;
         c.lastPose = pose;
         c.object->setWorldTransform(pose);
         world_->updateSingleAabb(c.object.get());
+    }
+}
+
+bool BulletPhysicsWorld::PosedFromUnchanged(const ColliderRec& c) {
+    if (c.posedFrom.empty() || c.collider->center != c.posedCentre) return false;
+    const engine::GameObject* o = &c.collider->gameObject();
+    for (const ColliderRec::Link& link : c.posedFrom) {
+        if (!o) return false;
+        const engine::Transform& t = o->transform();
+        if (&t != link.transform || t.localPosition != link.position || t.localRotation != link.rotation ||
+            t.localScale != link.scale)
+            return false;
+        o = o->parent();
+    }
+    return o == nullptr;
+}
+
+void BulletPhysicsWorld::NotePosedFrom(ColliderRec& c) {
+    c.posedFrom.clear();
+    c.posedCentre = c.collider->center;
+    for (const engine::GameObject* o = &c.collider->gameObject(); o; o = o->parent()) {
+        const engine::Transform& t = o->transform();
+        c.posedFrom.push_back({&t, t.localPosition, t.localScale, t.localRotation});
     }
 }
 
@@ -616,7 +657,7 @@ void BulletPhysicsWorld::WriteBack() {
         t.SetPosition(FromBt(pose.getOrigin()));
         t.SetRotation(FromBt(pose.getRotation()));
         // What the transform now holds, read back the way the next sync reads it.
-        b.written = ToBt(t.position(), t.rotation());
+        b.written = WorldPoseOf(t);
     }
 }
 

@@ -42,6 +42,15 @@ struct ColliderRec : engine::PhysicsHandle {
     bool isWheel = false;
     bool pending = true;  // registered, set up in Bullet at the next step or query
     engine::GameObject* parent = nullptr;  // the object's parent when last looked at
+    // The local poses up the object's chain (and the centre) its pose was last worked
+    // out from: while they hold, the pose holds, and nothing needs working out.
+    struct Link {
+        const engine::Transform* transform;
+        engine::Vec3 position, scale;
+        engine::Quat rotation;
+    };
+    std::vector<Link> posedFrom;
+    engine::Vec3 posedCentre;
 };
 
 struct BodyRec : engine::PhysicsHandle {
@@ -130,6 +139,8 @@ private:
     btCollisionObject* ObjectOf(ColliderRec& c) const;
     void SolidsOf(btCollisionObject* o, std::vector<ColliderRec*>& out) const;
     btTransform ColliderPose(engine::Collider& c) const;
+    static bool PosedFromUnchanged(const ColliderRec& c);
+    static void NotePosedFrom(ColliderRec& c);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

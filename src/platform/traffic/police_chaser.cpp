@@ -19,6 +19,17 @@ std::vector<PoliceChaser*>& Registry() {
     static std::vector<PoliceChaser*> all;
     return all;
 }
+// The physics step a police car last planned in: one plan a step, so police cars that
+// set off together do not all plan in the same step. A step is told by its engine,
+// frame and the time left to step in that frame.
+struct StepMark {
+    const engine::Engine* engine = nullptr;
+    long frame = -1;
+    double left = 0;
+    bool operator==(const StepMark&) const = default;
+};
+StepMark g_plannedIn;
+StepMark ThisStep(const engine::Engine& e) { return {&e, e.clock().frameCount, e.clock().fixedAccumulator}; }
 engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
 constexpr float kTurnRoundCost = 40;  // metres of road a turn on the spot is worth, standing
 
@@ -86,12 +97,32 @@ void PoliceChaser::Plan(engine::Vec3 from, engine::Vec3 heading, const VehicleCo
     // The player's lane is weighed the same way: the one it faces, or simply the
     // nearest (a car swerving, or driving the wrong way).
     const engine::Vec3 starts[] = {forward, forward * -1.0f, Flat(to - from).Normalized()};
-    const engine::Vec3* goals[] = {&toHeading, nullptr};
+    // Each end is looked up on the lanes once; a way between the same two lane spots
+    // as one already weighed is the same way, and is not searched again.
+    const LanePosition goals[] = {roads->Nearest(to, &toHeading, true), roads->Nearest(to, nullptr, true)};
+    LanePosition startOn[3];
+    struct Tried {
+        LanePosition start, goal;
+        int from;  // the start's direction, which picks the way out of a junction
+    };
+    Tried tried[6];
+    int triedCount = 0;
+    auto same = [](const LanePosition& a, const LanePosition& b) { return a.lane == b.lane && a.s == b.s; };
     float best = 1e30f;
     bool turning = false;
     for (int k = 0; k < 6; ++k) {
         engine::Vec3 start = starts[k / 2];
-        if (start.LengthSquared() < 0.5f || !roads->FindRoute(from, start, to, turned_, goals[k % 2])) continue;
+        if (start.LengthSquared() < 0.5f) continue;
+        if (k % 2 == 0) startOn[k / 2] = roads->Nearest(from, &start);
+        const LanePosition& on = startOn[k / 2];
+        const LanePosition& goal = goals[k % 2];
+        bool again = false;
+        for (int i = 0; i < triedCount; ++i)
+            again |= same(tried[i].start, on) && same(tried[i].goal, goal) &&
+                     (tried[i].from == k / 2 || (on.lane >= 0 && !roads->lane(on.lane).connector));
+        if (again) continue;
+        tried[triedCount++] = {on, goal, k / 2};
+        if (!roads->FindRoute(on, from, start, goal, to, turned_)) continue;
         engine::Vec3 lane = turned_.size() > 1 ? Flat(turned_[1] - turned_[0]).Normalized() : forward;
         bool turnRound = Dot(lane, forward) < 0.3f;
         if (turnRound && v > 8) continue;
@@ -225,7 +256,11 @@ void PoliceChaser::FixedUpdate() {
     float interval = distanceToPlayer_ < 80 ? std::min(replanInterval, 0.25f)
                      : offRoad_ > 6         ? std::min(replanInterval, 0.5f)
                                             : replanInterval;
-    if (sincePlan_ >= interval || route_.empty()) Plan(pos, t.forward(), *player);
+    StepMark now = ThisStep(gameObject().engine());
+    if (route_.empty() || (sincePlan_ >= interval && !(g_plannedIn == now))) {
+        g_plannedIn = now;
+        Plan(pos, t.forward(), *player);
+    }
 
     steering_.cornerSpeed = cornerSpeed;
     engine::Vec3 aim = steering_.Aim(route_, pos, kmh);

@@ -30,6 +30,7 @@ int RoadNetwork::AddLane(std::vector<Vec3> points, bool connector) {
     }
     lane.length = d;
     lanes_.push_back(std::move(lane));
+    segmentsBuilt_ = false;
     return int(lanes_.size()) - 1;
 }
 
@@ -51,57 +52,82 @@ Vec3 RoadNetwork::PointAt(int index, float s, Vec3* direction) const {
     return Lerp(l.points[i - 1], l.points[i], t);
 }
 
+const LaneSegmentGrid& RoadNetwork::Segments() const {
+    if (!segmentsBuilt_) {
+        segments_.Build(lanes_);
+        segmentsBuilt_ = true;
+    }
+    return segments_;
+}
+
 LanePosition RoadNetwork::Nearest(Vec3 p, const Vec3* heading, bool roadsOnly) const {
     LanePosition best;
     float bestScore = std::numeric_limits<float>::max();
+    int bestPiece = 0;
     Vec3 h = heading ? Flat(*heading).Normalized() : Vec3{};
-    for (int li = 0; li < laneCount(); ++li) {
-        const Lane& l = lanes_[li];
-        if (roadsOnly && l.connector) continue;
-        for (size_t i = 1; i < l.points.size(); ++i) {
-            Vec3 a = l.points[i - 1], b = l.points[i];
-            float t = ProjectShare(p, a, b);
-            Vec3 q = Lerp(a, b, t);
-            float d = Distance(Flat(p), Flat(q));
-            float score = d;
-            if (heading) score += (1 - Dot((b - a).Normalized(), h)) * 4;  // a lane the other way counts as 8 m off
-            if (score < bestScore) {
-                bestScore = score;
-                best = {li, l.distances[i - 1] + t * (l.distances[i] - l.distances[i - 1]), d};
-            }
+    // Pieces come ring by ring out from p; of equal scores the first piece in lane
+    // order wins, as if every lane were looked at in turn.
+    auto consider = [&](LaneSegmentGrid::Segment piece) {
+        const Lane& l = lanes_[piece.lane];
+        if (roadsOnly && l.connector) return;
+        size_t i = size_t(piece.index);
+        Vec3 a = l.points[i - 1], b = l.points[i];
+        float t = ProjectShare(p, a, b);
+        Vec3 q = Lerp(a, b, t);
+        float d = Distance(Flat(p), Flat(q));
+        float score = d;
+        if (heading) score += (1 - Dot((b - a).Normalized(), h)) * 4;  // a lane the other way counts as 8 m off
+        bool first = piece.lane < best.lane || (piece.lane == best.lane && piece.index < bestPiece);
+        if (score < bestScore || (score == bestScore && first)) {
+            bestScore = score;
+            bestPiece = piece.index;
+            best = {piece.lane, l.distances[i - 1] + t * (l.distances[i] - l.distances[i - 1]), d};
         }
-    }
+    };
+    // A score is never below the piece's distance: once the best beats everything
+    // farther than the cells looked at, nothing left can beat it.
+    Segments().Search(p, consider, [&](float reach) { return bestScore < reach - 0.01f; });
     return best;
 }
 
 bool RoadNetwork::FindRoute(Vec3 from, Vec3 heading, Vec3 to, std::vector<Vec3>& route, const Vec3* toHeading) const {
     route.clear();
     if (lanes_.empty()) return false;
-    LanePosition start = Nearest(from, &heading);
     // The goal on a road lane: inside a junction, the turns that end the same way lie
     // on top of each other, and the one taken would decide the way round.
-    LanePosition goal = Nearest(to, toHeading, true);
-    if (start.lane < 0 || goal.lane < 0) return false;
+    return FindRoute(Nearest(from, &heading), from, heading, Nearest(to, toHeading, true), to, route);
+}
+
+bool RoadNetwork::FindRoute(LanePosition start, Vec3 from, Vec3 heading, LanePosition goal, Vec3 to,
+                            std::vector<Vec3>& route) const {
+    route.clear();
+    if (start.lane < 0 || goal.lane < 0 || start.lane >= laneCount() || goal.lane >= laneCount()) return false;
     // Inside a junction the ways through it lie on top of each other: every one the car
     // may still be on (close by, running its way) is tried, and the shortest way wins.
     if (lanes_[start.lane].connector) {
         Vec3 h = Flat(heading).Normalized();
-        std::vector<Vec3> best, tried;
+        float reach = start.distance + 1.5f;
+        nearby_.clear();
+        Segments().ForEachNear(from, reach + 0.01f, [&](LaneSegmentGrid::Segment piece) {
+            if (lanes_[piece.lane].connector) nearby_.push_back(piece.lane);
+        });
+        std::sort(nearby_.begin(), nearby_.end());
+        nearby_.erase(std::unique(nearby_.begin(), nearby_.end()), nearby_.end());
+        std::vector<Vec3>& best = shortest_;
+        best.clear();
         float bestLength = std::numeric_limits<float>::max();
-        for (int li = 0; li < laneCount(); ++li) {
-            const Lane& l = lanes_[li];
-            if (!l.connector) continue;
+        for (int li : nearby_) {
             LanePosition on = NearestOnLane(li, from);
-            if (on.distance > start.distance + 1.5f) continue;
+            if (on.distance > reach) continue;
             Vec3 dir;
             PointAt(li, on.s, &dir);
             if (Dot(Flat(dir).Normalized(), h) < 0.7f) continue;
-            if (!RouteBetween(on, goal, to, tried)) continue;
+            if (!RouteBetween(on, goal, to, tried_)) continue;
             float length = 0;
-            for (size_t i = 1; i < tried.size(); ++i) length += Distance(tried[i - 1], tried[i]);
+            for (size_t i = 1; i < tried_.size(); ++i) length += Distance(tried_[i - 1], tried_[i]);
             if (length < bestLength) {
                 bestLength = length;
-                best.swap(tried);
+                best.swap(tried_);
             }
         }
         if (!best.empty()) {
@@ -243,7 +269,7 @@ bool RoadNetwork::RouteBetween(LanePosition start, LanePosition goal, Vec3 to, s
 }
 
 void RoadNetwork::BuildGrid(const RoadGrid& g) {
-    lanes_.clear();
+    Clear();
     const int nx = g.JunctionsX(), nz = g.JunctionsZ();
     const float pitch = g.Pitch();
     const float half = g.roadWidth * 0.5f;

@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "platform/traffic/lane_segment_grid.h"
 
 namespace platform {
 
@@ -42,7 +43,10 @@ class RoadNetwork : public engine::Component {
 public:
     int AddLane(std::vector<engine::Vec3> points, bool connector = false);
     void Connect(int from, int to);
-    void Clear() { lanes_.clear(); }
+    void Clear() {
+        lanes_.clear();
+        segmentsBuilt_ = false;
+    }
     // Replaces the lanes with a grid city's: right-hand traffic, every junction lets
     // a car go straight on, left or right.
     void BuildGrid(const RoadGrid& grid);
@@ -63,6 +67,11 @@ public:
     // when there is no way.
     bool FindRoute(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to, std::vector<engine::Vec3>& route,
                    const engine::Vec3* toHeading = nullptr) const;
+    // The same with both ends already found on the lanes: start = Nearest(from,
+    // &heading), goal = Nearest(to, toHeading, true). A driver weighing several ways
+    // looks each end up once.
+    bool FindRoute(LanePosition start, engine::Vec3 from, engine::Vec3 heading, LanePosition goal, engine::Vec3 to,
+                   std::vector<engine::Vec3>& route) const;
     // Places on the road lanes between near and far metres by road from a car at
     // from, heading its way: one is drawn with a share in [0, 1) (a uniform random
     // number). False when no road lies that far.
@@ -72,13 +81,19 @@ public:
 private:
     LanePosition NearestOnLane(int lane, engine::Vec3 p) const;
     bool RouteBetween(LanePosition start, LanePosition goal, engine::Vec3 to, std::vector<engine::Vec3>& route) const;
+    const LaneSegmentGrid& Segments() const;
 
     std::vector<Lane> lanes_;
+    // The lanes' pieces by place, built at the first question after the lanes change.
+    mutable LaneSegmentGrid segments_;
+    mutable bool segmentsBuilt_ = false;
     // Scratch for FindRoute, kept so a route plan does not allocate every time.
     mutable std::vector<float> cost_;
     mutable std::vector<int> from_;
     mutable std::vector<int> backtrack_;
     mutable std::vector<std::pair<float, int>> open_;
+    mutable std::vector<int> nearby_;
+    mutable std::vector<engine::Vec3> tried_, shortest_;
 };
 
 }  // namespace platform
