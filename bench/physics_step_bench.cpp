@@ -6,6 +6,8 @@
 // - BM_TrafficStep/N: N traffic cars on a 600 m ring (the whole city); goals under 0.5 ms
 //   with 500 cars and a cost that grows no faster than the number of cars: compare
 //   us_per_car along the curve ("active" counts the cars on the roads).
+// - BM_TrafficStepWideCity/N: the same in a city of 9 x 9 blocks, whose roads take 500
+//   cars and more at once (the 6 x 6 city's take about 380 with their spacing).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,6 +65,20 @@ BENCHMARK(BM_TrafficStep)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_TrafficStepWideCity(benchmark::State& state) {
+    fuelrun::DriveRigSpec plan;
+    plan.city.grid.blocksX = plan.city.grid.blocksZ = 9;
+    plan.trafficCars = int(state.range(0));
+    plan.trafficRadius = 900;
+    RunChaseSteps(state, plan, 250);
+}
+BENCHMARK(BM_TrafficStepWideCity)
     ->Arg(500)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1000)

@@ -1,11 +1,12 @@
 #pragma once
-// The pursuit zone's fuel rates (fuel per second at full revs). Flat out, the first
-// car's tank lasts about two minutes at the normal rate; each pickup gives 20 more,
-// so a player who keeps collecting them drives on for minutes. With the police
-// alongside the same tank is dry in under a minute.
+// The pursuit zone's fuel rates (fuel per second flat out at the top revs). Driven
+// hard round the city, the first car's tank lasts about two and a half minutes at
+// the normal rate; a pickup 150-450 m away is reached at a cruise for about two
+// thirds of the 20 it gives, so a player who keeps collecting them drives on for
+// minutes. With the police alongside the same tank is dry in under a minute.
 namespace fuelrun {
 
-constexpr float kNormalFuelRate = 1.0f;
+constexpr float kNormalFuelRate = 1.25f;
 constexpr float kChasingFuelRate = 2.5f;
 
 }  // namespace fuelrun

@@ -59,6 +59,9 @@ protected:
 
     // Drives (kmh 0: stands) and measures, from the police setting off.
     Pursuit Measure(float kmh, float catchWithin, float watch) {
+        // The tank is kept from running dry: a chase that ends freezes the game, and
+        // the share would count whatever rate was in force at that moment.
+        car().useFuel = false;
         if (kmh > 0) {
             app::ScriptResult r = Run("autopilot " + std::to_string(int(kmh)) + "\n");
             EXPECT_TRUE(r.ok) << r.why;

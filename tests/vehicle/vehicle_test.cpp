@@ -115,10 +115,15 @@ TEST_F(VehicleTest, FuelBurnsFasterAtFullThrottleAndEmptyTankStopsTheEngine) {
     start = car->fuelLevel;
     Hold(5, 1);
     float full = start - car->fuelLevel;
-    // Idling burns a floor of the rate (a third or so), the revs the rest.
-    EXPECT_GT(idle, 5 * 0.3f);
-    EXPECT_LT(idle, 5 * 0.4f);
-    EXPECT_GT(full, idle * 1.8f);
+    start = car->fuelLevel;
+    Seconds(1);
+    float coasting = start - car->fuelLevel;
+    // Idling burns a floor of the rate (a fifth), the revs worked by the pedal the
+    // rest: flat out several times the floor, coasting at speed the floor alone.
+    EXPECT_GT(idle, 5 * 0.15f);
+    EXPECT_LT(idle, 5 * 0.25f);
+    EXPECT_GT(full, idle * 2.5f);
+    EXPECT_NEAR(coasting, idle / 5, 0.02f);
     // Held at the whole rate (the police's grip) a standing car burns all of it.
     car->burnWholeRate = true;
     start = car->fuelLevel;

@@ -20,7 +20,7 @@ constexpr float kNitroBoost = 1.5f;
 constexpr float kNitroTopSpeed = 1.15f;
 constexpr float kNitroDrain = 0.25f;   // bottle share per second of use: empty in 4 s
 constexpr float kNitroRefill = 0.05f;  // per second while not pressed: full again in 20 s
-constexpr float kIdleBurn = 0.35f;     // share of the fuel rate an idling engine burns
+constexpr float kIdleBurn = 0.2f;      // share of the fuel rate an idling (or coasting) engine burns
 constexpr float kReverseTop = 25;      // km/h
 constexpr float kWheelbase = 2.6f;
 const VehicleInput kNoInput{};
@@ -255,10 +255,13 @@ void VehicleController::BurnFuel(float dt) {
     fuelTankCapacity = engine::SaneAmount(fuelTankCapacity, 1e9f);
     fuelLevel = engine::SaneAmount(fuelLevel, fuelTankCapacity);
     if (!s_->engineRunning || !useFuel) return;
-    // An idling engine burns a floor share of the rate, the revs the rest; held at the
-    // rate (the police alongside) it burns the whole rate whatever the revs.
+    // An idling engine burns a floor share of the rate; above it the revs scale the
+    // burn, as hard as the pedal works the engine: flat out at the top revs it is the
+    // whole rate, at a cruise on a light pedal little more than the floor, coasting or
+    // braking the floor. Held at the rate (the police alongside) it burns the whole
+    // rate whatever the revs.
     float revs = Clamp01((s_->rpm - idleRpm) / std::max(maxRpm - idleRpm, 1.0f));
-    float share = burnWholeRate ? 1.0f : kIdleBurn + (1 - kIdleBurn) * revs;
+    float share = burnWholeRate ? 1.0f : kIdleBurn + (1 - kIdleBurn) * revs * Clamp01(s_->throttle);
     fuelLevel -= fuelConsumptionRate * dt * share;
     if (fuelLevel <= 0) {
         fuelLevel = 0;
