@@ -13,9 +13,10 @@ namespace {
 using engine::Vec3;
 using city_look::CityRandom;
 
-// The city is drawn in pieces of two by two blocks, so what is behind the camera is
-// left out, yet the whole town is a few dozen draw calls.
-constexpr int kBlocksPerPiece = 2;
+// The city is drawn one block to a piece: every corner of a piece that is drawn goes
+// through the vertex work even where it is off screen, which on a software rasteriser
+// costs more than the extra draw calls.
+constexpr int kBlocksPerPiece = 1;
 
 // A box that the cars hit, not drawn: the drawn city is merged into big meshes.
 engine::GameObject* Solid(engine::Engine& e, engine::GameObject* parent, const char* name, Vec3 centre, Vec3 size,

@@ -6,6 +6,7 @@
 #include "backends/gl/gl_api.h"
 #include "backends/gl/scene_shaders.h"
 #include "backends/gl/shader_program.h"
+#include "backends/gl/view_frustum.h"
 #include "backends/gl/view_matrices.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,10 @@
 namespace backends {
 namespace {
 constexpr int kFloats = 14;  // centre 3, axis a 3, axis b 3, colour 4, look 1
+// Beyond these distances (metres) marks and particles are a pixel or two and are left
+// out: a long trail of rubber behind the car is most of the field.
+constexpr float kMarkDistance = 70;
+constexpr float kParticleDistance = 140;
 
 void Put(std::vector<float>& out, glm::vec3 c, glm::vec3 a, glm::vec3 b, const engine::Color& col, float alpha,
          float look) {
@@ -34,7 +39,8 @@ bool ParticlePainter::Init(std::string* why) {
     viewProj_ = glGetUniformLocation(program_, "uViewProj");
     sunColour_ = glGetUniformLocation(program_, "uSunColor");
     skyLight_ = glGetUniformLocation(program_, "uSkyAmbient");
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    // One strip of two triangles: four corners, each worked out once.
+    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &quad_);
     glGenBuffers(1, &instances_);
@@ -62,6 +68,10 @@ int ParticlePainter::Draw(engine::Engine& engine, const engine::Camera& camera, 
     if (!field || !field->isActiveAndEnabled() || (field->particles().empty() && field->marks().empty())) return 0;
     const engine::Transform& ct = camera.transform();
     glm::vec3 right = ToGlm(ct.right()), up = ToGlm(ct.up());
+    const ViewFrustum frustum = ViewFrustum::FromViewProj(view.viewProj);
+    auto seen = [&](glm::vec3 at, float radius, float within) {
+        return glm::distance(at, view.eye) - radius <= within && frustum.Sees({at.x, at.y, at.z}, radius);
+    };
 
     // Marks and smoke, blended; sorted far first so near puffs cover far ones.
     data_.clear();
@@ -69,6 +79,7 @@ int ParticlePainter::Draw(engine::Engine& engine, const engine::Camera& camera, 
         for (const engine::SkidMark& m : field->marks()) {
             glm::vec3 a = ToGlm(m.from), b = ToGlm(m.to);
             glm::vec3 along = (b - a) * 0.5f;
+            if (!seen((a + b) * 0.5f, glm::length(along) + m.width, kMarkDistance)) continue;
             glm::vec3 across = glm::normalize(glm::cross(glm::vec3(0, 1, 0), along + glm::vec3(1e-5f))) * m.width * 0.5f;
             float fade = 1 - m.age / field->markLife;
             Put(data_, (a + b) * 0.5f + glm::vec3(0, 0.03f, 0), across, along, engine::Color::Rgb(18, 18, 20),
@@ -76,8 +87,11 @@ int ParticlePainter::Draw(engine::Engine& engine, const engine::Camera& camera, 
         }
     }
     std::vector<const engine::Particle*> puffs, glows;
-    for (const engine::Particle& p : field->particles())
-        (p.look == engine::ParticleLook::Puff ? puffs : glows).push_back(&p);
+    for (const engine::Particle& p : field->particles()) {
+        float reach = p.size + glm::length(ToGlm(p.velocity)) * p.stretch;
+        if (seen(ToGlm(p.position), reach, kParticleDistance))
+            (p.look == engine::ParticleLook::Puff ? puffs : glows).push_back(&p);
+    }
     auto far = [&](const engine::Particle* a, const engine::Particle* b) {
         return glm::distance(ToGlm(a->position), view.eye) > glm::distance(ToGlm(b->position), view.eye);
     };
@@ -121,7 +135,7 @@ int ParticlePainter::Draw(engine::Engine& engine, const engine::Camera& camera, 
             glVertexAttribPointer(1 + i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
             offset += sizes[i] * static_cast<long>(sizeof(float));
         }
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(count));
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
         ++calls;
     };
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
