@@ -30,8 +30,9 @@ RenderQuality QualityForLevel(int level) {
         q.softShadows = false;
         q.perPixelLighting = true;
         q.shadowDistance = 150;
-        q.drawDistance = 700;
-        q.smallDetailDistance = 220;
+        q.drawDistance = 500;
+        q.smallDetailDistance = 160;
+        q.pointLights = 2;  // each police car lights one colour at a time
     }
     return q;
 }

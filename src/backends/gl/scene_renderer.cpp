@@ -31,6 +31,8 @@ constexpr int kDefaultTextureSize = 512;
 constexpr float kSmallDetailRadius = 1.2f;
 // Moving things smaller than this (metres) cast no shadow of their own.
 constexpr float kSmallCasterRadius = 0.75f;
+// The frames over which the city's shadows for the next square are drawn.
+constexpr int kStaticShadowParts = 4;
 // How far the rear mirror sees, metres.
 constexpr float kSmallViewDistance = 170;
 
@@ -113,7 +115,12 @@ struct SceneRenderer::Impl {
     LitUniforms u{};  // of the program drawing the current view
     GpuMeshCache meshes;
     ParticlePainter particles;
-    ShadowMap staticShadows, shadowMap;
+    // The city's shadows: the map in use and a spare that the next square is drawn into,
+    // a part each frame, so that no frame pays for all of them.
+    ShadowMap staticMaps[2], shadowMap;
+    int staticInUse = 0;
+    glm::vec3 pendingCentre{1e9f};
+    int pendingParts = 0;  // of the next square, drawn so far
     RenderTarget sceneView;
     std::map<std::string, std::unique_ptr<RenderTarget>> textures;
     std::map<std::string, std::pair<int, int>> textureSizes;
@@ -296,7 +303,8 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
                                           const Sun& sun, const RenderQuality& q, bool& haveShadows) {
     haveShadows = false;
     if (q.shadowMapSize <= 0 || !sun.shadows || !shadowMap.Ensure(q.shadowMapSize, q.filteredShadows) ||
-        !staticShadows.Ensure(q.shadowMapSize, q.filteredShadows))
+        !staticMaps[0].Ensure(q.shadowMapSize, q.filteredShadows) ||
+        !staticMaps[1].Ensure(q.shadowMapSize, q.filteredShadows))
         return glm::mat4(1);
     // A square of the ground round the spot ahead of the camera. Its centre moves in
     // steps of an eighth of its side, so the city's shadows are drawn again only then;
@@ -310,15 +318,23 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     float step = half * 0.25f;
     glm::vec3 centre{std::round(want.x / step) * step, 0, std::round(want.z / step) * step};
     glm::vec3 up = std::abs(sun.toSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    glm::mat4 lightView = glm::lookAt(centre + sun.toSun * (half * 4), centre, up);
-    glm::mat4 lightViewProj = glm::ortho(-half, half, -half, half, 0.1f, half * 8) * lightView;
+    auto viewProjAt = [&](glm::vec3 at) {
+        return glm::ortho(-half, half, -half, half, 0.1f, half * 8) * glm::lookAt(at + sun.toSun * (half * 4), at, up);
+    };
+    auto castsAround = [&](const Drawable& d, glm::vec3 at) {
+        if (!d.renderer->castShadows || (d.renderer->material && d.renderer->material->color.a < 0.5f)) return false;
+        return engine::Distance(d.centre, {at.x, at.y, at.z}) <= half * 1.5f + d.radius;
+    };
+    auto stillAround = [&](glm::vec3 at) {
+        std::vector<const Drawable*> still;
+        for (const Drawable& d : drawables)
+            if (d.renderer->staticGeometry && castsAround(d, at)) still.push_back(&d);
+        return still;
+    };
 
-    bool redrawStatic = !staticValid || centre != staticCentre || sun.toSun != staticSun ||
-                        staticSize != q.shadowMapSize;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glUseProgram(depth);
-    glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     // Only the faces turned to the sun: closed shapes cast the same outline with half the
     // fill. No mirror in the sun's view, so the world's counter-clockwise winding holds.
     glEnable(GL_CULL_FACE);
@@ -326,23 +342,42 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    engine::Vec3 c{centre.x, centre.y, centre.z};
-    auto casts = [&](const Drawable& d) {
-        if (!d.renderer->castShadows || (d.renderer->material && d.renderer->material->color.a < 0.5f)) return false;
-        return engine::Distance(d.centre, c) <= half * 1.5f + d.radius;
+    auto drawStill = [&](ShadowMap& map, glm::vec3 at, bool clear, size_t part, size_t parts) {
+        map.Bind();
+        if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+        glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(viewProjAt(at)));
+        std::vector<const Drawable*> still = stillAround(at);
+        DrawCasters({still.begin() + static_cast<long>(still.size() * part / parts),
+                     still.begin() + static_cast<long>(still.size() * (part + 1) / parts)});
     };
-    if (redrawStatic) {
-        staticShadows.Bind();
-        glClear(GL_DEPTH_BUFFER_BIT);
-        std::vector<const Drawable*> still;
-        for (const Drawable& d : drawables)
-            if (d.renderer->staticGeometry && casts(d)) still.push_back(&d);
-        DrawCasters(still);
+    const bool fresh = !staticValid || sun.toSun != staticSun || staticSize != q.shadowMapSize;
+    bool swapped = false;
+    if (fresh) {
+        drawStill(staticMaps[staticInUse], centre, true, 0, 1);
         staticCentre = centre;
         staticSun = sun.toSun;
         staticSize = q.shadowMapSize;
         staticValid = true;
+        pendingParts = 0;
+    } else if (centre != staticCentre) {
+        // The square moved on: the next one is drawn into the spare map a part a frame
+        // while this one serves (its fading edge hides the step), then they change places.
+        if (pendingCentre != centre) pendingParts = 0;
+        pendingCentre = centre;
+        drawStill(staticMaps[1 - staticInUse], centre, pendingParts == 0, static_cast<size_t>(pendingParts),
+                  kStaticShadowParts);
+        if (++pendingParts == kStaticShadowParts) {
+            staticInUse = 1 - staticInUse;
+            staticCentre = centre;
+            pendingParts = 0;
+            swapped = true;
+        }
     }
+    const glm::mat4 lightViewProj = viewProjAt(staticCentre);
+    glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    const ShadowMap& staticShadows = staticMaps[staticInUse];
+    auto casts = [&](const Drawable& d) { return castsAround(d, staticCentre); };
+    const bool redrawStatic = fresh || swapped;
     // The live map is the static one with the moving things drawn over it. Copying all
     // of it every frame costs more than drawing them (a software rasteriser moves every
     // texel), so only the squares they covered last frame are copied back.
