@@ -45,7 +45,13 @@ function(fuelrun_web_site target)
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','addRunDependency','removeRunDependency']"
     ${_preload})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_fonts})
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page}/index.html ${_page}/page.js ${_site}/
+  # The page is copied whenever it changes, whether or not the game is linked again.
+  set(_page_files ${_page}/index.html ${_page}/page.js)
+  add_custom_command(OUTPUT ${_site}/index.html ${_site}/page.js
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_site}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page_files} ${_site}/
+    DEPENDS ${_page_files}
     COMMENT "The page around the game, in ${_site}")
+  add_custom_target(${target}_page ALL DEPENDS ${_site}/index.html ${_site}/page.js)
+  add_dependencies(${target} ${target}_page)
 endfunction()

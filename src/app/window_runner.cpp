@@ -5,6 +5,9 @@
 #ifdef FUELRUN_HAS_WINDOW
 #include "backends/sdl/run_window.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "backends/web/browser_page.h"
+#endif
 
 namespace app {
 
@@ -15,6 +18,9 @@ void ApplyWindowShape(const CommandLine& commandLine, backends::WindowOptions& o
     options.fullscreen = commandLine.fullscreen;
     options.safeArea = {static_cast<float>(commandLine.safeLeft), static_cast<float>(commandLine.safeTop),
                         static_cast<float>(commandLine.safeRight), static_cast<float>(commandLine.safeBottom)};
+#ifdef __EMSCRIPTEN__
+    options.platformSafeArea = backends::PageSafeInsets;
+#endif
 }
 #endif
 

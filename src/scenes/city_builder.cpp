@@ -42,8 +42,10 @@ void Drawn(engine::Engine& e, engine::GameObject* parent, const std::string& nam
     r->smallDetail = small;
 }
 
+// The signs are meshes of their own: their posters are the dearest pattern to draw,
+// and a program that holds them is then used only where they are.
 struct Piece {
-    engine::MeshBuilder ground, solid;
+    engine::MeshBuilder ground, solid, signs;
 };
 }  // namespace
 
@@ -130,7 +132,7 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
             if (rnd.Next01() < 0.45f) {
                 float yaw = static_cast<float>(rnd.Below(4)) * 90.0f;
                 Vec3 foot{lowestAt.x, lowest + 0.5f, lowestAt.z};
-                city_look::Billboard(piece.solid, foot, yaw, 9, 4.5f, 1.5f, rnd.Below(4));
+                city_look::Billboard(piece.signs, foot, yaw, 9, 4.5f, 1.5f, rnd.Below(4));
             }
             engine::MeshBuilder furniture;
             city_look::StreetFurniture(furniture, c, g.blockSize, plan.pavement, rnd);
@@ -162,6 +164,7 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
         std::string n = std::to_string(pieceIndex++);
         Drawn(e, city.root, "CityStreets_" + n, piece.ground, surface, plan.layer, false, false);
         Drawn(e, city.root, "CityBuildings_" + n, piece.solid, surface, plan.layer, true, false);
+        Drawn(e, city.root, "CitySigns_" + n, piece.signs, surface, plan.layer, true, false);
     }
 
     engine::GameObject* roadsObject = e.CreateObject("Roads", city.root);

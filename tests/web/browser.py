@@ -52,7 +52,78 @@ class SiteServer:
         self.httpd.server_close()
 
 
-class Browser:
+class _Page:
+    """What a test does with one page; page() speaks to it over its own session."""
+
+    def evaluate(self, expression, timeout=120):
+        result = self.page("Runtime.evaluate", timeout=timeout, expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"].get("text")))
+        return result["result"].get("value")
+
+    def navigate(self, url):
+        self.page("Page.navigate", url=url)
+
+    def pump(self, seconds):
+        """Lets the page run for a while, collecting its events."""
+        end = time.time() + seconds
+        while time.time() < end:
+            self.evaluate("1")
+            time.sleep(min(0.05, max(0, end - time.time())))
+
+    def wait_for(self, expression, timeout, what):
+        end = time.time() + timeout
+        while time.time() < end:
+            try:
+                # A script in the page runs its frames in one go: the page answers
+                # once it is done, so one question may wait for all of the time left.
+                value = self.evaluate(expression, timeout=max(5, end - time.time()))
+            except (RuntimeError, TimeoutError):
+                value = None
+            if value:
+                return value
+            time.sleep(0.1)
+        raise TimeoutError("waited %d s for %s; console: %s" % (timeout, what, self.console[-8:]))
+
+    def status(self):
+        """The game's status: driving, speedKmh, money."""
+        text = self.evaluate("typeof Module !== 'undefined' && Module.calledRun ? "
+                             "Module.ccall('fuelrun_status', 'string', [], []) : ''")
+        return json.loads(text) if text else None
+
+    def screenshot(self):
+        return base64.b64decode(self.page("Page.captureScreenshot", format="png")["data"])
+
+    def touch(self, kind, points):
+        """kind: touchStart, touchMove, touchEnd; points: [(x, y, id), ...] in CSS pixels."""
+        self.page("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"x": x, "y": y, "id": i, "radiusX": 4, "radiusY": 4, "force": 1}
+                               for (x, y, i) in points])
+
+    def tap(self, x, y):
+        self.touch("touchStart", [(x, y, 1)])
+        self.pump(0.15)
+        self.touch("touchEnd", [])
+
+
+class Tab(_Page):
+    """A further page of the same browser, in a window of its own (so it draws frames),
+    sharing the first page's profile and so its storage."""
+
+    def __init__(self, browser):
+        self.browser = browser
+        self.target = browser.send("Target.createTarget", url="about:blank", newWindow=True)["targetId"]
+        self.session = browser.send("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
+        self.console = browser.console
+        self.page("Page.enable")
+        self.page("Runtime.enable")
+
+    def page(self, method, timeout=120, **params):
+        return self.browser.send(method, session=self.session, timeout=timeout, **params)
+
+
+class Browser(_Page):
     """One headless Chromium with one page; rendering through SwiftShader's WebGL 2."""
 
     def __init__(self, width=1280, height=720, profile=None):
@@ -87,7 +158,8 @@ class Browser:
         self.console = []     # console lines of the page, in order
         targets = self.send("Target.getTargets")["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
-        self.session = self.send("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
+        self.target = page["targetId"]
+        self.session = self.send("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
         self.page("Page.enable")
         self.page("Runtime.enable")
 
@@ -128,57 +200,12 @@ class Browser:
     def page(self, method, timeout=120, **params):
         return self.send(method, session=self.session, timeout=timeout, **params)
 
-    def pump(self, seconds):
-        """Lets the page run for a while, collecting its events."""
-        end = time.time() + seconds
-        while time.time() < end:
-            self.evaluate("1")
-            time.sleep(min(0.05, max(0, end - time.time())))
+    def open_tab(self):
+        return Tab(self)
 
-    # -- page helpers -------------------------------------------------------
-    def evaluate(self, expression, timeout=120):
-        result = self.page("Runtime.evaluate", timeout=timeout, expression=expression, returnByValue=True,
-                           awaitPromise=True)
-        if "exceptionDetails" in result:
-            raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"].get("text")))
-        return result["result"].get("value")
-
-    def navigate(self, url):
-        self.page("Page.navigate", url=url)
-
-    def wait_for(self, expression, timeout, what):
-        end = time.time() + timeout
-        while time.time() < end:
-            try:
-                # A script in the page runs its frames in one go: the page answers
-                # once it is done, so one question may wait for all of the time left.
-                value = self.evaluate(expression, timeout=max(5, end - time.time()))
-            except (RuntimeError, TimeoutError):
-                value = None
-            if value:
-                return value
-            time.sleep(0.1)
-        raise TimeoutError("waited %d s for %s; console: %s" % (timeout, what, self.console[-8:]))
-
-    def status(self):
-        """The game's status: driving, speedKmh, money."""
-        text = self.evaluate("typeof Module !== 'undefined' && Module.calledRun ? "
-                             "Module.ccall('fuelrun_status', 'string', [], []) : ''")
-        return json.loads(text) if text else None
-
-    def screenshot(self):
-        return base64.b64decode(self.page("Page.captureScreenshot", format="png")["data"])
-
-    def touch(self, kind, points):
-        """kind: touchStart, touchMove, touchEnd; points: [(x, y, id), ...] in CSS pixels."""
-        self.page("Input.dispatchTouchEvent", type=kind,
-                  touchPoints=[{"x": x, "y": y, "id": i, "radiusX": 4, "radiusY": 4, "force": 1}
-                               for (x, y, i) in points])
-
-    def tap(self, x, y):
-        self.touch("touchStart", [(x, y, 1)])
-        self.pump(0.15)
-        self.touch("touchEnd", [])
+    def close_tab(self, tab):
+        """Closes a page (the first one too, given this browser), as a player closes a tab."""
+        self.send("Target.closeTarget", targetId=tab.target)
 
     def close(self):
         try:

@@ -1,6 +1,7 @@
 """The browser build in headless Chromium: the window tour script played in the page,
-a drive played by touch with two fingers, pictures that are not blank, and a save that
-survives a reload.
+a drive played by touch with two fingers, pictures that are not blank, a save that
+survives a reload and one brought in by "Import save", one game per save across tabs,
+and the phone's safe area kept clear.
 
     python3 tests/web/page_test.py build/web/site
 """
@@ -19,6 +20,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SITE = None  # set from the command line
 WIDTH, HEIGHT = 1280, 720
 SAVE = "/home/web_user/.local/share/fuelrun/ps.korvsv"
+# Takes the browser's locks away from a page, as a page served over plain http to a
+# phone on the local network has none.
+NO_LOCKS = "Object.defineProperty(Navigator.prototype, 'locks', {get() { return undefined; }, configurable: true});"
 
 
 def serve_with(extra_files):
@@ -48,6 +52,14 @@ def wait_for_garage(b, timeout=60):
     b.wait_for("typeof Module !== 'undefined' && Module.calledRun", timeout, "the game to start")
     return b.wait_for("Module.ccall('fuelrun_widget', 'string', ['string'], ['Button_PanelMain_Drive'])",
                       timeout, "the garage's DRIVE button")
+
+
+def save_bytes(b):
+    return b.evaluate("Array.from(FS.readFile('%s'))" % SAVE)
+
+
+def money_is(b, money, timeout, what):
+    b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).money === %d" % money, timeout, what)
 
 
 def widget(b, name, timeout=30):
@@ -103,6 +115,7 @@ class PlayedByTouch(unittest.TestCase):
         try:
             b.navigate(server.url + "index.html")
             wait_for_garage(b)
+            first_start_save = save_bytes(b)
             b.pump(1)
             assert_picture(self, b.screenshot(), "the garage")
             self.assertFalse(b.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'"),
@@ -152,12 +165,31 @@ class PlayedByTouch(unittest.TestCase):
 
             # Every save was copied to the browser's storage; after a reload the game
             # finds the last one before its start-up scene, paint and money included.
-            before = b.evaluate("Array.from(FS.readFile('%s'))" % SAVE)
+            before = save_bytes(b)
             b.page("Page.reload")
             wait_for_garage(b)
             self.assertEqual(b.status()["money"], paid_money)
-            after = b.evaluate("Array.from(FS.readFile('%s'))" % SAVE)
-            self.assertEqual(before, after, "the save came back byte for byte")
+            self.assertEqual(before, save_bytes(b), "the save came back byte for byte")
+
+            # "Import save" with the first start's save: the game plays on with it at
+            # once, in the same page, the garage opened afresh; the save it replaced is
+            # kept beside it; both are in the browser's storage for the next visit.
+            b.evaluate("window.stillThisPage = true")
+            self.assertEqual(b.evaluate("Module.fuelrunImportBytes(new Uint8Array(%s))" % json.dumps(first_start_save)),
+                             "")
+            money_is(b, start_money, 30, "the imported save's money")
+            wait_for_garage(b)
+            self.assertTrue(b.evaluate("window.stillThisPage === true"), "the import reloaded the page")
+            self.assertEqual(save_bytes(b), first_start_save)
+            kept = b.evaluate("FS.readdir('%s').filter((n) => n.startsWith('ps.korvsv.before-import'))"
+                              % os.path.dirname(SAVE))
+            self.assertEqual(len(kept), 1, kept)
+            self.assertEqual(b.evaluate("Array.from(FS.readFile('%s/%s'))" % (os.path.dirname(SAVE), kept[0])), before)
+            b.wait_for("!Module.fuelrunStorageBusy()", 30, "the copy to the browser's storage")
+            b.page("Page.reload")
+            wait_for_garage(b)
+            self.assertEqual(b.status()["money"], start_money)
+            self.assertEqual(save_bytes(b), first_start_save)
 
             # Held upright, the page asks for the phone to be turned; the canvas
             # follows the window's new shape.
@@ -165,6 +197,68 @@ class PlayedByTouch(unittest.TestCase):
             b.pump(0.5)
             self.assertTrue(b.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'"))
             self.assertEqual(b.evaluate("[canvas.width, canvas.height]"), [800, 1600])
+        finally:
+            b.close()
+            server.close()
+
+
+class OneGamePerSave(unittest.TestCase):
+    def test_a_second_tab_on_the_same_save_waits_saying_why_and_plays_once_the_first_is_closed(self):
+        server = serve_with({})
+        for how, setup in (("the browser's locks", None), ("the tabs asking each other", NO_LOCKS)):
+            with self.subTest(how):
+                b = open_browser()
+                try:
+                    second = b.open_tab()
+                    for tab in (b, second):
+                        if setup:
+                            tab.page("Page.addScriptToEvaluateOnNewDocument", source=setup)
+                    b.navigate(server.url + "index.html")
+                    wait_for_garage(b)
+                    second.navigate(server.url + "index.html")
+                    second.wait_for("!document.getElementById('busy').hidden", 20, "the second tab's message")
+                    self.assertIn("already open in another tab", second.evaluate("document.title"))
+                    self.assertFalse(second.evaluate("!!document.querySelector('script[src=\"fuelrun.js\"]')"),
+                                     "the second tab loaded the game")
+                    b.pump(1)
+                    self.assertTrue(b.evaluate("Module.calledRun"), "the first tab plays on")
+                    first_save = save_bytes(b)
+
+                    b.close_tab(b)
+                    wait_for_garage(second)
+                    self.assertTrue(second.evaluate("document.getElementById('busy').hidden"))
+                    self.assertEqual(save_bytes(second), first_save, "the second tab plays on the first one's save")
+                finally:
+                    b.close()
+        server.close()
+
+
+class SafeArea(unittest.TestCase):
+    def test_the_phones_notch_and_corners_stay_clear_of_the_controls_as_they_move(self):
+        server = serve_with({})
+        b = open_browser()
+        try:
+            b.navigate(server.url + "index.html")
+            wait_for_garage(b)
+            self.assertLess(widget(b, "ButtonClick_PanelMain_Settings")["x"], 40)
+            # A phone turned with its notch on the left, rounded corners below.
+            left, right, bottom = 60, 24, 30
+            b.page("Emulation.setSafeAreaInsetsOverride", insets={"left": left, "top": 0, "right": right,
+                                                                 "bottom": bottom})
+            b.wait_for("JSON.parse(Module.ccall('fuelrun_widget', 'string', ['string'], "
+                       "['ButtonClick_PanelMain_Settings']) || '{\"x\":0}').x >= %d" % left, 10,
+                       "the settings button to leave the notch")
+            for name in ("ButtonClick_PanelMain_Settings", "Button_PanelMain_WatchAd", "Button_PanelMain_Drive",
+                         "PrevCar", "NextCar"):
+                r = widget(b, name)
+                with self.subTest(name):
+                    self.assertGreaterEqual(r["x"], left)
+                    self.assertLessEqual(r["x"] + r["width"], WIDTH - right)
+                    self.assertLessEqual(r["y"] + r["height"], HEIGHT - bottom)
+            # Touches find the controls where they are now drawn.
+            tap_widget(b, "ButtonClick_PanelMain_Settings")
+            b.wait_for("!Module.ccall('fuelrun_widget', 'string', ['string'], ['Button_PanelMain_Drive'])", 10,
+                       "the settings to open")
         finally:
             b.close()
             server.close()

@@ -64,8 +64,10 @@ int PatternFamily(float pattern) {
         case P::Road:
         case P::Crossing:
         case P::Paving:
-        case P::Grass: return 1;
-        default: return 2;
+        case P::Grass: return kStreetPatterns;
+        case P::Poster:
+        case P::Shutter: return kSignPatterns;
+        default: return kBuildingPatterns;
     }
 }
 

@@ -19,12 +19,17 @@ struct GpuMesh {
     // Where the shape sits in its object's space, for culling.
     float centre[3] = {0, 0, 0};
     float radius = 0;
-    // Which surface patterns its vertices use: 0 none, 1 the street's (lanes, crossings,
-    // paving, grass), 2 the buildings' (windows, roofs, posters, doors), 3 both.
+    // Which families of surface patterns its vertices use (kStreetPatterns | ...); 0 none.
     int patterns = 0;
 };
 
-// The pattern family a kind belongs to (see GpuMesh::patterns).
+// Families of surface patterns, as bits (see GpuMesh::patterns).
+constexpr int kStreetPatterns = 1;    // lanes, crossings, paving, grass
+constexpr int kBuildingPatterns = 2;  // windows, shop fronts, roofs
+constexpr int kSignPatterns = 4;      // posters, roller doors
+constexpr int kAllPatterns = 7;
+
+// The pattern family a kind belongs to.
 int PatternFamily(float pattern);
 
 class GpuMeshCache {

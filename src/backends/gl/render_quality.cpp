@@ -13,6 +13,7 @@ RenderQuality QualityForLevel(int level) {
         q.effects = false;
     } else if (level == 1) {
         q.renderScale = 0.75f;
+        q.textureCameraEvery = 2;
         q.antiAliasing = true;
         q.shadowMapSize = 1024;
         q.filteredShadows = true;

@@ -14,7 +14,7 @@ struct RenderQuality {
     float drawDistance = 300;  // metres; farther objects are not drawn (fog hides the edge)
     float smallDetailDistance = 300;  // props smaller than a metre or so vanish beyond this
     int pointLights = 4;       // nearest point lights that light surfaces (the shader holds 4)
-    int textureCameraEvery = 1;  // minimap and mirror cameras redraw every n-th frame
+    int textureCameraEvery = 1;  // the rear mirror's camera redraws every n-th frame
     bool effects = true;       // smoke, flames, sparks and skid marks may be drawn at all
 };
 

@@ -8,6 +8,7 @@
 
 #include "backends/gl/gl_api.h"
 #include "backends/gl/gpu_mesh_cache.h"
+#include "backends/gl/lit_programs.h"
 #include "backends/gl/mesh_geometry.h"
 #include "backends/gl/particle_painter.h"
 #include "backends/gl/render_quality.h"
@@ -28,6 +29,10 @@ constexpr int kDefaultTextureSize = 512;
 // Things smaller than this (metres of bounding radius) count as small details, which
 // the lower qualities stop drawing sooner.
 constexpr float kSmallDetailRadius = 1.2f;
+// Moving things smaller than this (metres) cast no shadow of their own.
+constexpr float kSmallCasterRadius = 0.75f;
+// How far the rear mirror sees, metres.
+constexpr float kSmallViewDistance = 170;
 
 struct Drawable {
     engine::MeshRenderer* renderer;
@@ -51,18 +56,6 @@ struct PointLight {
 };
 constexpr int kShaderPointLights = 4;
 
-struct LitUniforms {
-    GLint envMap, envStrength;
-    GLint pointCount, pointPos, pointColour, pointRange;
-    GLint viewProj, lightViewProj, shadowOffset, toSun, sunColour, skyAmbient, groundAmbient, cameraPos, fogColour,
-        fogStart, fogEnd, shadowMode, shadowTexel, shadowMap;
-};
-
-struct LitProgram {
-    GLuint id = 0;
-    LitUniforms u{};
-};
-
 float MaxScale(const engine::Transform& t) {
     engine::Vec3 s = t.localScale;
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
@@ -84,8 +77,17 @@ void AppendInstance(std::vector<float>& out, const Drawable& d) {
                            std::max(d.renderer->lampGlow, 0.0f), 0});
 }
 
+// Whether a surface mirrors its surroundings: polished, metal or lacquered (the
+// showroom's floor and turntable, chrome); plain stone and paint do not.
+bool Glossy(const Drawable& d) {
+    const engine::Material* m = d.renderer->material.get();
+    return m && (m->metallic > 0.05f || m->clearCoat > 0 || m->smoothness > 0.5f);
+}
+
 // Texture unit of the scene's reflection picture (the shadow map is on 0).
 constexpr int kEnvMapUnit = 1;
+// Texture unit of the scene picture read unfiltered by the anti-aliasing pass.
+constexpr int kNearestSceneUnit = 2;
 
 // A view that is no camera's: one face of a reflection probe's picture.
 struct ProbeFace {
@@ -101,13 +103,12 @@ struct Batch {
 }  // namespace
 
 struct SceneRenderer::Impl {
-    LitProgram perPixel, perVertex;  // for meshes without surface patterns (cars, props)
-    // The same with the patterns of each family (index: GpuMesh::patterns; 0 unused).
-    LitProgram perPixelWith[4], perVertexWith[4];
+    LitPrograms lit;
     GLuint depth = 0, sky = 0, fxaa = 0;
     GLint depthLightViewProj = -1;
     GLint skyInverse = -1, skyHorizon = -1, skyZenith = -1, skyToSun = -1, skySunColour = -1, skyCamera = -1;
-    GLint fxaaScene = -1, fxaaTexel = -1;
+    GLint fxaaScene = -1, fxaaSceneNearest = -1, fxaaTexel = -1;
+    GLuint nearestSampler = 0;
     GLuint emptyVao = 0, instanceBuffer = 0;
     LitUniforms u{};  // of the program drawing the current view
     GpuMeshCache meshes;
@@ -123,6 +124,10 @@ struct SceneRenderer::Impl {
     glm::vec3 staticSun{0};
     int staticSize = 0;
     bool staticValid = false;
+    // Where last frame's moving things were drawn into the shadow map, in texels
+    // (x0, y0, x1, y1): only there does the static picture need copying back.
+    std::vector<glm::ivec4> movingRects;
+    unsigned liveShadowTexture = 0;
     std::vector<float> instances;
 
     std::vector<PointLight> points;  // this frame's, nearest to the main camera first
@@ -156,35 +161,16 @@ struct SceneRenderer::Impl {
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (GLuint p : {impl_->perPixel.id, impl_->perVertex.id, impl_->depth, impl_->sky, impl_->fxaa})
+    for (GLuint p : {impl_->depth, impl_->sky, impl_->fxaa})
         if (p) glDeleteProgram(p);
-    for (int f = 1; f < 4; ++f)
-        for (GLuint p : {impl_->perPixelWith[f].id, impl_->perVertexWith[f].id})
-            if (p) glDeleteProgram(p);
+    if (impl_->nearestSampler) glDeleteSamplers(1, &impl_->nearestSampler);
     if (impl_->emptyVao) glDeleteVertexArrays(1, &impl_->emptyVao);
     if (impl_->instanceBuffer) glDeleteBuffers(1, &impl_->instanceBuffer);
 }
 
 bool SceneRenderer::Init(std::string* why) {
     Impl& m = *impl_;
-    auto link = [&](LitProgram& p, const std::string& vertex, const std::string& fragment) {
-        p.id = CompileProgram(vertex, fragment, why);
-        if (!p.id) return false;
-        auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
-        p.u = {at("uEnvMap"), at("uEnvStrength"), at("uPointCount"),   at("uPointPos[0]"),   at("uPointColor[0]"), at("uPointRange[0]"),
-               at("uViewProj"),     at("uLightViewProj"), at("uShadowOffset"),  at("uToSun"),
-               at("uSunColor"),     at("uSkyAmbient"),    at("uGroundAmbient"), at("uCameraPos"),
-               at("uFogColor"),     at("uFogStart"),      at("uFogEnd"),        at("uShadowMode"),
-               at("uShadowTexel"),  at("uShadowMap")};
-        return true;
-    };
-    auto with = [](int family) { return "#define PATTERNS " + std::to_string(family) + "\n"; };
-    if (!link(m.perPixel, shaders::kLitVertex, with(0) + shaders::kLitFragment)) return false;
-    if (!link(m.perVertex, shaders::kVertexLitVertex, with(0) + shaders::kVertexLitFragment)) return false;
-    for (int f = 1; f < 4; ++f) {
-        if (!link(m.perPixelWith[f], shaders::kLitVertex, with(f) + shaders::kLitFragment)) return false;
-        if (!link(m.perVertexWith[f], shaders::kVertexLitVertex, with(f) + shaders::kVertexLitFragment)) return false;
-    }
+    if (!m.lit.Init(why)) return false;
     m.depth = CompileProgram(shaders::kDepthVertex, shaders::kDepthFragment, why);
     if (!m.depth) return false;
     m.depthLightViewProj = glGetUniformLocation(m.depth, "uLightViewProj");
@@ -200,6 +186,12 @@ bool SceneRenderer::Init(std::string* why) {
     if (!m.fxaa) return false;
     m.fxaaScene = glGetUniformLocation(m.fxaa, "uScene");
     m.fxaaTexel = glGetUniformLocation(m.fxaa, "uTexel");
+    m.fxaaSceneNearest = glGetUniformLocation(m.fxaa, "uSceneNearest");
+    glGenSamplers(1, &m.nearestSampler);
+    glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(m.nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(m.nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (!m.particles.Init(why)) return false;
     glGenVertexArrays(1, &m.emptyVao);
     glGenBuffers(1, &m.instanceBuffer);
@@ -351,14 +343,35 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
         staticSize = q.shadowMapSize;
         staticValid = true;
     }
+    // The live map is the static one with the moving things drawn over it. Copying all
+    // of it every frame costs more than drawing them (a software rasteriser moves every
+    // texel), so only the squares they covered last frame are copied back.
+    const int size = shadowMap.size();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadows.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap.framebuffer());
-    glBlitFramebuffer(0, 0, staticShadows.size(), staticShadows.size(), 0, 0, shadowMap.size(), shadowMap.size(),
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (redrawStatic || liveShadowTexture != shadowMap.texture()) {
+        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    } else {
+        for (const glm::ivec4& r : movingRects)
+            glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    liveShadowTexture = shadowMap.texture();
     shadowMap.Bind();
     std::vector<const Drawable*> moving;
-    for (const Drawable& d : drawables)
-        if (!d.renderer->staticGeometry && casts(d)) moving.push_back(&d);
+    movingRects.clear();
+    const float texelsPerMetre = static_cast<float>(size) / (2 * half);
+    for (const Drawable& d : drawables) {
+        // Wheels and the like: their shadows fall within their car's.
+        if (d.renderer->staticGeometry || d.radius < kSmallCasterRadius || !casts(d)) continue;
+        moving.push_back(&d);
+        // Seen along the sun, a thing covers the disc of its bounding sphere.
+        glm::vec4 p = lightViewProj * glm::vec4(d.centre.x, d.centre.y, d.centre.z, 1);
+        float cx = (p.x * 0.5f + 0.5f) * static_cast<float>(size), cy = (p.y * 0.5f + 0.5f) * static_cast<float>(size);
+        float r = d.radius * texelsPerMetre + 2;
+        glm::ivec4 rect{std::max(0, static_cast<int>(cx - r)), std::max(0, static_cast<int>(cy - r)),
+                        std::min(size, static_cast<int>(cx + r) + 1), std::min(size, static_cast<int>(cy + r) + 1)};
+        if (rect.x < rect.z && rect.y < rect.w) movingRects.push_back(rect);
+    }
     DrawCasters(moving);
     glDisable(GL_POLYGON_OFFSET_FILL);
     haveShadows = true;
@@ -428,12 +441,10 @@ void SceneRenderer::Impl::UseProgram(const LitProgram& program, const engine::Ca
     // orthographic views (the minimap) stay clear.
     glUniform1f(u.fogStart, camera.orthographic ? 1e9f : farClip * 0.3f);
     glUniform1f(u.fogEnd, camera.orthographic ? 2e9f : farClip * 0.98f);
-    glUniform1i(u.shadowMode, shadows ? (q.softShadows ? 2 : 1) : 0);
     glUniform1f(u.shadowTexel, shadows ? 1.0f / static_cast<float>(shadowMap.size()) : 0.0f);
     glActiveTexture(GL_TEXTURE0 + kEnvMapUnit);
     glBindTexture(GL_TEXTURE_CUBE_MAP, env ? envMap.texture() : 0);
     glUniform1i(u.envMap, kEnvMapUnit);
-    glUniform1f(u.envStrength, env ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.texture() : 0);
     glUniform1i(u.shadowMap, 0);
@@ -445,7 +456,12 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
                                    const RenderQuality& q, const glm::mat4& lightViewProj, bool shadows,
                                    std::vector<engine::MeshRenderer*>* seen, const ProbeFace* face) {
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-    float farClip = camera.orthographic ? camera.farClip : std::min(camera.farClip, q.drawDistance);
+    // The rear mirror's little picture takes the plainest light: no shadows, no
+    // reflections, lit at the corners, and the city only as far as the lowest quality
+    // draws it; its pixels are too few to show more.
+    const bool smallView = !seen && !face;
+    float farClip = camera.orthographic ? camera.farClip
+                                        : std::min({camera.farClip, q.drawDistance, smallView ? kSmallViewDistance : 1e9f});
     glm::mat4 viewProj = face ? face->viewProj : ProjectionMatrix(camera, aspect, farClip) * ViewMatrix(camera.transform());
     ViewFrustum frustum = face ? ViewFrustum::FromViewProj(viewProj) : ViewFrustum::For(camera, aspect, farClip);
     glm::vec3 eye = face ? face->eye : ToGlm(camera.transform().position());
@@ -464,12 +480,19 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     glCullFace(GL_BACK);
     glFrontFace(face ? GL_CCW : GL_CW);
 
-    const LitProgram& program = q.perPixelLighting ? perPixel : perVertex;
-    const bool env = haveEnv && !face;
-    auto use = [&](const LitProgram& p) {
-        UseProgram(p, camera, viewProj, eye, farClip, sun, q, lightViewProj, shadows, env);
+    const bool env = haveEnv && !face && !smallView;
+    const int taps = shadows && !smallView ? (q.softShadows ? 4 : 1) : 0;
+    const bool perPixelAll = q.perPixelLighting && !smallView;
+    // The cars (paint, chrome, glass) mirror the scene and are lit per pixel where the
+    // quality allows it even when the rest is not; everything else is matte.
+    const bool perPixelCars = (perPixelAll || q.perPixelCars) && !smallView;
+    auto variant = [&](bool car, bool shiny, int family) -> const LitProgram& {
+        return lit.Get({car ? perPixelCars : perPixelAll, family, taps, env && shiny,
+                        std::min(q.pointLights, kShaderPointLights), shiny});
     };
-    use(program);
+    auto use = [&](const LitProgram& p) {
+        UseProgram(p, camera, viewProj, eye, farClip, sun, q, lightViewProj, taps > 0, env);
+    };
 
     engine::Vec3 e{eye.x, eye.y, eye.z};
     std::vector<const Drawable*> opaque, seeThrough;
@@ -497,38 +520,28 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     auto nearSide = [&](const Drawable* d) { return engine::Distance(d->centre, e) - d->radius; };
     std::sort(opaque.begin(), opaque.end(),
               [&](const Drawable* a, const Drawable* b) { return nearSide(a) < nearSide(b); });
-    // The cars' paint and chrome are lit per pixel even where the rest is lit per
-    // vertex; they go first, being small and near.
-    const bool splitDetail = !q.perPixelLighting && q.perPixelCars;
-    auto detailed = [&](const Drawable* d) { return splitDetail && d->renderer->detailedLighting; };
-    std::vector<const Drawable*> rest;
-    if (splitDetail) {
-        std::vector<const Drawable*> cars;
-        for (const Drawable* d : opaque) (detailed(d) ? cars : rest).push_back(d);
-        if (!cars.empty()) {
-            use(perPixel);
-            DrawBatches(Upload(cars, true));
-            use(program);
+    // The cars first, being small and near; then by pattern families, each with the
+    // program that holds their patterns: the plain things (street furniture), then the
+    // buildings, which hide most of the street behind them, then the signs, then the street.
+    auto isCar = [](const Drawable* d) { return d->renderer->detailedLighting; };
+    std::vector<const Drawable*> cars;
+    for (const Drawable* d : opaque)
+        if (isCar(d)) cars.push_back(d);
+    if (!cars.empty()) {
+        use(variant(true, true, 0));
+        DrawBatches(Upload(cars, true));
+    }
+    for (int family : {0, 2, 6, 4, 3, 7, 5, 1}) {
+        for (bool shiny : {true, false}) {
+            std::vector<const Drawable*> part;
+            for (const Drawable* d : opaque)
+                if (!isCar(d) && d->mesh->patterns == family && Glossy(*d) == shiny) part.push_back(d);
+            if (part.empty()) continue;
+            use(variant(false, shiny, family));
+            DrawBatches(Upload(part, true));
         }
-    } else {
-        rest = std::move(opaque);
     }
-    // By pattern family, each with the program that holds its patterns: the plain
-    // things first (near cars, street furniture), then the buildings, which hide most
-    // of the street behind them, then the street.
-    for (int family : {0, 2, 1, 3}) {
-        std::vector<const Drawable*> part;
-        for (const Drawable* d : rest)
-            if (d->mesh->patterns == family) part.push_back(d);
-        if (part.empty()) continue;
-        if (family != 0) use(q.perPixelLighting ? perPixelWith[family] : perVertexWith[family]);
-        DrawBatches(Upload(part, true));
-    }
-    use(program);
-    if (camera.sky && !camera.orthographic) {
-        DrawSky(camera, viewProj, eye, sun);
-        glUseProgram(program.id);
-    }
+    if (camera.sky && !camera.orthographic) DrawSky(camera, viewProj, eye, sun);
     // See-through surfaces last, farthest first, over what they cover; a run of car
     // windows is lit like the cars.
     std::sort(seeThrough.begin(), seeThrough.end(), [&](const Drawable* a, const Drawable* b) {
@@ -537,14 +550,10 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    bool detailedNow = false;
     for (size_t i = 0; i < seeThrough.size();) {
         size_t j = i;
-        while (j < seeThrough.size() && detailed(seeThrough[j]) == detailed(seeThrough[i])) ++j;
-        if (detailed(seeThrough[i]) != detailedNow) {
-            detailedNow = !detailedNow;
-            use(detailedNow ? perPixel : program);
-        }
+        while (j < seeThrough.size() && isCar(seeThrough[j]) == isCar(seeThrough[i])) ++j;
+        use(variant(isCar(seeThrough[i]), true, 0));
         DrawBatches(Upload({seeThrough.begin() + static_cast<long>(i), seeThrough.begin() + static_cast<long>(j)}, false));
         i = j;
     }
@@ -654,10 +663,17 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
         glUniform1i(m.fxaaScene, 0);
+        glActiveTexture(GL_TEXTURE0 + kNearestSceneUnit);
+        glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
+        glBindSampler(kNearestSceneUnit, m.nearestSampler);
+        glUniform1i(m.fxaaSceneNearest, kNearestSceneUnit);
         glUniform2f(m.fxaaTexel, 1.0f / static_cast<float>(viewW), 1.0f / static_cast<float>(viewH));
         glBindVertexArray(m.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
+        glBindSampler(kNearestSceneUnit, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
         ++m.stats.drawCalls;
     } else if (offscreen) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneView.framebuffer());

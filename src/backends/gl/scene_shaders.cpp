@@ -48,7 +48,8 @@ uniform float uPointRange[kMaxPointLights];
 // Point lights (police lights, lamps) fade smoothly to nothing at their range.
 vec3 PointLights(vec3 world, vec3 n) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < kMaxPointLights; ++i) {
+    // As many as the quality level lights with: the loop runs in full for every pixel.
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPos[i] - world;
         float dist = length(d);
@@ -60,13 +61,18 @@ vec3 PointLights(vec3 world, vec3 n) {
 
 // What a shiny surface mirrors: the picture of the scene taken at load when there is
 // one, else the horizon's haze, blue above, dark ground below.
+#if ENV_MAP
 uniform samplerCube uEnvMap;
-uniform float uEnvStrength;  // 0: no picture yet
 vec3 Environment(vec3 r) {
-    if (uEnvStrength > 0.5) return pow(texture(uEnvMap, r).rgb, vec3(2.2)) * 1.3;
+    vec3 c = texture(uEnvMap, r).rgb;
+    return c * c * 1.3;
+}
+#else
+vec3 Environment(vec3 r) {
     vec3 sky = mix(uFogColor, uSkyAmbient * 1.4, clamp(r.y * 1.5, 0.0, 1.0));
     return mix(uGroundAmbient * 0.5, sky, smoothstep(-0.08, 0.04, r.y));
 }
+#endif
 
 void Surface(vec3 world, vec3 n, vec3 albedo, float metallic, float smoothness, vec3 emission,
              out vec3 diffuse, out vec3 sunDiffuse, out vec3 extra, out vec3 sunSpec) {
@@ -78,33 +84,52 @@ void Surface(vec3 world, vec3 n, vec3 albedo, float metallic, float smoothness, 
     diffuse = (mix(uGroundAmbient, uSkyAmbient, up) + PointLights(world, n)) * paint;
     sunDiffuse = uSunColor * max(dot(n, uToSun), 0.0) * paint;
 
+#if SHINY
     vec3 r = reflect(-toEye, n);
     vec3 env = Environment(r);
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
     extra = env * mix(vec3(1.0), albedo, 0.5) * metallic + env * fresnel * smoothness * 0.35 + emission;
+#else
+    extra = emission;  // the city's stone and asphalt mirror nothing
+#endif
 
+#if SHINY || !defined(CORNER_LIGHT)
     vec3 halfway = normalize(uToSun + toEye);
     float gloss = mix(8.0, 256.0, smoothness);
     sunSpec = uSunColor * pow(max(dot(n, halfway), 0.0), gloss) * smoothness * (0.25 + 0.75 * metallic);
+#else
+    // The matte city lit at its corners: a highlight there would only smear across the face.
+    sunSpec = vec3(0.0);
+#endif
 }
 
 // The lacquer over a car's paint: it mirrors the scene, most at grazing angles, and
 // puts a small sharp highlight of the sun over the paint's own.
 void ClearCoat(vec3 world, vec3 n, float coat, inout vec3 extra, inout vec3 sunSpec) {
-    if (coat <= 0.0) return;
+#if SHINY
     vec3 toEye = normalize(uCameraPos - world);
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
     extra += Environment(reflect(-toEye, n)) * (0.04 + 0.5 * fresnel) * coat;
     vec3 halfway = normalize(uToSun + toEye);
     sunSpec += uSunColor * pow(max(dot(n, halfway), 0.0), 700.0) * coat * 3.0;
+#endif
+}
+)";
+
+// A repeatable random number in 0..1 for a cell, from multiplies and adds alone (a sine
+// costs a software rasteriser a long polynomial for every pixel).
+const std::string kHash = R"(
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
 }
 )";
 
 // Patterns drawn per pixel from the vertex's pattern coordinates: windows, lane lines,
 // zebra crossings, paving, posters, roller doors. Returns the colour and how much of
 // it is glass (which mirrors the sky).
-const std::string kPatterns = R"(
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+const std::string kPatterns = kHash + R"(
 float Box(vec2 p, vec2 lo, vec2 hi) {
     vec2 a = step(lo, p) * step(p, hi);
     return a.x * a.y;
@@ -189,27 +214,26 @@ vec4 Shutter(vec3 base, vec2 uv) {
 
 // pattern = kind + 16 * variant; uv in the pattern's own units. A software rasteriser
 // works through every branch for every pixel, so each program holds only the
-// patterns of the meshes it draws: PATTERNS 1 the street's, 2 the buildings', 3 all.
-#ifndef PATTERNS
-#define PATTERNS 3
-#endif
+// patterns of the meshes it draws: STREET_PATTERNS, BUILDING_PATTERNS, SIGN_PATTERNS.
 vec4 Pattern(vec3 base, float pattern, vec2 uv) {
-#if PATTERNS == 0
+#if !STREET_PATTERNS && !BUILDING_PATTERNS && !SIGN_PATTERNS
     return vec4(base, 0.0);
 #else
     int p = int(pattern + 0.5);
     int kind = p - (p / 16) * 16;
     int variant = p / 16;
     if (kind == 0) return vec4(base, 0.0);
-#if (PATTERNS / 2) * 2 != PATTERNS
+#if STREET_PATTERNS
     if (kind == 2) return Road(base, uv, float(variant) * 0.5);
     if (kind == 3) return Crossing(base, uv);
     if (kind == 4) return Paving(base, uv);
     if (kind == 5) return vec4(base * (0.9 + 0.15 * Hash(floor(uv * 0.7))), 0.0);
 #endif
-#if PATTERNS >= 2
+#if BUILDING_PATTERNS
     if (kind == 1) return Facade(base, uv, variant);
     if (kind == 6) return vec4(base * (0.92 + 0.08 * Hash(floor(uv * 2.0))), 0.0);
+#endif
+#if SIGN_PATTERNS
     if (kind == 7) return Poster(uv, variant);
     if (kind == 8) return Shutter(base, uv);
 #endif
@@ -221,34 +245,35 @@ vec4 Pattern(vec3 base, float pattern, vec2 uv) {
 // How much of the sun reaches a fragment, from the shadow map. The shadow fades out
 // towards the map's edge, so where the map ends no cut-off line shows.
 const std::string kSunShadow = R"(
-uniform int uShadowMode;  // 0 none, 1 one tap, 2 four taps
+#if SHADOW_TAPS > 0
 uniform float uShadowTexel;
 uniform highp sampler2DShadow uShadowMap;
 
 float SunLight(vec4 lightPos) {
-    if (uShadowMode == 0) return 1.0;
     vec3 p = lightPos.xyz / lightPos.w * 0.5 + 0.5;
     vec2 edge = abs(p.xy - 0.5) * 2.0;
     float reach = 1.0 - smoothstep(0.8, 0.97, max(edge.x, edge.y));
-    if (reach <= 0.0 || p.z >= 1.0) return 1.0;
-    float lit;
-    if (uShadowMode == 1) {
-        lit = texture(uShadowMap, p);
-    } else {
-        float o = uShadowTexel * 0.7;
-        lit = 0.25 * (texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
-                      texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0)));
-    }
+    // Past the far side of the map nothing is shadowed.
+    reach *= step(p.z, 0.9999);
+#if SHADOW_TAPS == 1
+    float lit = texture(uShadowMap, p);
+#else
+    float o = uShadowTexel * 0.7;
+    float lit = 0.25 * (texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
+                        texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0)));
+#endif
     return mix(1.0, lit, reach);
 }
+#else
+float SunLight(vec4 lightPos) { return 1.0; }
+#endif
 
-// The pixel's final colour, on the display. Faces turned from the sun skip the shadow
-// lookup, the dearest part of the pixel.
+// The pixel's final colour, on the display.
 vec4 Finish(vec3 base, float alpha, float pattern, vec2 uv, vec3 diffuse, vec3 sunDiffuse, vec3 extra, vec3 sunSpec,
             vec4 lightPos, vec3 world) {
     vec4 surface = Pattern(base, pattern, uv);
     vec3 albedo = surface.rgb;
-    float sun = dot(sunDiffuse + sunSpec, vec3(1.0)) > 0.001 ? SunLight(lightPos) : 0.0;
+    float sun = SunLight(lightPos);
     vec3 colour = albedo * (diffuse + sunDiffuse * sun) + extra + sunSpec * sun;
     // Glass mirrors the sky: brighter towards the top of each pane.
     colour += surface.a * (uSkyAmbient * 0.35 + sunSpec * sun * 2.0);
@@ -341,46 +366,66 @@ void main() {
 // blending across costs little look and most of the per-pixel work; the patterns, the
 // shadow and the fog stay per pixel (roads are long: fog at their far corners would
 // tint them all).
-const std::string kVertexLitVertex = kMeshInputs + kColourSpace + kVertexAlbedo + kFog + kSurfaceLighting + R"(
+// Without shadows the sun's share needs no keeping apart: the light that the colour
+// multiplies and the light added over it are summed at the corners (fewer values for
+// the rasteriser to carry across each face).
+const std::string kCornerLight = R"(
+#if SHADOW_TAPS == 0
+#define CORNER_VALUES 2
+#else
+#define CORNER_VALUES 4
+#endif
+)";
+
+const std::string kVertexLitVertex = "#define CORNER_LIGHT 1\n" + kCornerLight + kMeshInputs + kColourSpace +
+                                     kVertexAlbedo + kFog + kSurfaceLighting + R"(
 out vec3 vWorld;
-out vec3 vBase;
+out vec4 vBase;  // rgb albedo, a opacity
 out vec3 vPattern;
-out vec3 vDiffuse;
-out vec3 vSunDiffuse;
-out vec3 vExtra;
-out vec3 vSunSpec;
+out vec3 vLight[CORNER_VALUES];  // diffuse, added[, sun's diffuse, sun's highlight]
 out vec4 vLightPos;
-out float vAlpha;
 void main() {
     mat4 m = Model();
     vec4 world = m * vec4(aPos, 1.0);
     vec3 n = WorldNormal(m);
     vWorld = world.xyz;
-    vBase = Albedo();
+    vec3 albedo = Albedo();
+    vBase = vec4(albedo, iColor.a);
     vPattern = aPattern;
-    Surface(world.xyz, n, vBase, Metallic(), Smoothness(), Emission(), vDiffuse, vSunDiffuse, vExtra, vSunSpec);
-    ClearCoat(world.xyz, n, Coat(), vExtra, vSunSpec);
+    vec3 diffuse, sunDiffuse, extra, sunSpec;
+    Surface(world.xyz, n, albedo, Metallic(), Smoothness(), Emission(), diffuse, sunDiffuse, extra, sunSpec);
+    ClearCoat(world.xyz, n, Coat(), extra, sunSpec);
+#if CORNER_VALUES == 2
+    vLight[0] = diffuse + sunDiffuse;
+    vLight[1] = extra + sunSpec;
+#else
+    vLight[0] = diffuse;
+    vLight[1] = extra;
+    vLight[2] = sunDiffuse;
+    vLight[3] = sunSpec;
+#endif
     vLightPos = uLightViewProj * vec4(world.xyz + n * uShadowOffset, 1.0);
-    vAlpha = iColor.a;
     gl_Position = uViewProj * world;
 }
 )";
 
-const std::string kVertexLitFragment = kColourSpace + kFog + R"(
+const std::string kVertexLitFragment = kCornerLight + kColourSpace + kFog + R"(
 uniform vec3 uSkyAmbient;
 )" + kPatterns + kSunShadow + R"(
 in vec3 vWorld;
-in vec3 vBase;
+in vec4 vBase;
 in vec3 vPattern;
-in vec3 vDiffuse;
-in vec3 vSunDiffuse;
-in vec3 vExtra;
-in vec3 vSunSpec;
+in vec3 vLight[CORNER_VALUES];
 in vec4 vLightPos;
-in float vAlpha;
 out vec4 fragColor;
 void main() {
-    fragColor = Finish(vBase, vAlpha, vPattern.x, vPattern.yz, vDiffuse, vSunDiffuse, vExtra, vSunSpec, vLightPos, vWorld);
+#if CORNER_VALUES == 2
+    vec3 sunDiffuse = vec3(0.0), sunSpec = vec3(0.0);
+#else
+    vec3 sunDiffuse = vLight[2], sunSpec = vLight[3];
+#endif
+    fragColor = Finish(vBase.rgb, vBase.a, vPattern.x, vPattern.yz, vLight[0], sunDiffuse, vLight[1], sunSpec, vLightPos,
+                       vWorld);
 }
 )";
 
@@ -419,7 +464,7 @@ uniform vec3 uSunColor;
 uniform vec3 uCameraPos;
 in vec2 vUv;
 out vec4 fragColor;
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+)" + kHash + R"(
 float Noise(vec2 p) {
     vec2 i = floor(p), f = fract(p);
     f = f * f * (3.0 - 2.0 * f);
@@ -447,30 +492,30 @@ void main() {
 // while the picture goes from the 3D view's own resolution to the window's.
 const std::string kFxaaFragment = R"(
 uniform sampler2D uScene;
+uniform sampler2D uSceneNearest;  // the same picture unfiltered: the neighbours only find edges
 uniform vec2 uTexel;  // one pixel of the scene picture
 in vec2 vUv;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
     vec3 m = texture(uScene, vUv).rgb;
-    float lNW = Luma(texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
-    float lNE = Luma(texture(uScene, vUv + vec2(1.0, -1.0) * uTexel).rgb);
-    float lSW = Luma(texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
-    float lSE = Luma(texture(uScene, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+    float lNW = Luma(texture(uSceneNearest, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float lNE = Luma(texture(uSceneNearest, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+    float lSW = Luma(texture(uSceneNearest, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float lSE = Luma(texture(uSceneNearest, vUv + vec2(1.0, 1.0) * uTexel).rgb);
     float lM = Luma(m);
     float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
     float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
-    if (lMax - lMin < max(0.04, lMax * 0.12)) {
-        fragColor = vec4(m, 1.0);
-        return;
-    }
+    // Flat areas keep their pixel (both sides of a branch cost a software rasteriser the
+    // same, so the blend below is worked out everywhere and chosen at the end).
+    float edge = step(max(0.04, lMax * 0.12), lMax - lMin);
     vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
     float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
     float rcpMin = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
     dir = clamp(dir * rcpMin, vec2(-6.0), vec2(6.0)) * uTexel;
     // Two taps along the edge, blended with the pixel itself.
     vec3 a = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb + texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
-    fragColor = vec4(mix(a, m, 0.25), 1.0);
+    fragColor = vec4(mix(m, mix(a, m, 0.25), edge), 1.0);
 }
 )";
 

@@ -328,6 +328,7 @@ bool OpenWindow::Frame() {
     const long frame = ++st.frame;
     if (options.maxFrames >= 0 && frame > options.maxFrames) return false;
     if (options.onFrameStart) options.onFrameStart(frame);
+    if (options.platformSafeArea) s.safeArea = engine::Widest(options.safeArea, options.platformSafeArea());
     if (!HandleEvents(engine, s)) return false;
     FeedDriver(engine, s, st.dt, options.scripted);
     engine.Frame(options.scripted ? 1.0f / 60.0f : st.dt);

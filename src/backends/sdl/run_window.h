@@ -21,6 +21,9 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     engine::SafeInsets safeArea;  // margins the interface keeps clear of, in points
+    // The margins the platform asks for now (a phone's notch moves as it turns), read
+    // at the start of every frame and kept clear on top of safeArea's.
+    std::function<engine::SafeInsets()> platformSafeArea;
     bool vsync = true;
     bool stats = false;          // print frame-time percentiles at exit
     long maxFrames = -1;         // end after this many frames (-1: run until quit)

@@ -1,8 +1,8 @@
 #include "backends/web/browser_page.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "profile/player.h"
 #include "profile/save_import.h"
 #include "profile/save_system.h"
+#include "shell/game_scene_manager.h"
 
 namespace backends {
 
@@ -29,7 +30,10 @@ void ShowOutcomeOnPage(const std::string& text) {
 
 namespace {
 engine::Engine* g_engine = nullptr;
-}
+engine::SafeInsets g_safeInsets;
+}  // namespace
+
+engine::SafeInsets PageSafeInsets() { return g_safeInsets; }
 
 void ConnectToPage(engine::Engine& engine) {
     g_engine = &engine;
@@ -61,7 +65,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_import_save(const char* path
     }
     fuelrun::SaveImport result = fuelrun::ImportSaveFile(bytes);
     why = result.ok ? std::string() : result.why;
+    if (result.ok) {
+        // The game plays on with it: the profile is read again as at start-up (the
+        // save file now holds one whole save, so saving is allowed again), and the
+        // garage opens afresh, so that everything it shows comes from the new profile.
+        fuelrun::SaveSystem::ReleaseSaves();
+        if (fuelrun::Player* player = fuelrun::Player::Instance()) player->LoadPlayer();
+        if (fuelrun::GameSceneManager* scenes = fuelrun::GameSceneManager::Instance()) scenes->Load_MainMenu();
+    }
     return why.c_str();
+}
+
+// Called by the page with its safe-area insets in CSS pixels (left, top, right, bottom).
+// Anything not a number, below 0 or of 1000 pixels and more counts as 0.
+extern "C" EMSCRIPTEN_KEEPALIVE void fuelrun_set_safe_area(double left, double top, double right, double bottom) {
+    auto inset = [](double v) { return std::isfinite(v) && v > 0 && v < 1000 ? static_cast<float>(v) : 0.0f; };
+    backends::g_safeInsets = {inset(left), inset(top), inset(right), inset(bottom)};
 }
 
 // What the page's tests look at: the driven car's speed, what the controls ask of it,
@@ -86,9 +105,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_widget(const char* name) {
     static std::string text;
     text.clear();
     if (!backends::g_engine) return text.c_str();
-    double w = 0, h = 0;
-    emscripten_get_element_css_size("#canvas", &w, &h);
-    backends::CanvasLayout layout = backends::CanvasLayout::ForWindow(static_cast<float>(w), static_cast<float>(h));
+    // The frame the widgets were last laid out in, safe area included.
+    backends::CanvasLayout layout;
+    layout.frame = backends::g_engine->canvasFrame();
+    layout.scale = layout.frame.scale;
     for (auto& o : backends::g_engine->objects()) {
         if (o->destroyed() || o->name() != name) continue;
         auto* widget = o->GetComponent<engine::Widget>();

@@ -1,8 +1,10 @@
 #pragma once
 // The game's side of its web page (page/page.js): the page's title and console, the
 // copy of the game's folders in the browser's storage, the save's export and import,
-// and a small status read by the page's tests.
+// the phone's safe area, and a small status read by the page's tests.
 #include <string>
+
+#include "engine/ui/canvas_frame.h"
 
 namespace engine {
 class Engine;
@@ -17,5 +19,9 @@ void ShowOutcomeOnPage(const std::string& text);
 // game's folders to the browser's storage (it also does when it is hidden), and the
 // settings offer the save's export and import. Before the first frame.
 void ConnectToPage(engine::Engine& engine);
+
+// The page's safe-area insets (CSS env(safe-area-inset-*)) in CSS pixels, which are
+// the window's points; the page passes them at start and whenever they change.
+engine::SafeInsets PageSafeInsets();
 
 }  // namespace backends

@@ -10,6 +10,8 @@
 // has one; without any it stays centred. A widget as wide (or as tall) as the whole
 // canvas, like a dimmed backdrop or a strip along an edge, stretches to the window's
 // full width (or height).
+#include <algorithm>
+
 #include "engine/component.h"
 #include "engine/ui/widget.h"
 
@@ -38,6 +40,12 @@ public:
 struct SafeInsets {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
+
+// Each side's wider margin of the two.
+inline SafeInsets Widest(const SafeInsets& a, const SafeInsets& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
 
 // The window as the widgets see it, in canvas units (window points / scale).
 struct CanvasFrame {

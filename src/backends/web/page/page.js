@@ -1,7 +1,7 @@
 // The page around the game: loading bar, WebGL 2 check, full screen and landscape on
 // the first tap, sound and motion permission on the first touch, the game's folders
-// in the browser's storage (IndexedDB), the save's export and import, and
-// ?script=FILE runs.
+// in the browser's storage (IndexedDB), one game per save across tabs, the phone's
+// safe area, the save's export and import, and ?script=FILE runs.
 'use strict';
 (function () {
   const params = new URLSearchParams(location.search);
@@ -69,12 +69,33 @@
   if (script) args.push('--script', script, '--data-dir', '/tmp/script-data');
   if (params.has('dev')) args.push('--dev');
   if (params.has('seed')) args.push('--seed', params.get('seed'));
+  if (params.has('safe-area')) args.push('--safe-area', params.get('safe-area'));
+
+  // The phone's notch and rounded corners, as CSS's safe-area insets measure them (the
+  // page covers them: viewport-fit=cover), kept clear of the game's controls, as
+  // --safe-area keeps margins clear on the desktop. They move when the phone turns.
+  // Some browsers settle them a little after the turn, so they are also looked at twice
+  // a second.
+  const safeArea = document.getElementById('safe-area');
+  let passedSafeArea = '';
+  function passSafeArea() {
+    if (!window.Module || !Module.runtimeReady) return;
+    const s = getComputedStyle(safeArea);
+    const insets = [s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom].map((v) => parseFloat(v) || 0);
+    if (insets.join() === passedSafeArea) return;
+    passedSafeArea = insets.join();
+    Module.ccall('fuelrun_set_safe_area', null, ['number', 'number', 'number', 'number'], insets);
+  }
+  for (const type of ['resize', 'orientationchange'])
+    window.addEventListener(type, () => { passSafeArea(); requestAnimationFrame(passSafeArea); });
+  setInterval(passSafeArea, 500);
 
   window.Module = {
     canvas: canvas,
     arguments: args,
     storageReady: false,
     fuelrunPersist: persist,
+    fuelrunStorageBusy: () => syncing,  // a copy under way (the page's tests wait for it)
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus: (text) => {
@@ -84,17 +105,6 @@
       if (text) status.textContent = text.replace(/\s*\(.*\)$/, '').replace('Running...', 'Starting…');
     },
     preRun: [() => {
-      // The save and the settings come back from IndexedDB before the game starts.
-      for (const dir of folders) {
-        FS.mkdirTree(dir);
-        FS.mount(IDBFS, {}, dir);
-      }
-      addRunDependency('fuelrun-storage');
-      FS.syncfs(true, (err) => {
-        if (err) console.error('Fuel Run: the browser\'s storage cannot be read: ' + err);
-        Module.storageReady = !err;
-        removeRunDependency('fuelrun-storage');
-      });
       if (script) {
         // The script comes from beside the page, under the same name.
         addRunDependency('fuelrun-script');
@@ -110,9 +120,25 @@
           console.log(text);
           document.title = text;
         }).finally(() => removeRunDependency('fuelrun-script'));
+        return;  // a script plays in a folder of its own and leaves the browser's storage alone
       }
+      // The save and the settings come back from IndexedDB before the game starts.
+      for (const dir of folders) {
+        FS.mkdirTree(dir);
+        FS.mount(IDBFS, {}, dir);
+      }
+      addRunDependency('fuelrun-storage');
+      FS.syncfs(true, (err) => {
+        if (err) console.error('Fuel Run: the browser\'s storage cannot be read: ' + err);
+        Module.storageReady = !err;
+        removeRunDependency('fuelrun-storage');
+      });
     }],
-    onRuntimeInitialized: () => { loading.hidden = true; },
+    onRuntimeInitialized: () => {
+      loading.hidden = true;
+      Module.runtimeReady = true;
+      passSafeArea();  // before the game's window opens
+    },
     onAbort: (what) => problem('Fuel Run stopped: ' + what),
   };
 
@@ -141,22 +167,91 @@
     input.click();
   };
   // Hands the bytes to the game, which checks them as its reader does; a good save
-  // replaces the current one (kept aside) and the page starts again with it.
+  // replaces the current one (kept aside), and the game reads it and opens the garage
+  // again with it. Both files were copied to the browser's storage as they were written.
   Module.fuelrunImportBytes = function (bytes) {
     const path = '/tmp/import.korvsv';
     FS.writeFile(path, bytes);
     const why = Module.ccall('fuelrun_import_save', 'string', ['string'], [path]);
     FS.unlink(path);
-    if (why) {
-      alert('That file is not a Fuel Run save: ' + why);
-      return why;
-    }
-    FS.syncfs(false, () => location.reload());
-    return '';
+    if (why) alert('That file is not a Fuel Run save: ' + why);
+    return why;
   };
 
-  const game = document.createElement('script');
-  game.src = 'fuelrun.js';
-  game.onerror = () => problem('The game\'s files could not be loaded.');
-  document.body.appendChild(game);
+  // One game per save, as on the desktop, where a second game on a data folder in use
+  // stops: every tab of this browser shares the save, so a second one waits, saying
+  // why, and starts once the first is closed. With the browser's locks (secure pages)
+  // the lock goes when its tab does, even a crashed one; elsewhere (a phone on the
+  // local network, plain http) the tabs ask each other over a channel.
+  function whenTheSaveIsOurs(start) {
+    const busy = document.getElementById('busy');
+    const saying = setTimeout(() => {  // a reload waits a moment for its old page to go
+      busy.hidden = false;
+      loading.hidden = true;
+      document.title = 'Fuel Run: ' + busy.textContent.replace(/\s+/g, ' ').trim();
+    }, 500);
+    const go = () => {
+      clearTimeout(saying);
+      busy.hidden = true;
+      loading.hidden = false;
+      document.title = 'Fuel Run';
+      start();
+    };
+    if (navigator.locks) {
+      navigator.locks.request('fuelrun-save', () => {
+        go();
+        return new Promise(() => {});  // held for as long as the page lives
+      });
+    } else if (typeof BroadcastChannel === 'function') {
+      askTheOtherTabs(go);
+    } else {
+      go();
+    }
+  }
+
+  // The tabs' own turn-taking: a tab asks, the playing tab answers; with no answer
+  // within a moment the asking tab plays. Of two asking at once the lower name waits. A
+  // waiting tab asks again when the playing one says it goes, and every few seconds
+  // in case it went without a word.
+  function askTheOtherTabs(go) {
+    const channel = new BroadcastChannel('fuelrun-save');
+    const me = Date.now().toString(36) + Math.random().toString(36).slice(2);
+    let state = 'asking', timer = 0;
+    const ask = () => {
+      state = 'asking';
+      clearTimeout(timer);
+      channel.postMessage({ask: me});
+      timer = setTimeout(() => {
+        state = 'playing';
+        channel.postMessage({playing: me});
+        go();
+      }, 300);
+    };
+    const wait = () => {
+      state = 'waiting';
+      clearTimeout(timer);
+      timer = setTimeout(ask, 3000);
+    };
+    channel.onmessage = (e) => {
+      const m = e.data || {};
+      if (state === 'playing') {
+        if (m.ask) channel.postMessage({playing: me});
+      } else if (m.playing || (state === 'asking' && m.ask && m.ask < me)) {
+        wait();
+      } else if (state === 'waiting' && m.going) {
+        ask();
+      }
+    };
+    window.addEventListener('pagehide', () => { if (state === 'playing') channel.postMessage({going: me}); });
+    ask();
+  }
+
+  function loadTheGame() {
+    const game = document.createElement('script');
+    game.src = 'fuelrun.js';
+    game.onerror = () => problem('The game\'s files could not be loaded.');
+    document.body.appendChild(game);
+  }
+  if (script) loadTheGame();  // a script's game has a folder of its own
+  else whenTheSaveIsOurs(loadTheGame);
 })();
