@@ -1,10 +1,6 @@
 #include "platform/traffic/traffic_grid.h"
 
-#include <cmath>
-
 namespace platform {
-
-int TrafficGrid::CellOf(float v) const { return int(std::floor(v / cell_)); }
 
 void TrafficGrid::Clear() {
     for (uint32_t b : used_) heads_[b] = -1;

@@ -5,6 +5,7 @@
 // step's cost grows with the number of cars and not with its square. Cells are
 // hashed into a fixed table, so the grid needs no bounds and allocates nothing once
 // it has seen its largest step.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -36,7 +37,7 @@ private:
     struct Entry {
         int item, x, z, next;
     };
-    int CellOf(float v) const;
+    int CellOf(float v) const { return int(std::floor(v / cell_)); }
     static uint32_t Bucket(int x, int z) { return (uint32_t(x) * 73856093u ^ uint32_t(z) * 19349663u) & (kBuckets - 1); }
 
     float cell_;

@@ -174,6 +174,7 @@ bool TrafficSpawner::Place(TrafficCar& car, bool aheadOnly) {
         Pose(car);
         car.gameObject().SetActive(true);
         grid_.Insert(car.id, p);
+        Note(car);
         return true;
     }
     return false;
@@ -221,16 +222,16 @@ float TrafficSpawner::GapAhead(const TrafficCar& car) const {
     // Everything within reach along its way lies in this square ahead of it.
     float reach = (kLookAhead + car.length) * 0.5f;
     grid_.ForEachNear(pos + fwd * reach, reach + 2, [&](int i) {
-        const TrafficCar* other = cars_[i];
-        if (other == &car || other->lane < 0 || !other->gameObject().activeSelf()) return;
-        if (other->knocked || roads->lane(other->lane).connector) {
-            consider(other->transform().position());
+        const Seen& other = seen_[size_t(i)];
+        if (i == car.id || !other.onRoad) return;
+        if (other.knocked || other.inJunction) {
+            consider(other.position);
             return;
         }
         for (int k = 0; k < 3; ++k)
-            if (way[k] == other->lane) {
-                float ahead = from[k] + other->s - car.s;
-                if (ahead > 0) gap = std::min(gap, std::max(0.0f, ahead - (car.length + other->length) * 0.5f));
+            if (way[k] == other.lane) {
+                float ahead = from[k] + other.s - car.s;
+                if (ahead > 0) gap = std::min(gap, std::max(0.0f, ahead - (car.length + other.length) * 0.5f));
                 return;
             }
     });
@@ -319,12 +320,27 @@ void TrafficSpawner::Advance(TrafficCar& car, float dt) {
     if (car.heldJunction >= 0 && !lane->connector && car.lane != car.turnFrom && car.s > car.length * 0.5f + kStopMargin)
         ReleaseTurn(car);
     Pose(car);
+    Note(car);
+}
+
+void TrafficSpawner::Note(const TrafficCar& car) {
+    if (size_t(car.id) >= seen_.size()) seen_.resize(size_t(car.id) + 1);
+    Seen& seen = seen_[size_t(car.id)];
+    seen.position = car.transform().position();
+    seen.s = car.s;
+    seen.length = car.length;
+    seen.lane = car.lane;
+    seen.onRoad = car.lane >= 0 && car.gameObject().activeSelf();
+    seen.knocked = car.knocked;
+    seen.inJunction = car.lane >= 0 && roads->lane(car.lane).connector;
 }
 
 void TrafficSpawner::RebuildGrid() {
     grid_.Clear();
-    for (TrafficCar* car : cars_)
+    for (TrafficCar* car : cars_) {
+        Note(*car);
         if (car->lane >= 0 && car->gameObject().activeSelf()) grid_.Insert(car->id, car->transform().position());
+    }
 }
 
 // Counts each pair of cars that has come to overlap since the last step.
@@ -371,6 +387,7 @@ void TrafficSpawner::KnockOnHits() {
             if (closing < 0.5f) return;
             if (v.body && car.bodyCollider && engine::Physics::GetIgnoreCollision(*car.bodyCollider, *v.body)) return;
             Knock(car, v.position, v.velocity);
+            Note(car);
         });
     }
 }
@@ -416,6 +433,7 @@ void TrafficSpawner::Settle(TrafficCar& car, float dt) {
     auto* rb = car.gameObject().GetComponent<engine::Rigidbody>();
     if (!rb) {
         SetLoose(car, false);
+        Note(car);
         return;
     }
     engine::Vec3 v = rb->velocity();
@@ -455,6 +473,7 @@ bool TrafficSpawner::Rejoin(TrafficCar& car) {
     car.nextLane = -1;
     car.speed = 0;
     Pose(car);
+    Note(car);
     return true;
 }
 

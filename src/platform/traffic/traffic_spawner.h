@@ -77,7 +77,21 @@ private:
         engine::Collider* body = nullptr;
     };
 
+    // What the others see of each car (by id), kept up to date through the step as
+    // cars move, so the neighbour queries read one small array instead of every car's
+    // objects.
+    struct Seen {
+        engine::Vec3 position;
+        float s = 0, length = 0;
+        int lane = -1;
+        bool onRoad = false;      // placed and switched on
+        bool knocked = false;
+        bool inJunction = false;  // on a lane through a junction
+    };
+    void Note(const TrafficCar& car);
+
     std::vector<TrafficCar*> cars_;
+    std::vector<Seen> seen_;
     std::vector<Vehicle> vehicles_;
     TrafficGrid grid_;
     std::vector<int> junctionTurn_;        // per junction: the id of the car crossing it, or -1
