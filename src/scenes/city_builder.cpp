@@ -135,9 +135,11 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
                 Vec3 foot{lowestAt.x, lowest + 0.5f, lowestAt.z};
                 city_look::Billboard(piece.signs, foot, yaw, 9, 4.5f, 1.5f, rnd.Below(4));
             }
-            engine::MeshBuilder furniture;
+            std::array<engine::MeshBuilder, 4> furniture;
             city_look::StreetFurniture(furniture, c, g.blockSize, plan.pavement, rnd);
-            Drawn(e, city.root, "CityProps_" + std::to_string(blockIndex), furniture, surface, plan.layer, true, true);
+            for (size_t side = 0; side < furniture.size(); ++side)
+                Drawn(e, city.root, "CityProps_" + std::to_string(blockIndex) + "_" + std::to_string(side),
+                      furniture[side], surface, plan.layer, true, true);
         }
 
     // Walls round the outer roads keep the cars in town.

@@ -162,13 +162,15 @@ void Building(MeshBuilder& b, const Lot& lot, CityRandom& rnd) {
     }
 }
 
-void StreetFurniture(MeshBuilder& b, Vec3 c, float size, float pavement, CityRandom& rnd) {
+void StreetFurniture(std::array<MeshBuilder, 4>& perSide, Vec3 c, float size, float pavement, CityRandom& rnd) {
     const float h = size * 0.5f, kerbIn = 0.9f;
     struct Side {
         Vec3 along, out;  // along the kerb, and out towards the road
     };
     const Side sides[4] = {{{1, 0, 0}, {0, 0, 1}}, {{1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {1, 0, 0}}, {{0, 0, 1}, {-1, 0, 0}}};
-    for (const Side& s : sides) {
+    for (int side = 0; side < 4; ++side) {
+        const Side& s = sides[side];
+        MeshBuilder& b = perSide[static_cast<size_t>(side)];
         Vec3 edge = c + s.out * (h - kerbIn) + Vec3{0, kPavementTop, 0};
         int spot = 0;
         for (float t = -h + 7; t <= h - 7; t += 11, ++spot) {
@@ -183,9 +185,11 @@ void StreetFurniture(MeshBuilder& b, Vec3 c, float size, float pavement, CityRan
         }
     }
     // Traffic lights on every corner, green one way and red the other.
+    int corner = 0;
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
-            TrafficLight(b, c + Vec3{sx * (h - 0.7f), kPavementTop, sz * (h - 0.7f)}, (sx * sz) > 0);
+            TrafficLight(perSide[static_cast<size_t>(corner++)], c + Vec3{sx * (h - 0.7f), kPavementTop, sz * (h - 0.7f)},
+                         (sx * sz) > 0);
 }
 
 void Billboard(MeshBuilder& b, Vec3 foot, float yaw, float width, float height, float lift, int variant) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // What the city looks like, as merged meshes: roads with their lane lines and zebra
 // crossings, raised pavements with kerbs, buildings with windows, shop fronts, roofs
 // and rooftop clutter, and the street furniture (lamps, trees, traffic lights,
@@ -53,9 +54,11 @@ struct Lot {
 };
 // One building on a lot: facade, roof, maybe a set-back upper part, rooftop units.
 void Building(engine::MeshBuilder& b, const Lot& lot, CityRandom& rnd);
-// The furniture along a block's four pavements and at its corners.
-void StreetFurniture(engine::MeshBuilder& b, engine::Vec3 blockCentre, float blockSize, float pavement,
-                     CityRandom& rnd);
+// The furniture along a block's four pavements and at its corners, each pavement's
+// (with the corner at its start) into a mesh of its own, so that views leave out the
+// pavements they do not face.
+void StreetFurniture(std::array<engine::MeshBuilder, 4>& sides, engine::Vec3 blockCentre, float blockSize,
+                     float pavement, CityRandom& rnd);
 // A billboard on two legs facing `yaw` degrees (0 faces +z), showing poster `variant`.
 void Billboard(engine::MeshBuilder& b, engine::Vec3 foot, float yaw, float width, float height, float lift,
                int variant);

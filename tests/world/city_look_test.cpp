@@ -29,8 +29,9 @@ TEST(CityLook, TheTownIsAFewStaticMeshesABlockThatCastShadowsWhereTheyStandUp) {
     const platform::RoadGrid grid;
     const size_t blocks = static_cast<size_t>(grid.blocksX * grid.blocksZ);
     EXPECT_GT(c.meshes.size(), 5u);
-    // A block's buildings, street, furniture and signs, and the town's ground and walls.
-    EXPECT_LE(c.meshes.size(), 4 * blocks + 2) << "the city should be merged, not one draw per box";
+    // A block's buildings, street and signs and the furniture of each of its four
+    // pavements, and the town's ground and walls.
+    EXPECT_LE(c.meshes.size(), 7 * blocks + 2) << "the city should be merged, not one draw per box";
     for (auto* r : c.meshes) {
         ASSERT_EQ(r->mesh.shape, engine::MeshShape::Custom) << r->gameObject().name();
         ASSERT_TRUE(r->mesh.data);

@@ -20,7 +20,7 @@ RenderQuality QualityForLevel(int level) {
         q.shadowDistance = 90;
         q.perPixelCars = true;
         q.drawDistance = 320;
-        q.smallDetailDistance = 120;
+        q.smallDetailDistance = 90;
         q.pointLights = 2;
     } else {
         q.renderScale = 1.0f;
