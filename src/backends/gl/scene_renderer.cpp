@@ -350,7 +350,10 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
         DrawCasters({still.begin() + static_cast<long>(still.size() * part / parts),
                      still.begin() + static_cast<long>(still.size() * (part + 1) / parts)});
     };
-    const bool fresh = !staticValid || sun.toSun != staticSun || staticSize != q.shadowMapSize;
+    // A jump (a reset, a new drive) draws the new square at once rather than leaving the
+    // city unshadowed round the car while it is drawn in parts.
+    const bool jumped = glm::distance(centre, staticCentre) > 2.5f * step;
+    const bool fresh = !staticValid || jumped || sun.toSun != staticSun || staticSize != q.shadowMapSize;
     bool swapped = false;
     if (fresh) {
         drawStill(staticMaps[staticInUse], centre, true, 0, 1);
