@@ -1,6 +1,7 @@
 #include "backends/gl/lit_programs.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "backends/gl/gpu_mesh_cache.h"
@@ -28,8 +29,11 @@ std::string LitDefines(const LitVariant& v) {
 }
 
 LitPrograms::~LitPrograms() {
-    for (auto& [variant, program] : programs_)
-        if (program.id && (program.id != plainest_.id || variant == LitVariant{})) glDeleteProgram(program.id);
+    // Variants that failed to compile share the plainest's program: each is deleted once.
+    std::set<GLuint> ids;
+    for (const auto& [variant, program] : programs_)
+        if (program.id) ids.insert(program.id);
+    for (GLuint id : ids) glDeleteProgram(id);
 }
 
 bool LitPrograms::Compile(const LitVariant& v, LitProgram& out, std::string* why) {

@@ -29,7 +29,6 @@ struct LitVariant {
     int pointLights = 0;    // how many point lights a surface adds up (at most 4)
     bool shiny = false;     // the cars: paint that mirrors the scene, lacquer, chrome
     bool operator<(const LitVariant& o) const;
-    bool operator==(const LitVariant& o) const { return !(*this < o) && !(o < *this); }
 };
 
 // The #define lines that make a lit shader body into the variant.

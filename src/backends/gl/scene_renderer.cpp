@@ -562,18 +562,16 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     // program that holds their patterns: the plain things (street furniture), then the
     // buildings, which hide most of the street behind them, then the signs, then the street.
     auto isCar = [](const Drawable* d) { return d->renderer->detailedLighting; };
-    std::vector<const Drawable*> cars;
+    std::vector<const Drawable*> cars, groups[kAllPatterns + 1][2];  // [families][glossy], each near first
     for (const Drawable* d : opaque)
-        if (isCar(d)) cars.push_back(d);
+        (isCar(d) ? cars : groups[d->mesh->patterns & kAllPatterns][Glossy(*d)]).push_back(d);
     if (!cars.empty()) {
         use(variant(true, true, 0));
         DrawBatches(Upload(cars, true));
     }
     for (int family : {0, 2, 6, 4, 3, 7, 5, 1}) {
         for (bool shiny : {true, false}) {
-            std::vector<const Drawable*> part;
-            for (const Drawable* d : opaque)
-                if (!isCar(d) && d->mesh->patterns == family && Glossy(*d) == shiny) part.push_back(d);
+            const std::vector<const Drawable*>& part = groups[family][shiny];
             if (part.empty()) continue;
             use(variant(false, shiny, family));
             DrawBatches(Upload(part, true));
