@@ -66,6 +66,7 @@ TEST(ControlBindings, DamagedLinesAreRefusedNamingTheLine) {
         "throttle = Up\nturbo = T\n",    // no such action
         "brake = NoSuchKeyAtAll\n",      // no such key
         "tilt_steering = sideways\n",
+        "gear_up = .,\xc0\xac\n",      // a comma (here spelt as an overlong UTF-8 sequence)
     };
     for (const char* text : damaged) {
         std::string why;

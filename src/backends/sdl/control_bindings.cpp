@@ -81,6 +81,9 @@ std::optional<ControlBindings> ParseControlBindings(const std::string& text, std
             if (keyName.empty()) continue;
             SDL_Keycode k = SDL_GetKeyFromName(keyName.c_str());
             if (k == SDLK_UNKNOWN) return Damaged(why, lineNo, "unknown key " + engine::Log::Quote(keyName));
+            // The comma separates the keys, so a file could not keep it: the game would
+            // write a line that reads back as other keys.
+            if (k == SDLK_COMMA) return Damaged(why, lineNo, "the comma key cannot be bound (it separates the keys)");
             keys.push_back(k);
         }
         b.keys[action] = std::move(keys);
