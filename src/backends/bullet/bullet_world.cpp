@@ -332,6 +332,7 @@ void BulletPhysicsWorld::MakeStaticObject(ColliderRec& c) {
     c.shape = MakeShape(*c.collider);
     if (!c.shape) return;
     c.object = std::make_unique<btCollisionObject>();
+    objectsStale_ = true;
     c.object->setCollisionShape(c.shape.get());
     c.info.kind = c.isTrigger ? ObjectInfo::Kind::Trigger : ObjectInfo::Kind::Static;
     c.info.collider = &c;
@@ -353,6 +354,7 @@ void BulletPhysicsWorld::MakeStaticObject(ColliderRec& c) {
 
 void BulletPhysicsWorld::DropStaticObject(ColliderRec& c) {
     if (!c.object) return;
+    objectsStale_ = true;
     ClearObjectIgnores(c.object.get());
     world_->removeCollisionObject(c.object.get());
     c.object.reset();
@@ -373,6 +375,7 @@ void BulletPhysicsWorld::RemoveCollider(engine::Collider& c) {
         cr->body->dirty = anyDirty_ = true;
     }
     colliderById_.erase(cr->id);
+    objectsStale_ = true;
     c.SetPhysicsHandle(nullptr);
     colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [&](auto& p) { return p.get() == cr; }));
 }
@@ -583,9 +586,15 @@ void BulletPhysicsWorld::SyncFromTransforms() {
             b.written = pose;
         }
     }
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        ColliderRec& c = *colliders_[i];
-        if (!c.object) continue;
+    if (objectsStale_) {
+        objectsStale_ = false;
+        objects_.clear();
+        for (auto& c : colliders_)
+            if (c->object) objects_.push_back(c.get());
+    }
+    for (ColliderRec* rec : objects_) {
+        ColliderRec& c = *rec;
+        if (!c.object) continue;  // dropped on the way
         if (c.collider->gameObject().parent() != c.parent) {
             Reattach(c);  // moved under (or out from) a body, like a zone hung on a car
             if (!c.object) continue;

@@ -152,6 +152,11 @@ private:
     std::vector<std::unique_ptr<BodyRec>> bodies_;
     std::vector<std::unique_ptr<ColliderRec>> colliders_;
     std::unordered_map<int, ColliderRec*> colliderById_;
+    // The colliders that are collision objects of their own (static parts, triggers),
+    // in registration order: the ones whose poses each step looks at. Most colliders
+    // belong to bodies and are skipped without being touched.
+    std::vector<ColliderRec*> objects_;
+    bool objectsStale_ = true;
     std::unordered_set<uint64_t> ignored_;
     uint32_t layerMatrix_[engine::kMaxLayers];
     int nextId_ = 1;
