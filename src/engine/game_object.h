@@ -122,8 +122,8 @@ private:
     bool persistent_ = false;
     int sceneHandle_ = 0;
     GameObject* parent_ = nullptr;
+    Transform transform_;  // beside parent_: a walk up the chain reads both
     std::vector<GameObject*> children_;
-    Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

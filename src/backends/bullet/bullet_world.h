@@ -32,6 +32,7 @@ struct ObjectInfo {
 
 struct ColliderRec : engine::PhysicsHandle {
     engine::Collider* collider = nullptr;
+    engine::GameObject* self = nullptr;  // the collider's object
     int id = 0;
     BodyRec* body = nullptr;  // the body it belongs to (solid) or rides with (trigger)
     std::unique_ptr<btCollisionShape> shape;
@@ -55,6 +56,7 @@ struct ColliderRec : engine::PhysicsHandle {
 
 struct BodyRec : engine::PhysicsHandle {
     engine::Rigidbody* rb = nullptr;
+    engine::Transform* root = nullptr;  // the body's object's
     int id = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btSphereShape> placeholder;  // keeps a body without solids in the world

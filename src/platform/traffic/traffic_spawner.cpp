@@ -28,6 +28,7 @@ constexpr float kStopMargin = 0.5f;  // a waiting car's nose stays this far out 
 constexpr float kHitMargin = 0.35f;  // a vehicle this close to a car, closing in, has hit it
 constexpr float kRestSeconds = 3;    // a knocked car lies still this long before it drives on
 constexpr float kAloneDistance = 50; // a car with no lane to take is put down elsewhere once nobody is this near
+constexpr float kWheelDetailDistance = 90;  // from the spawner: the wheels of cars beyond are too small to see turn
 
 engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -188,6 +189,8 @@ void TrafficSpawner::Pose(TrafficCar& car) {
     engine::Transform& t = car.transform();
     t.SetPosition(p);
     if (hasFacing) t.SetRotation(facing);
+    // The wheels turn where one can see them turn; farther off they keep their last roll.
+    if (Flat(p - lastCentre_).LengthSquared() > kWheelDetailDistance * kWheelDetailDistance) return;
     float spin = car.s / std::max(car.wheelRadius, 0.05f) * engine::kRadToDeg;
     engine::Quat roll = engine::Quat::AxisAngle(engine::Vec3::Right(), std::fmod(spin, 360.0f));
     for (auto* m : car.wheelModels)
