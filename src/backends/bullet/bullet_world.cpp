@@ -155,6 +155,7 @@ void BulletPhysicsWorld::AddBody(engine::Rigidbody& rb) {
     auto rec = std::make_unique<BodyRec>();
     BodyRec* b = rec.get();
     b->rb = &rb;
+    b->root = &rb.transform();
     b->id = nextId_++;
     b->compound = std::make_unique<btCompoundShape>(true, 4);
     b->placeholder = std::make_unique<btSphereShape>(0.05f);
@@ -302,6 +303,7 @@ void BulletPhysicsWorld::AddCollider(engine::Collider& c) {
     auto rec = std::make_unique<ColliderRec>();
     ColliderRec* cr = rec.get();
     cr->collider = &c;
+    cr->self = &c.gameObject();
     cr->id = nextId_++;
     c.SetPhysicsHandle(cr);
     colliderById_[cr->id] = cr;
@@ -332,6 +334,7 @@ void BulletPhysicsWorld::MakeStaticObject(ColliderRec& c) {
     c.shape = MakeShape(*c.collider);
     if (!c.shape) return;
     c.object = std::make_unique<btCollisionObject>();
+    objectsStale_ = true;
     c.object->setCollisionShape(c.shape.get());
     c.info.kind = c.isTrigger ? ObjectInfo::Kind::Trigger : ObjectInfo::Kind::Static;
     c.info.collider = &c;
@@ -353,6 +356,7 @@ void BulletPhysicsWorld::MakeStaticObject(ColliderRec& c) {
 
 void BulletPhysicsWorld::DropStaticObject(ColliderRec& c) {
     if (!c.object) return;
+    objectsStale_ = true;
     ClearObjectIgnores(c.object.get());
     world_->removeCollisionObject(c.object.get());
     c.object.reset();
@@ -373,6 +377,7 @@ void BulletPhysicsWorld::RemoveCollider(engine::Collider& c) {
         cr->body->dirty = anyDirty_ = true;
     }
     colliderById_.erase(cr->id);
+    objectsStale_ = true;
     c.SetPhysicsHandle(nullptr);
     colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [&](auto& p) { return p.get() == cr; }));
 }
@@ -562,10 +567,32 @@ bool BulletPhysicsWorld::IsSleeping(const engine::Rigidbody& rb) const {
 
 // ---- the step ----
 
+namespace {
+// What a step reads of a body or a collider lies scattered over several objects: it is
+// asked for a few places ahead, so that it is at hand when its turn comes.
+void FetchAhead(const BodyRec& b) {
+    __builtin_prefetch(&b.root->localPosition);
+    __builtin_prefetch(&b.body->getWorldTransform().getOrigin());
+}
+void FetchAhead(const ColliderRec& c) {
+    __builtin_prefetch(&c.self->transform().localPosition);
+    __builtin_prefetch(&c.self->transform().localScale);
+    __builtin_prefetch(&c.collider->center);
+    __builtin_prefetch(c.posedFrom.data());
+}
+template <typename Rec>
+void FetchAhead(const std::vector<Rec>& list, size_t i) {
+    constexpr size_t kAhead = 4;
+    if (i + 2 * kAhead < list.size()) __builtin_prefetch(&*list[i + 2 * kAhead]);
+    if (i + kAhead < list.size()) FetchAhead(*list[i + kAhead]);
+}
+}  // namespace
+
 void BulletPhysicsWorld::SyncFromTransforms() {
-    for (auto& bp : bodies_) {
-        BodyRec& b = *bp;
-        engine::Transform& t = b.rb->transform();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        FetchAhead(bodies_, i);
+        BodyRec& b = *bodies_[i];
+        engine::Transform& t = *b.root;
         btTransform pose = WorldPoseOf(t);
         btTransform bodyPose = pose * btTransform(btQuaternion::getIdentity(), b.com);
         if (b.info.kinematic) {
@@ -583,10 +610,17 @@ void BulletPhysicsWorld::SyncFromTransforms() {
             b.written = pose;
         }
     }
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        ColliderRec& c = *colliders_[i];
-        if (!c.object) continue;
-        if (c.collider->gameObject().parent() != c.parent) {
+    if (objectsStale_) {
+        objectsStale_ = false;
+        objects_.clear();
+        for (auto& c : colliders_)
+            if (c->object) objects_.push_back(c.get());
+    }
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        FetchAhead(objects_, i);
+        ColliderRec& c = *objects_[i];
+        if (!c.object) continue;  // dropped on the way
+        if (c.self->parent() != c.parent) {
             Reattach(c);  // moved under (or out from) a body, like a zone hung on a car
             if (!c.object) continue;
         }
@@ -603,7 +637,7 @@ void BulletPhysicsWorld::SyncFromTransforms() {
 
 bool BulletPhysicsWorld::PosedFromUnchanged(const ColliderRec& c) {
     if (c.posedFrom.empty() || c.collider->center != c.posedCentre) return false;
-    const engine::GameObject* o = &c.collider->gameObject();
+    const engine::GameObject* o = c.self;
     for (const ColliderRec::Link& link : c.posedFrom) {
         if (!o) return false;
         const engine::Transform& t = o->transform();

@@ -32,6 +32,7 @@ struct ObjectInfo {
 
 struct ColliderRec : engine::PhysicsHandle {
     engine::Collider* collider = nullptr;
+    engine::GameObject* self = nullptr;  // the collider's object
     int id = 0;
     BodyRec* body = nullptr;  // the body it belongs to (solid) or rides with (trigger)
     std::unique_ptr<btCollisionShape> shape;
@@ -55,6 +56,7 @@ struct ColliderRec : engine::PhysicsHandle {
 
 struct BodyRec : engine::PhysicsHandle {
     engine::Rigidbody* rb = nullptr;
+    engine::Transform* root = nullptr;  // the body's object's
     int id = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btSphereShape> placeholder;  // keeps a body without solids in the world
@@ -152,6 +154,11 @@ private:
     std::vector<std::unique_ptr<BodyRec>> bodies_;
     std::vector<std::unique_ptr<ColliderRec>> colliders_;
     std::unordered_map<int, ColliderRec*> colliderById_;
+    // The colliders that are collision objects of their own (static parts, triggers),
+    // in registration order: the ones whose poses each step looks at. Most colliders
+    // belong to bodies and are skipped without being touched.
+    std::vector<ColliderRec*> objects_;
+    bool objectsStale_ = true;
     std::unordered_set<uint64_t> ignored_;
     uint32_t layerMatrix_[engine::kMaxLayers];
     int nextId_ = 1;
