@@ -3,7 +3,7 @@ the download (every file of the page, gzipped), the time from opening the page t
 interactive garage, and frames per second in a police chase at each graphics quality,
 with the throttle held by touch.
 
-    python3 bench/web_bench.py build/web/site [--seconds 10]
+    python3 bench/web_bench.py build/web/site [--seconds 10] [--runs 2]
 
 Goals: at most 3 MB gzipped in all, the garage interactive within 3 s, the chase at 60
 frames per second at low quality and 45 at optimum. Prints a table; the figures depend
@@ -123,6 +123,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
     parser.add_argument("--seconds", type=float, default=10)
+    # SwiftShader shares the machine's cores with whatever else runs: one run can be
+    # half as fast as the next, so the qualities can be measured in turn several times.
+    parser.add_argument("--runs", type=int, default=1)
     parser.add_argument("--width", type=int, default=1280)
     parser.add_argument("--height", type=int, default=720)
     args = parser.parse_args()
@@ -136,7 +139,7 @@ def main():
     server = SiteServer(os.path.abspath(args.site))
     print("load: %s" % open("/proc/loadavg").read().split()[:3])
     try:
-        for quality, toggle in QUALITIES:
+        for quality, toggle in QUALITIES * args.runs:
             b = Browser(args.width, args.height)
             try:
                 b.page("Emulation.setDeviceMetricsOverride", width=args.width, height=args.height,
@@ -145,8 +148,9 @@ def main():
                 ready = garage_ready(b, server.url + "index.html")
                 b.pump(1)
                 fps, speed, game_ms, cpu_ms = chase_fps(b, toggle, args.seconds)
-                print("%-8s garage interactive %.2f s (goal <= 3 s), chase %.1f frames/s at %dx%d (%.0f km/h)"
-                      % (quality, ready, fps, args.width, args.height, speed))
+                print("%-8s garage interactive %.2f s (goal <= 3 s), chase %.1f frames/s at %dx%d (%.0f km/h), "
+                      "load %s" % (quality, ready, fps, args.width, args.height, speed,
+                                   open("/proc/loadavg").read().split()[0]))
                 print("         a frame: the game %.1f ms on the page's thread; processor time %.1f ms in the GPU "
                       "process, %.1f ms in the page's" % (game_ms, cpu_ms.get("gpu-process", 0),
                                                          cpu_ms.get("renderer", 0)))
