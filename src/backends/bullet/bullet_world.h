@@ -69,6 +69,7 @@ struct BodyRec : engine::PhysicsHandle {
     bool dirty = true;
     bool pending = true;
     bool neverSleep = false;
+    bool parked = false;  // kinematic, far from every moving body: left out of Bullet's step
 };
 
 class BulletPhysicsWorld final : public engine::PhysicsWorld {
@@ -142,6 +143,7 @@ private:
     void SolidsOf(btCollisionObject* o, std::vector<ColliderRec*>& out) const;
     btTransform ColliderPose(engine::Collider& c) const;
     static bool PosedFromUnchanged(const ColliderRec& c);
+    bool FarFromMovers(const btVector3& at) const;
     static void NotePosedFrom(ColliderRec& c);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -173,6 +175,9 @@ private:
     };
     std::vector<TriggerEvent> events_;
     std::vector<ColliderRec*> scratch_, scratch2_;
+    // The boxes of the bodies the physics moves, this step: a kinematic body far from
+    // all of them is parked.
+    std::vector<btVector3> movers_;
 };
 
 }  // namespace backends
