@@ -505,8 +505,20 @@ bool BulletPhysicsWorld::GetIgnoreCollision(const engine::Collider& a, const eng
 
 // ---- body state ----
 
+// A parked body's velocity is worked out when asked, from its last move, as Bullet
+// would have worked it out.
+void BulletPhysicsWorld::ParkedVelocity(const BodyRec& b, btVector3& linear, btVector3& angular) const {
+    btTransformUtil::calculateVelocity(b.body->getInterpolationWorldTransform(), b.body->getWorldTransform(), stepLength_,
+                                       linear, angular);
+}
+
 engine::Vec3 BulletPhysicsWorld::Velocity(const engine::Rigidbody& rb) const {
     BodyRec* b = RecordOf(rb);
+    if (b && b->parked) {
+        btVector3 linear, angular;
+        ParkedVelocity(*b, linear, angular);
+        return FromBt(linear);
+    }
     return b ? FromBt(b->body->getLinearVelocity()) : engine::Vec3{};
 }
 void BulletPhysicsWorld::SetVelocity(engine::Rigidbody& rb, engine::Vec3 v) {
@@ -517,6 +529,11 @@ void BulletPhysicsWorld::SetVelocity(engine::Rigidbody& rb, engine::Vec3 v) {
 }
 engine::Vec3 BulletPhysicsWorld::AngularVelocity(const engine::Rigidbody& rb) const {
     BodyRec* b = RecordOf(rb);
+    if (b && b->parked) {
+        btVector3 linear, angular;
+        ParkedVelocity(*b, linear, angular);
+        return FromBt(angular);
+    }
     return b ? FromBt(b->body->getAngularVelocity()) : engine::Vec3{};
 }
 void BulletPhysicsWorld::SetAngularVelocity(engine::Rigidbody& rb, engine::Vec3 w) {
@@ -614,14 +631,19 @@ void BulletPhysicsWorld::SyncFromTransforms() {
             // date for rays and triggers. It keeps its last move as where it comes
             // from, so near a moving body again it takes part with the right velocity.
             bool moved = !b.parked || !(bodyPose == b.body->getWorldTransform());
+            bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;
             if (!b.parked || b.body->getActivationState() != ISLAND_SLEEPING) b.body->forceActivationState(ISLAND_SLEEPING);
             b.parked = true;
+            b.body->setInterpolationWorldTransform(jump ? bodyPose : b.body->getWorldTransform());
             b.body->setWorldTransform(bodyPose);
-            b.body->setInterpolationWorldTransform(bodyPose);
             if (moved) world_->updateSingleAabb(b.body.get());
             b.written = pose;
         } else if (b.info.kinematic) {
-            if (b.parked) b.body->forceActivationState(DISABLE_DEACTIVATION);
+            if (b.parked) {
+                // Where it was at the last step: its first velocity is that of one move.
+                b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
+                b.body->forceActivationState(DISABLE_DEACTIVATION);
+            }
             b.parked = false;
             // Bullet works out its velocity from the move; a jump is a teleport.
             bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;

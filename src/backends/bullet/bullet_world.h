@@ -144,6 +144,7 @@ private:
     btTransform ColliderPose(engine::Collider& c) const;
     static bool PosedFromUnchanged(const ColliderRec& c);
     bool FarFromMovers(const btVector3& at) const;
+    void ParkedVelocity(const BodyRec& b, btVector3& linear, btVector3& angular) const;
     static void NotePosedFrom(ColliderRec& c);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
