@@ -43,6 +43,7 @@ struct Drawable {
     engine::Vec3 centre;
     float radius;
     bool seeThrough;
+    const GpuMesh* distant = nullptr;  // the cheaper build, when the renderer has one
 };
 
 struct Sun {
@@ -153,6 +154,7 @@ struct SceneRenderer::Impl {
     glm::mat4 ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view, const Sun& sun,
                          const RenderQuality& q, bool& haveShadows);
     void DrawCasters(const std::vector<const Drawable*>& casters);
+    std::vector<Drawable> distantScratch;  // a view's drawables switched to their cheaper builds
     void DrawView(engine::Engine& engine, const std::vector<Drawable>& drawables, const engine::Camera& camera,
                   int width, int height, const Sun& sun, const RenderQuality& q, const glm::mat4& lightViewProj,
                   bool shadows, std::vector<engine::MeshRenderer*>* seen, const ProbeFace* face = nullptr);
@@ -232,7 +234,8 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
                     glm::mat4 model = ModelMatrix(t);
                     glm::vec4 c4 = model * glm::vec4(gm->centre[0], gm->centre[1], gm->centre[2], 1);
                     bool seeThrough = r->material && r->material->color.a < 0.999f;
-                    out.push_back({r, gm, model, {c4.x, c4.y, c4.z}, gm->radius * MaxScale(t), seeThrough});
+                    const GpuMesh* distant = r->mesh.distantBelowPixels > 0 ? meshes.GetDistant(r->mesh) : nullptr;
+                    out.push_back({r, gm, model, {c4.x, c4.y, c4.z}, gm->radius * MaxScale(t), seeThrough, distant});
                 } else {
                     hidden.push_back(r);
                 }
@@ -533,6 +536,12 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     };
 
     engine::Vec3 e{eye.x, eye.y, eye.z};
+    // How many pixels of this view a metre spans one metre away: the measure of what is
+    // small enough on screen for its cheaper build.
+    const float pixelsPerRadian = static_cast<float>(height) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+    std::vector<Drawable>& distant = distantScratch;
+    distant.clear();
+    distant.reserve(drawables.size());  // never moves: the lists below point into it
     std::vector<const Drawable*> opaque, seeThrough;
     for (const Drawable& d : drawables) {
         if ((camera.cullingMask & (1 << (d.renderer->gameObject().layer() & 31))) == 0) continue;
@@ -550,7 +559,16 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
             seen->push_back(d.renderer);
             ++stats.drawn;
         }
-        (d.seeThrough ? seeThrough : opaque).push_back(&d);
+        const Drawable* drawn = &d;
+        const float belowPixels = d.renderer->mesh.distantBelowPixels;
+        if (belowPixels > 0 && !camera.orthographic && !face &&
+            d.radius * pixelsPerRadian < belowPixels * std::max(engine::Distance(d.centre, e), 0.01f)) {
+            if (!d.distant) continue;
+            distant.push_back(d);
+            distant.back().mesh = d.distant;
+            drawn = &distant.back();
+        }
+        (drawn->seeThrough ? seeThrough : opaque).push_back(drawn);
     }
     // Solid surfaces nearest first: what they hide then fails the depth test before
     // it is shaded, which is most of the cost on a software rasteriser. The big merged

@@ -26,6 +26,12 @@ struct Mesh {
     // bonnet length share, rear spoiler height. Others ignore them.
     std::array<float, 4> params{};
     MeshDataRef data{};  // Custom only
+    // Custom only: a cheaper build of the same shape, drawn in its place once the shape
+    // is small on screen (its radius under distantBelowPixels pixels of the view being
+    // drawn, so a low resolution or a small mirror switches sooner). Without a distant
+    // build the shape is then left out (a car's windows, which its cheaper body paints).
+    MeshDataRef distantData{};
+    float distantBelowPixels = 0;  // 0: always the mesh above
 };
 
 class MeshRenderer : public Cloneable<MeshRenderer> {
