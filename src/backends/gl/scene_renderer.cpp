@@ -107,10 +107,15 @@ struct Batch {
 
 struct SceneRenderer::Impl {
     LitPrograms lit;
-    GLuint depth = 0, sky = 0, fxaa = 0;
+    GLuint depth = 0, sky = 0;
+    // Anti-aliasing as the view goes to the window: [0] while scaling it up, [1] at the
+    // window's own size, where the pixel itself needs no blending of its neighbours.
+    struct Fxaa {
+        GLuint program = 0;
+        GLint scene = -1, sceneNearest = -1, texel = -1;
+    } fxaa[2];
     GLint depthLightViewProj = -1;
     GLint skyInverse = -1, skyHorizon = -1, skyZenith = -1, skyToSun = -1, skySunColour = -1, skyCamera = -1;
-    GLint fxaaScene = -1, fxaaSceneNearest = -1, fxaaTexel = -1;
     GLuint nearestSampler = 0;
     GLuint emptyVao = 0, instanceBuffer = 0;
     LitUniforms u{};  // of the program drawing the current view
@@ -170,7 +175,7 @@ struct SceneRenderer::Impl {
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (GLuint p : {impl_->depth, impl_->sky, impl_->fxaa})
+    for (GLuint p : {impl_->depth, impl_->sky, impl_->fxaa[0].program, impl_->fxaa[1].program})
         if (p) glDeleteProgram(p);
     if (impl_->nearestSampler) glDeleteSamplers(1, &impl_->nearestSampler);
     if (impl_->emptyVao) glDeleteVertexArrays(1, &impl_->emptyVao);
@@ -191,11 +196,15 @@ bool SceneRenderer::Init(std::string* why) {
     m.skyToSun = glGetUniformLocation(m.sky, "uToSun");
     m.skySunColour = glGetUniformLocation(m.sky, "uSunColor");
     m.skyCamera = glGetUniformLocation(m.sky, "uCameraPos");
-    m.fxaa = CompileProgram(shaders::kFullScreenVertex, shaders::kFxaaFragment, why);
-    if (!m.fxaa) return false;
-    m.fxaaScene = glGetUniformLocation(m.fxaa, "uScene");
-    m.fxaaTexel = glGetUniformLocation(m.fxaa, "uTexel");
-    m.fxaaSceneNearest = glGetUniformLocation(m.fxaa, "uSceneNearest");
+    for (int same = 0; same < 2; ++same) {
+        Impl::Fxaa& f = m.fxaa[same];
+        f.program = CompileProgram(shaders::kFullScreenVertex,
+                                   std::string(same ? "#define SAME_SIZE 1\n" : "") + shaders::kFxaaFragment, why);
+        if (!f.program) return false;
+        f.scene = glGetUniformLocation(f.program, "uScene");
+        f.texel = glGetUniformLocation(f.program, "uTexel");
+        f.sceneNearest = glGetUniformLocation(f.program, "uSceneNearest");
+    }
     glGenSamplers(1, &m.nearestSampler);
     glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -713,15 +722,16 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
     if (offscreen && q.antiAliasing) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        glUseProgram(m.fxaa);
+        const Impl::Fxaa& f = m.fxaa[viewW == width && viewH == height ? 1 : 0];
+        glUseProgram(f.program);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
-        glUniform1i(m.fxaaScene, 0);
+        glUniform1i(f.scene, 0);
         glActiveTexture(GL_TEXTURE0 + kNearestSceneUnit);
         glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
         glBindSampler(kNearestSceneUnit, m.nearestSampler);
-        glUniform1i(m.fxaaSceneNearest, kNearestSceneUnit);
-        glUniform2f(m.fxaaTexel, 1.0f / static_cast<float>(viewW), 1.0f / static_cast<float>(viewH));
+        glUniform1i(f.sceneNearest, kNearestSceneUnit);
+        glUniform2f(f.texel, 1.0f / static_cast<float>(viewW), 1.0f / static_cast<float>(viewH));
         glBindVertexArray(m.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
