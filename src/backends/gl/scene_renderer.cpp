@@ -569,9 +569,11 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
             ++stats.drawn;
         }
         const Drawable* drawn = &d;
-        const float belowPixels = d.renderer->mesh.distantBelowPixels;
-        if (belowPixels > 0 && !camera.orthographic && !face &&
-            d.radius * pixelsPerRadian < belowPixels * std::max(engine::Distance(d.centre, e), 0.01f)) {
+        const engine::Mesh& mesh = d.renderer->mesh;
+        const float feature = mesh.distantFeatureSize > 0 ? mesh.distantFeatureSize : d.radius;
+        const float nearest = std::max(engine::Distance(d.centre, e) - d.radius, 0.01f);
+        if (mesh.distantBelowPixels > 0 && !camera.orthographic && !face &&
+            feature * pixelsPerRadian < mesh.distantBelowPixels * nearest) {
             if (!d.distant) continue;
             distant.push_back(d);
             distant.back().mesh = d.distant;
