@@ -8,6 +8,9 @@
 //   us_per_car along the curve ("active" counts the cars on the roads).
 // - BM_TrafficStepWideCity/N: the same in a city of 9 x 9 blocks, whose roads take 500
 //   cars and more at once (the 6 x 6 city's take about 380 with their spacing).
+// Each case drives a fixed number of steps, so every run does the same work. The
+// machine's load moves the figures: compare medians of repeated runs
+// (--benchmark_repetitions=5 --benchmark_report_aggregates_only=true).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,7 +55,7 @@ void RunChaseSteps(benchmark::State& state, const fuelrun::DriveRigSpec& plan, i
 }
 
 void BM_ChasePhysicsStep(benchmark::State& state) { RunChaseSteps(state, {}, 150); }
-BENCHMARK(BM_ChasePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChasePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_TrafficStep(benchmark::State& state) {
     fuelrun::DriveRigSpec plan;
@@ -67,9 +70,7 @@ BENCHMARK(BM_TrafficStep)
     ->Arg(200)
     ->Arg(500)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(1000)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->Iterations(1000);
 
 void BM_TrafficStepWideCity(benchmark::State& state) {
     fuelrun::DriveRigSpec plan;
@@ -81,8 +82,6 @@ void BM_TrafficStepWideCity(benchmark::State& state) {
 BENCHMARK(BM_TrafficStepWideCity)
     ->Arg(500)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(1000)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->Iterations(1000);
 
 }  // namespace

@@ -8,6 +8,12 @@ with the throttle held by touch.
 Goals: at most 3 MB gzipped in all, the garage interactive within 3 s, the chase at 60
 frames per second at low quality and 45 at optimum. Prints a table; the figures depend
 on the machine and its load, so they are measured, not asserted.
+
+The page is a phone-like landscape window, 1280x720 CSS pixels at a device pixel ratio
+of 1 (so the canvas is 1280x720, as the desktop's window), with touch. Beside the frame
+rate it says where a frame goes: the game's own work on the page's thread (the wasm and
+its WebGL calls, timed round each frame of the main loop) and the processor time of
+Chromium's GPU process (where SwiftShader draws) and of the page's process, per frame.
 """
 import argparse
 import gzip
@@ -65,12 +71,52 @@ def chase_fps(b, toggle, seconds):
     gas = widget(b, "Pedal_Gas")
     b.touch("touchStart", [(gas["x"] + gas["width"] / 2, gas["y"] + gas["height"] / 2, 1)])
     b.pump(1)
-    frames0, t0 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter()
+    b.evaluate(TIME_FRAMES)
+    frames0, t0, cpu0 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter(), processor_time(b)
     b.pump(seconds)
-    frames1, t1 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter()
+    frames1, t1, cpu1 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter(), processor_time(b)
+    game_ms = b.evaluate("fuelrunFrameTimes.total / fuelrunFrameTimes.frames")
     speed = b.status()["speedKmh"]
     b.touch("touchEnd", [])
-    return (frames1 - frames0) / (t1 - t0), speed
+    frames = max(1, frames1 - frames0)
+    cpu_ms = {kind: 1000 * (cpu1.get(kind, 0) - cpu0.get(kind, 0)) / frames for kind in cpu1}
+    return frames / (t1 - t0), speed, game_ms, cpu_ms
+
+
+# The game's own time on the page's thread: from the start to the end of each frame of
+# emscripten's main loop (the frame's wasm and its WebGL calls).
+TIME_FRAMES = """(() => {
+    const t = window.fuelrunFrameTimes = {frames: 0, total: 0};
+    let start = 0;
+    Module.preMainLoop = () => { start = performance.now(); };
+    Module.postMainLoop = () => { t.total += performance.now() - start; t.frames++; };
+})()"""
+
+
+def processor_time(b):
+    """Seconds of processor time so far of each kind of Chromium process (gpu-process,
+    renderer, ...) started by this browser, from /proc (Linux)."""
+    parents, kinds = {}, {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/stat" % pid) as f:
+                stat = f.read()
+            with open("/proc/%s/cmdline" % pid) as f:
+                args = f.read().replace("\0", " ").split()
+        except OSError:
+            continue
+        fields = stat[stat.rindex(")") + 2:].split()
+        parents[pid] = fields[1]
+        kind = next((a[len("--type="):] for a in args if a.startswith("--type=")), "browser")
+        kinds[pid] = (kind, (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK"))
+    out = {}
+    for pid, (kind, seconds) in kinds.items():
+        p = pid
+        while p in parents and p != str(b.proc.pid):
+            p = parents[p]
+        if p == str(b.proc.pid):
+            out[kind] = out.get(kind, 0) + seconds
+    return out
 
 
 def main():
@@ -98,9 +144,12 @@ def main():
                 b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
                 ready = garage_ready(b, server.url + "index.html")
                 b.pump(1)
-                fps, speed = chase_fps(b, toggle, args.seconds)
+                fps, speed, game_ms, cpu_ms = chase_fps(b, toggle, args.seconds)
                 print("%-8s garage interactive %.2f s (goal <= 3 s), chase %.1f frames/s at %dx%d (%.0f km/h)"
                       % (quality, ready, fps, args.width, args.height, speed))
+                print("         a frame: the game %.1f ms on the page's thread; processor time %.1f ms in the GPU "
+                      "process, %.1f ms in the page's" % (game_ms, cpu_ms.get("gpu-process", 0),
+                                                         cpu_ms.get("renderer", 0)))
             finally:
                 b.close()
     finally:

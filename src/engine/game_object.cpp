@@ -6,11 +6,6 @@
 
 namespace engine {
 
-Vec3 Transform::position() const {
-    const GameObject* p = owner_->parent();
-    return p ? p->transform().TransformPoint(localPosition) : localPosition;
-}
-
 void Transform::WorldPose(Vec3& position, Quat& rotation) const {
     // The chain from this object up to its root, walked back down; each step is the
     // one position() and rotation() take, so the results are the same to the bit.
@@ -31,11 +26,6 @@ void Transform::WorldPose(Vec3& position, Quat& rotation) const {
         position = position + rotation.Rotate(Scale(chain[i]->localPosition, chain[i + 1]->localScale));
         rotation = (rotation * chain[i]->localRotation).Normalized();
     }
-}
-
-Quat Transform::rotation() const {
-    const GameObject* p = owner_->parent();
-    return p ? (p->transform().rotation() * localRotation).Normalized() : localRotation;
 }
 
 void Transform::SetPosition(Vec3 world) {

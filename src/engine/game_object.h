@@ -122,9 +122,21 @@ private:
     bool persistent_ = false;
     int sceneHandle_ = 0;
     GameObject* parent_ = nullptr;
+    Transform transform_;  // beside parent_: a walk up the chain reads both
     std::vector<GameObject*> children_;
-    Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+// Inline: most questions are about objects at the top of the scene, whose world pose
+// is their local one.
+inline Vec3 Transform::position() const {
+    const GameObject* p = owner_->parent();
+    return p ? p->transform().TransformPoint(localPosition) : localPosition;
+}
+
+inline Quat Transform::rotation() const {
+    const GameObject* p = owner_->parent();
+    return p ? (p->transform().rotation() * localRotation).Normalized() : localRotation;
+}
 
 }  // namespace engine

@@ -182,6 +182,50 @@ TEST_F(PhysicsTest, SwitchedOffLayerPairDoesNotTouch) {
     EXPECT_LT(box->transform().position().y, -1);
 }
 
+// Moves its object at a steady speed and turn, as the traffic moves its cars.
+struct Driver : Component {
+    Vec3 velocity;
+    float turnDegreesPerSecond = 0;
+    void FixedUpdate() override {
+        transform().localPosition += velocity * 0.02f;
+        transform().localRotation = (Quat::AxisAngle(Vec3::Up(), turnDegreesPerSecond * 0.02f) * transform().localRotation).Normalized();
+    }
+};
+
+// A kinematic body far from every moving body is left out of Bullet's step; what the
+// game sees of it must not change: the velocity of its move, near or far, when it
+// comes near, and rays that meet it where it is.
+TEST_F(PhysicsTest, AKinematicBodyFarFromEverythingStillMovesAsSeen) {
+    Ground();
+    GameObject* resting = Box({0, 0.5f, 0});
+    struct Case {
+        const char* name;
+        Vec3 start;
+    };
+    for (const Case& c : {Case{"far", {-60, 0.5f, 3}}, Case{"near", {-8, 0.5f, 3}}, Case{"coming near", {-30, 0.5f, 3}}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* car = Box(c.start, "car", true);
+        auto* driver = car->AddComponent<Driver>();
+        driver->velocity = {8, 0, 0};
+        driver->turnDegreesPerSecond = 30;
+        auto* rb = car->GetComponent<Rigidbody>();
+        for (int step = 0; step < 120; ++step) {  // the coming car comes within 20 m of the box
+            engine.RunFrames(1, 0.02f);
+            if (step < 2) continue;  // its first move is a placement
+            EXPECT_NEAR(rb->velocity().x, 8, 0.01f) << "step " << step;
+            EXPECT_NEAR(rb->velocity().z, 0, 0.01f) << "step " << step;
+            EXPECT_NEAR(rb->angularVelocity().y, 30 * kDegToRad, 0.01f) << "step " << step;
+        }
+        Vec3 at = car->transform().position();
+        RaycastHit hit;
+        ASSERT_TRUE(world->Raycast(at + Vec3{0, 10, 0}, {0, -1, 0}, 20, &hit));
+        EXPECT_EQ(hit.collider->gameObject().tag(), "car");
+        engine.Destroy(car);
+        engine.RunFrames(1, 0.02f);
+    }
+    EXPECT_NEAR(resting->transform().position().x, 0, 0.01f);
+}
+
 TEST_F(PhysicsTest, SameScenePlaysOutTheSameTwice) {
     auto run = [] {
         Engine e;

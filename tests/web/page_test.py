@@ -233,6 +233,44 @@ class OneGamePerSave(unittest.TestCase):
         server.close()
 
 
+class KeptGlState(unittest.TestCase):
+    """The page answers the widget layer's state questions from its own copy
+    (gl_state.js); after every change, allowed or refused, the copy must say what
+    WebGL itself says."""
+    CHANGES = ["gl.scissor(3, 4, 50, 60)", "gl.scissor(1, 2, -5, 6)",
+               "gl.blendFunc(gl.SRC_ALPHA, gl.ONE)",
+               "gl.blendFuncSeparate(gl.ONE, gl.ZERO, gl.DST_ALPHA, gl.ONE_MINUS_SRC_ALPHA)",
+               "gl.blendFunc(gl.SRC_ALPHA, 0x1234)", "gl.blendEquation(gl.FUNC_SUBTRACT)",
+               "gl.blendEquationSeparate(gl.MIN, gl.MAX)", "gl.blendEquationSeparate(gl.MIN, 0x1234)",
+               "gl.activeTexture(gl.TEXTURE3)", "gl.activeTexture(gl.TEXTURE0 + 100000)"]
+    COMPARE = """(() => {
+        const gl = GLctx, own = WebGL2RenderingContext.prototype.getParameter, out = [];
+        for (const name of ['SCISSOR_BOX', 'ACTIVE_TEXTURE', 'BLEND_SRC_RGB', 'BLEND_DST_RGB', 'BLEND_SRC_ALPHA',
+                            'BLEND_DST_ALPHA', 'BLEND_EQUATION_RGB', 'BLEND_EQUATION_ALPHA']) {
+            const kept = gl.getParameter(gl[name]), real = own.call(gl, gl[name]);
+            if (String(kept) !== String(real)) out.push(name + ': kept ' + kept + ', WebGL ' + real);
+        }
+        return out;
+    })()"""
+
+    def test_the_kept_copy_says_what_webgl_says_after_every_change(self):
+        server = serve_with({})
+        b = open_browser()
+        try:
+            b.navigate(server.url + "index.html")
+            wait_for_garage(b)
+            self.assertEqual(b.evaluate(self.COMPARE), [], "as the game left it")
+            # Each change is made and checked between two of the game's frames; the
+            # game sets the state it draws with itself.
+            for change in self.CHANGES:
+                with self.subTest(change):
+                    self.assertEqual(b.evaluate("(() => { const gl = GLctx; %s; while (gl.getError()) {} "
+                                                "return %s; })()" % (change, self.COMPARE)), [])
+        finally:
+            b.close()
+            server.close()
+
+
 class SafeArea(unittest.TestCase):
     def test_the_phones_notch_and_corners_stay_clear_of_the_controls_as_they_move(self):
         server = serve_with({})

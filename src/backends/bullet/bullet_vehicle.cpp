@@ -70,6 +70,7 @@ void BulletVehicle::AddWheel(btVector3 connection, float restLength, float radiu
     btWheelInfo& w = vehicle_->addWheel(connection, btVector3(0, -1, 0), btVector3(-1, 0, 0), restLength, radius,
                                         tuning_, front);
     wheelIds_.push_back(colliderId);
+    turns_.emplace_back();
     w.m_maxSuspensionTravelCm = restLength * 100;
     SetTuning(wheelCount() - 1, tuning);
 }
@@ -126,7 +127,13 @@ engine::WheelState BulletVehicle::Wheel(int i) const {
     s.skid = float(w.m_skidInfo);
     s.contactPoint = FromBt(w.m_raycastInfo.m_contactPointWS);
     s.centre = FromBt(w.m_worldTransform.getOrigin());
-    s.rotation = FromBt(w.m_worldTransform.getRotation());
+    Turn& turn = turns_[size_t(i)];
+    if (!turn.known || !(turn.basis == w.m_worldTransform.getBasis())) {
+        turn.basis = w.m_worldTransform.getBasis();
+        turn.rotation = w.m_worldTransform.getRotation();
+        turn.known = true;
+    }
+    s.rotation = FromBt(turn.rotation);
     return s;
 }
 

@@ -43,6 +43,14 @@ private:
     std::unique_ptr<btRaycastVehicle> vehicle_;
     btRaycastVehicle::btVehicleTuning tuning_;
     std::vector<int> wheelIds_;
+    // Each wheel's turn as a quaternion, worked out again only when its pose has
+    // changed: the game asks about the wheels many times between two steps.
+    struct Turn {
+        btMatrix3x3 basis;
+        btQuaternion rotation;
+        bool known = false;
+    };
+    mutable std::vector<Turn> turns_;
 };
 
 }  // namespace backends

@@ -81,7 +81,7 @@ BulletPhysicsWorld::BulletPhysicsWorld() {
     // A moving body's box in the broadphase tree is grown ahead of it, so a car on the
     // move is filed again every few steps rather than every step (the pairs it yields
     // are only candidates; contacts are still found exactly).
-    broadphase_->setVelocityPrediction(0.5f);
+    broadphase_->setVelocityPrediction(1.0f);
     filter_ = std::make_unique<PairFilter>(this);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     for (auto& row : layerMatrix_) row = ~0u;
@@ -155,6 +155,7 @@ void BulletPhysicsWorld::AddBody(engine::Rigidbody& rb) {
     auto rec = std::make_unique<BodyRec>();
     BodyRec* b = rec.get();
     b->rb = &rb;
+    b->root = &rb.transform();
     b->id = nextId_++;
     b->compound = std::make_unique<btCompoundShape>(true, 4);
     b->placeholder = std::make_unique<btSphereShape>(0.05f);
@@ -240,7 +241,8 @@ void BulletPhysicsWorld::Rebuild(BodyRec& b) {
     b.dirty = false;
     engine::Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
-    bool wasAsleep = body.getActivationState() == ISLAND_SLEEPING;
+    bool wasAsleep = !b.parked && body.getActivationState() == ISLAND_SLEEPING;
+    b.parked = false;
     if (body.isInWorld()) world_->removeRigidBody(&body);
 
     std::sort(b.solids.begin(), b.solids.end(), [](auto* x, auto* y) { return x->id < y->id; });
@@ -302,6 +304,7 @@ void BulletPhysicsWorld::AddCollider(engine::Collider& c) {
     auto rec = std::make_unique<ColliderRec>();
     ColliderRec* cr = rec.get();
     cr->collider = &c;
+    cr->self = &c.gameObject();
     cr->id = nextId_++;
     c.SetPhysicsHandle(cr);
     colliderById_[cr->id] = cr;
@@ -332,6 +335,7 @@ void BulletPhysicsWorld::MakeStaticObject(ColliderRec& c) {
     c.shape = MakeShape(*c.collider);
     if (!c.shape) return;
     c.object = std::make_unique<btCollisionObject>();
+    objectsStale_ = true;
     c.object->setCollisionShape(c.shape.get());
     c.info.kind = c.isTrigger ? ObjectInfo::Kind::Trigger : ObjectInfo::Kind::Static;
     c.info.collider = &c;
@@ -353,6 +357,7 @@ void BulletPhysicsWorld::MakeStaticObject(ColliderRec& c) {
 
 void BulletPhysicsWorld::DropStaticObject(ColliderRec& c) {
     if (!c.object) return;
+    objectsStale_ = true;
     ClearObjectIgnores(c.object.get());
     world_->removeCollisionObject(c.object.get());
     c.object.reset();
@@ -373,6 +378,7 @@ void BulletPhysicsWorld::RemoveCollider(engine::Collider& c) {
         cr->body->dirty = anyDirty_ = true;
     }
     colliderById_.erase(cr->id);
+    objectsStale_ = true;
     c.SetPhysicsHandle(nullptr);
     colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [&](auto& p) { return p.get() == cr; }));
 }
@@ -499,8 +505,20 @@ bool BulletPhysicsWorld::GetIgnoreCollision(const engine::Collider& a, const eng
 
 // ---- body state ----
 
+// A parked body's velocity is worked out when asked, from its last move, as Bullet
+// would have worked it out.
+void BulletPhysicsWorld::ParkedVelocity(const BodyRec& b, btVector3& linear, btVector3& angular) const {
+    btTransformUtil::calculateVelocity(b.body->getInterpolationWorldTransform(), b.body->getWorldTransform(), stepLength_,
+                                       linear, angular);
+}
+
 engine::Vec3 BulletPhysicsWorld::Velocity(const engine::Rigidbody& rb) const {
     BodyRec* b = RecordOf(rb);
+    if (b && b->parked) {
+        btVector3 linear, angular;
+        ParkedVelocity(*b, linear, angular);
+        return FromBt(linear);
+    }
     return b ? FromBt(b->body->getLinearVelocity()) : engine::Vec3{};
 }
 void BulletPhysicsWorld::SetVelocity(engine::Rigidbody& rb, engine::Vec3 v) {
@@ -511,6 +529,11 @@ void BulletPhysicsWorld::SetVelocity(engine::Rigidbody& rb, engine::Vec3 v) {
 }
 engine::Vec3 BulletPhysicsWorld::AngularVelocity(const engine::Rigidbody& rb) const {
     BodyRec* b = RecordOf(rb);
+    if (b && b->parked) {
+        btVector3 linear, angular;
+        ParkedVelocity(*b, linear, angular);
+        return FromBt(angular);
+    }
     return b ? FromBt(b->body->getAngularVelocity()) : engine::Vec3{};
 }
 void BulletPhysicsWorld::SetAngularVelocity(engine::Rigidbody& rb, engine::Vec3 w) {
@@ -557,18 +580,71 @@ void BulletPhysicsWorld::WakeUp(engine::Rigidbody& rb) {
 }
 bool BulletPhysicsWorld::IsSleeping(const engine::Rigidbody& rb) const {
     BodyRec* b = RecordOf(rb);
-    return b && !b->body->isActive();
+    return b && !b->parked && !b->body->isActive();
 }
 
 // ---- the step ----
 
+namespace {
+// What a step reads of a body or a collider lies scattered over several objects: it is
+// asked for a few places ahead, so that it is at hand when its turn comes.
+void FetchAhead(const BodyRec& b) {
+    __builtin_prefetch(&b.root->localPosition);
+    __builtin_prefetch(&b.body->getWorldTransform().getOrigin());
+}
+void FetchAhead(const ColliderRec& c) {
+    __builtin_prefetch(&c.self->transform().localPosition);
+    __builtin_prefetch(&c.self->transform().localScale);
+    __builtin_prefetch(&c.collider->center);
+    __builtin_prefetch(c.posedFrom.data());
+}
+// First the record (both ends of it), then what it points at.
+template <typename Rec>
+void FetchAhead(const std::vector<Rec>& list, size_t i) {
+    constexpr size_t kAhead = 8;
+    if (i + 2 * kAhead < list.size()) {
+        const char* rec = reinterpret_cast<const char*>(&*list[i + 2 * kAhead]);
+        __builtin_prefetch(rec);
+        __builtin_prefetch(rec + 64);
+        __builtin_prefetch(rec + 128);
+    }
+    if (i + kAhead < list.size()) FetchAhead(*list[i + kAhead]);
+}
+}  // namespace
+
 void BulletPhysicsWorld::SyncFromTransforms() {
-    for (auto& bp : bodies_) {
-        BodyRec& b = *bp;
-        engine::Transform& t = b.rb->transform();
+    movers_.clear();
+    for (auto& b : bodies_)
+        if (!b->info.kinematic && b->body->getBroadphaseHandle()) {
+            movers_.push_back(b->body->getBroadphaseHandle()->m_aabbMin);
+            movers_.push_back(b->body->getBroadphaseHandle()->m_aabbMax);
+        }
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        FetchAhead(bodies_, i);
+        BodyRec& b = *bodies_[i];
+        engine::Transform& t = *b.root;
         btTransform pose = WorldPoseOf(t);
         btTransform bodyPose = pose * btTransform(btQuaternion::getIdentity(), b.com);
-        if (b.info.kinematic) {
+        if (b.info.kinematic && b.body->isInWorld() && FarFromMovers(bodyPose.getOrigin())) {
+            // Parked (the traffic on the far side of the city): nothing it could touch
+            // is near, so Bullet need not work out its velocity; its box is kept up to
+            // date for rays and triggers. It keeps its last move as where it comes
+            // from, so near a moving body again it takes part with the right velocity.
+            bool moved = !b.parked || !(bodyPose == b.body->getWorldTransform());
+            bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;
+            if (!b.parked || b.body->getActivationState() != ISLAND_SLEEPING) b.body->forceActivationState(ISLAND_SLEEPING);
+            b.parked = true;
+            b.body->setInterpolationWorldTransform(jump ? bodyPose : b.body->getWorldTransform());
+            b.body->setWorldTransform(bodyPose);
+            if (moved) world_->updateSingleAabb(b.body.get());
+            b.written = pose;
+        } else if (b.info.kinematic) {
+            if (b.parked) {
+                // Where it was at the last step: its first velocity is that of one move.
+                b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
+                b.body->forceActivationState(DISABLE_DEACTIVATION);
+            }
+            b.parked = false;
             // Bullet works out its velocity from the move; a jump is a teleport.
             bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;
             b.body->setWorldTransform(bodyPose);
@@ -583,10 +659,17 @@ void BulletPhysicsWorld::SyncFromTransforms() {
             b.written = pose;
         }
     }
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        ColliderRec& c = *colliders_[i];
-        if (!c.object) continue;
-        if (c.collider->gameObject().parent() != c.parent) {
+    if (objectsStale_) {
+        objectsStale_ = false;
+        objects_.clear();
+        for (auto& c : colliders_)
+            if (c->object) objects_.push_back(c.get());
+    }
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        FetchAhead(objects_, i);
+        ColliderRec& c = *objects_[i];
+        if (!c.object) continue;  // dropped on the way
+        if (c.self->parent() != c.parent) {
             Reattach(c);  // moved under (or out from) a body, like a zone hung on a car
             if (!c.object) continue;
         }
@@ -601,9 +684,21 @@ void BulletPhysicsWorld::SyncFromTransforms() {
     }
 }
 
+bool BulletPhysicsWorld::FarFromMovers(const btVector3& at) const {
+    // Farther than a body covers in many steps, and than the size of a car.
+    constexpr btScalar kParkDistance = 20;
+    for (size_t i = 0; i < movers_.size(); i += 2) {
+        const btVector3 &lo = movers_[i], &hi = movers_[i + 1];
+        if (at.x() > lo.x() - kParkDistance && at.x() < hi.x() + kParkDistance && at.y() > lo.y() - kParkDistance &&
+            at.y() < hi.y() + kParkDistance && at.z() > lo.z() - kParkDistance && at.z() < hi.z() + kParkDistance)
+            return false;
+    }
+    return true;
+}
+
 bool BulletPhysicsWorld::PosedFromUnchanged(const ColliderRec& c) {
     if (c.posedFrom.empty() || c.collider->center != c.posedCentre) return false;
-    const engine::GameObject* o = &c.collider->gameObject();
+    const engine::GameObject* o = c.self;
     for (const ColliderRec::Link& link : c.posedFrom) {
         if (!o) return false;
         const engine::Transform& t = o->transform();

@@ -31,16 +31,11 @@ struct ObjectInfo {
 };
 
 struct ColliderRec : engine::PhysicsHandle {
+    // First what each step reads of every static collider, side by side.
     engine::Collider* collider = nullptr;
-    int id = 0;
-    BodyRec* body = nullptr;  // the body it belongs to (solid) or rides with (trigger)
-    std::unique_ptr<btCollisionShape> shape;
+    engine::GameObject* self = nullptr;  // the collider's object
+    std::unique_ptr<btCollisionShape> shape;    // (before the object that uses it)
     std::unique_ptr<btCollisionObject> object;  // static solids and triggers
-    ObjectInfo info;
-    btTransform lastPose = btTransform::getIdentity();
-    bool isTrigger = false;
-    bool isWheel = false;
-    bool pending = true;  // registered, set up in Bullet at the next step or query
     engine::GameObject* parent = nullptr;  // the object's parent when last looked at
     // The local poses up the object's chain (and the centre) its pose was last worked
     // out from: while they hold, the pose holds, and nothing needs working out.
@@ -51,10 +46,18 @@ struct ColliderRec : engine::PhysicsHandle {
     };
     std::vector<Link> posedFrom;
     engine::Vec3 posedCentre;
+    int id = 0;
+    BodyRec* body = nullptr;  // the body it belongs to (solid) or rides with (trigger)
+    ObjectInfo info;
+    btTransform lastPose = btTransform::getIdentity();
+    bool isTrigger = false;
+    bool isWheel = false;
+    bool pending = true;  // registered, set up in Bullet at the next step or query
 };
 
 struct BodyRec : engine::PhysicsHandle {
     engine::Rigidbody* rb = nullptr;
+    engine::Transform* root = nullptr;  // the body's object's
     int id = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btSphereShape> placeholder;  // keeps a body without solids in the world
@@ -67,6 +70,7 @@ struct BodyRec : engine::PhysicsHandle {
     bool dirty = true;
     bool pending = true;
     bool neverSleep = false;
+    bool parked = false;  // kinematic, far from every moving body: left out of Bullet's step
 };
 
 class BulletPhysicsWorld final : public engine::PhysicsWorld {
@@ -140,6 +144,8 @@ private:
     void SolidsOf(btCollisionObject* o, std::vector<ColliderRec*>& out) const;
     btTransform ColliderPose(engine::Collider& c) const;
     static bool PosedFromUnchanged(const ColliderRec& c);
+    bool FarFromMovers(const btVector3& at) const;
+    void ParkedVelocity(const BodyRec& b, btVector3& linear, btVector3& angular) const;
     static void NotePosedFrom(ColliderRec& c);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -152,6 +158,11 @@ private:
     std::vector<std::unique_ptr<BodyRec>> bodies_;
     std::vector<std::unique_ptr<ColliderRec>> colliders_;
     std::unordered_map<int, ColliderRec*> colliderById_;
+    // The colliders that are collision objects of their own (static parts, triggers),
+    // in registration order: the ones whose poses each step looks at. Most colliders
+    // belong to bodies and are skipped without being touched.
+    std::vector<ColliderRec*> objects_;
+    bool objectsStale_ = true;
     std::unordered_set<uint64_t> ignored_;
     uint32_t layerMatrix_[engine::kMaxLayers];
     int nextId_ = 1;
@@ -166,6 +177,9 @@ private:
     };
     std::vector<TriggerEvent> events_;
     std::vector<ColliderRec*> scratch_, scratch2_;
+    // The boxes of the bodies the physics moves, this step: a kinematic body far from
+    // all of them is parked.
+    std::vector<btVector3> movers_;
 };
 
 }  // namespace backends

@@ -107,7 +107,7 @@ struct Batch {
 
 struct SceneRenderer::Impl {
     LitPrograms lit;
-    GLuint depth = 0, sky = 0;
+    GLuint depth = 0, sky = 0, copy = 0;
     // Anti-aliasing as the view goes to the window: [0] while scaling it up, [1] at the
     // window's own size, where the pixel itself needs no blending of its neighbours.
     struct Fxaa {
@@ -116,6 +116,7 @@ struct SceneRenderer::Impl {
     } fxaa[2];
     GLint depthLightViewProj = -1;
     GLint skyInverse = -1, skyHorizon = -1, skyZenith = -1, skyToSun = -1, skySunColour = -1, skyCamera = -1;
+    GLint copyScene = -1;
     GLuint nearestSampler = 0;
     GLuint emptyVao = 0, instanceBuffer = 0;
     LitUniforms u{};  // of the program drawing the current view
@@ -175,7 +176,7 @@ struct SceneRenderer::Impl {
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (GLuint p : {impl_->depth, impl_->sky, impl_->fxaa[0].program, impl_->fxaa[1].program})
+    for (GLuint p : {impl_->depth, impl_->sky, impl_->fxaa[0].program, impl_->fxaa[1].program, impl_->copy})
         if (p) glDeleteProgram(p);
     if (impl_->nearestSampler) glDeleteSamplers(1, &impl_->nearestSampler);
     if (impl_->emptyVao) glDeleteVertexArrays(1, &impl_->emptyVao);
@@ -205,6 +206,9 @@ bool SceneRenderer::Init(std::string* why) {
         f.texel = glGetUniformLocation(f.program, "uTexel");
         f.sceneNearest = glGetUniformLocation(f.program, "uSceneNearest");
     }
+    m.copy = CompileProgram(shaders::kFullScreenVertex, shaders::kCopyFragment, why);
+    if (!m.copy) return false;
+    m.copyScene = glGetUniformLocation(m.copy, "uScene");
     glGenSamplers(1, &m.nearestSampler);
     glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -742,10 +746,19 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         glActiveTexture(GL_TEXTURE0);
         ++m.stats.drawCalls;
     } else if (offscreen) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneView.framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        // Drawn, not blitted: the same bilinear picture, but a scaled blit costs the
+        // browser's software rasteriser (SwiftShader) many times a textured triangle.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glUseProgram(m.copy);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
+        glUniform1i(m.copyScene, 0);
+        glBindVertexArray(m.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        ++m.stats.drawCalls;
     }
     glViewport(0, 0, width, height);
 

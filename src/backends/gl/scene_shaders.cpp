@@ -531,6 +531,14 @@ void main() {
 }
 )";
 
+// The 3D view as it is, scaled to the window (bilinear).
+const std::string kCopyFragment = R"(
+uniform sampler2D uScene;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
 // Particles and skid marks: one quad per instance, its two half-axes worked out on
 // the CPU (facing the camera for smoke and sparks, flat on the road for marks).
 const std::string kParticleVertex = R"(

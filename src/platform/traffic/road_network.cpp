@@ -29,6 +29,11 @@ int RoadNetwork::AddLane(std::vector<Vec3> points, bool connector) {
         lane.distances[i] = d;
     }
     lane.length = d;
+    lane.facing.assign(lane.points.size(), engine::Quat{0, 0, 0, 0});
+    for (size_t i = 1; i < lane.points.size(); ++i) {
+        Vec3 dir = (lane.points[i] - lane.points[i - 1]).Normalized();
+        if (dir.LengthSquared() > 0) lane.facing[i] = engine::LookRotation(dir);
+    }
     lanes_.push_back(std::move(lane));
     segmentsBuilt_ = false;
     return int(lanes_.size()) - 1;
@@ -39,17 +44,37 @@ void RoadNetwork::Connect(int from, int to) {
     lanes_[from].next.push_back(to);
 }
 
-Vec3 RoadNetwork::PointAt(int index, float s, Vec3* direction) const {
-    if (index < 0 || index >= laneCount() || lanes_[index].points.empty()) return {};
-    const Lane& l = lanes_[index];
-    if (l.points.size() == 1) return l.points[0];
+size_t RoadNetwork::PieceAt(const Lane& l, float s, float& t) {
     s = std::clamp(s, 0.0f, l.length);
     auto it = std::upper_bound(l.distances.begin(), l.distances.end(), s);
     size_t i = std::clamp<size_t>(size_t(it - l.distances.begin()), 1, l.points.size() - 1);
     float seg = l.distances[i] - l.distances[i - 1];
-    float t = seg > 1e-6f ? (s - l.distances[i - 1]) / seg : 0;
+    t = seg > 1e-6f ? (s - l.distances[i - 1]) / seg : 0;
+    return i;
+}
+
+Vec3 RoadNetwork::PointAt(int index, float s, Vec3* direction) const {
+    if (index < 0 || index >= laneCount() || lanes_[index].points.empty()) return {};
+    const Lane& l = lanes_[index];
+    if (l.points.size() == 1) return l.points[0];
+    float t;
+    size_t i = PieceAt(l, s, t);
     if (direction) *direction = (l.points[i] - l.points[i - 1]).Normalized();
     return Lerp(l.points[i - 1], l.points[i], t);
+}
+
+bool RoadNetwork::PoseAt(int index, float s, Vec3& position, engine::Quat& rotation) const {
+    if (index < 0 || index >= laneCount() || lanes_[index].points.size() < 2) {
+        position = PointAt(index, s);
+        return false;
+    }
+    const Lane& l = lanes_[index];
+    float t;
+    size_t i = PieceAt(l, s, t);
+    position = Lerp(l.points[i - 1], l.points[i], t);
+    if (l.facing[i] == engine::Quat{0, 0, 0, 0}) return false;
+    rotation = l.facing[i];
+    return true;
 }
 
 const LaneSegmentGrid& RoadNetwork::Segments() const {

@@ -18,6 +18,9 @@ struct Lane {
     std::vector<engine::Vec3> points;
     std::vector<float> distances;  // along the lane to each point
     std::vector<int> next;         // lanes a car may take from this lane's end
+    // Per piece (points i-1 to i, at i): LookRotation of its heading, worked out once
+    // for every car that drives it; all zero for a piece without a heading (and at 0).
+    std::vector<engine::Quat> facing;
     float length = 0;
     bool connector = false;        // inside a junction
     int junction = -1;             // connectors: the junction they cross (cars take turns there)
@@ -57,6 +60,9 @@ public:
 
     // Point at distance s along a lane (clamped to the lane), and the lane's heading there.
     engine::Vec3 PointAt(int lane, float s, engine::Vec3* direction = nullptr) const;
+    // The same point, and the way a car standing there faces (LookRotation of the
+    // heading): false, with rotation untouched, where the lane has no heading.
+    bool PoseAt(int lane, float s, engine::Vec3& position, engine::Quat& rotation) const;
     // Nearest point on any lane. With a heading, lanes that run the other way count
     // as if they were farther away.
     // roadsOnly leaves out the lanes through junctions.
@@ -79,6 +85,8 @@ public:
                      engine::Vec3& out) const;
 
 private:
+    // The piece s falls on (its end point's index) and the share t along it.
+    static size_t PieceAt(const Lane& l, float s, float& t);
     LanePosition NearestOnLane(int lane, engine::Vec3 p) const;
     bool RouteBetween(LanePosition start, LanePosition goal, engine::Vec3 to, std::vector<engine::Vec3>& route) const;
     const LaneSegmentGrid& Segments() const;

@@ -28,6 +28,7 @@ constexpr float kStopMargin = 0.5f;  // a waiting car's nose stays this far out 
 constexpr float kHitMargin = 0.35f;  // a vehicle this close to a car, closing in, has hit it
 constexpr float kRestSeconds = 3;    // a knocked car lies still this long before it drives on
 constexpr float kAloneDistance = 50; // a car with no lane to take is put down elsewhere once nobody is this near
+constexpr float kWheelDetailDistance = 90;  // from the spawner: the wheels of cars beyond are too small to see turn
 
 engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -97,6 +98,7 @@ void TrafficSpawner::Start() {
     heading_ = Flat(transform().forward()).Normalized();
     cars_.reserve(maxCars);
     vehicles_.reserve(8);
+    BriefLanes();
     int junctions = 0;
     for (const Lane& l : roads->lanes()) junctions = std::max(junctions, l.junction + 1);
     junctionTurn_.assign(junctions, -1);
@@ -181,11 +183,14 @@ bool TrafficSpawner::Place(TrafficCar& car, bool aheadOnly) {
 }
 
 void TrafficSpawner::Pose(TrafficCar& car) {
-    engine::Vec3 dir;
-    engine::Vec3 p = roads->PointAt(car.lane, car.s, &dir);
+    engine::Vec3 p;
+    engine::Quat facing;
+    bool hasFacing = roads->PoseAt(car.lane, car.s, p, facing);
     engine::Transform& t = car.transform();
     t.SetPosition(p);
-    if (dir.LengthSquared() > 0) t.SetRotation(engine::LookRotation(dir));
+    if (hasFacing) t.SetRotation(facing);
+    // The wheels turn where one can see them turn; farther off they keep their last roll.
+    if (Flat(p - lastCentre_).LengthSquared() > kWheelDetailDistance * kWheelDetailDistance) return;
     float spin = car.s / std::max(car.wheelRadius, 0.05f) * engine::kRadToDeg;
     engine::Quat roll = engine::Quat::AxisAngle(engine::Vec3::Right(), std::fmod(spin, 360.0f));
     for (auto* m : car.wheelModels)
@@ -198,9 +203,9 @@ void TrafficSpawner::Pose(TrafficCar& car) {
 // to one crossing in front of it; cars inside junctions, loose cars, the player and
 // the police count where they stand in the car's path.
 float TrafficSpawner::GapAhead(const TrafficCar& car) const {
-    engine::Transform& t = car.transform();
-    engine::Vec3 pos = t.position();
-    engine::Vec3 fwd = FlatForward(t);
+    const Seen& self = seen_[size_t(car.id)];  // noted since it last moved
+    engine::Vec3 pos = self.position;
+    engine::Vec3 fwd = self.forward;
     engine::Vec3 right{fwd.z, 0, -fwd.x};
     float gap = kLookAhead;
     auto consider = [&](engine::Vec3 other) {
@@ -211,11 +216,11 @@ float TrafficSpawner::GapAhead(const TrafficCar& car) const {
         gap = std::max(0.0f, ahead - car.length);
     };
     int way[3] = {car.lane, car.nextLane, -1};
-    float from[3] = {0, roads->lane(car.lane).length, 0};
+    float from[3] = {0, lanes_[size_t(car.lane)].length, 0};
     if (car.nextLane >= 0) {
-        const Lane& through = roads->lane(car.nextLane);
-        if (through.next.size() == 1) {
-            way[2] = through.next.front();
+        const LaneBrief& through = lanes_[size_t(car.nextLane)];
+        if (through.onlyNext >= 0) {
+            way[2] = through.onlyNext;
             from[2] = from[1] + through.length;
         }
     }
@@ -326,40 +331,51 @@ void TrafficSpawner::Advance(TrafficCar& car, float dt) {
 void TrafficSpawner::Note(const TrafficCar& car) {
     if (size_t(car.id) >= seen_.size()) seen_.resize(size_t(car.id) + 1);
     Seen& seen = seen_[size_t(car.id)];
-    seen.position = car.transform().position();
+    const engine::Transform& t = car.transform();
+    seen.position = t.position();
+    seen.forward = FlatForward(t);
     seen.s = car.s;
     seen.length = car.length;
+    seen.width = car.width;
     seen.lane = car.lane;
     seen.onRoad = car.lane >= 0 && car.gameObject().activeSelf();
     seen.knocked = car.knocked;
-    seen.inJunction = car.lane >= 0 && roads->lane(car.lane).connector;
+    seen.inJunction = car.lane >= 0 && lanes_[size_t(car.lane)].connector;
+}
+
+void TrafficSpawner::BriefLanes() {
+    lanes_.clear();
+    for (const Lane& l : roads->lanes()) lanes_.push_back({l.length, l.next.size() == 1 ? l.next.front() : -1, l.connector});
 }
 
 void TrafficSpawner::RebuildGrid() {
     grid_.Clear();
     for (TrafficCar* car : cars_) {
         Note(*car);
-        if (car->lane >= 0 && car->gameObject().activeSelf()) grid_.Insert(car->id, car->transform().position());
+        if (seen_[size_t(car->id)].onRoad) grid_.Insert(car->id, seen_[size_t(car->id)].position);
     }
 }
 
-// Counts each pair of cars that has come to overlap since the last step.
+// Counts each pair of cars that has come to overlap since the last step. Runs right
+// after the grid is rebuilt, when what is seen of every car is where it stands.
 void TrafficSpawner::CountOverlaps() {
     overlappingNow_.clear();
-    for (TrafficCar* a : cars_) {
-        if (a->lane < 0 || !a->gameObject().activeSelf()) continue;
-        engine::Transform& ta = a->transform();
-        engine::Vec3 pa = ta.position(), fa = FlatForward(ta);
-        grid_.ForEachNear(pa, a->length + 1, [&](int i) {
-            TrafficCar* b = cars_[i];
-            if (b->id <= a->id || b->lane < 0 || !b->gameObject().activeSelf()) return;
-            engine::Transform& tb = b->transform();
+    for (const TrafficCar* car : cars_) {
+        const Seen& a = seen_[size_t(car->id)];
+        if (!a.onRoad) continue;
+        // Two footprints farther apart than their half diagonals cannot overlap.
+        float reachA = 0.5f * std::sqrt(a.width * a.width + a.length * a.length);
+        grid_.ForEachNear(a.position, a.length + 1, [&](int i) {
+            const Seen& b = seen_[size_t(i)];
+            if (i <= car->id || !b.onRoad) return;
+            float reach = reachA + 0.5f * std::sqrt(b.width * b.width + b.length * b.length);
+            if (Flat(b.position - a.position).LengthSquared() > reach * reach * 1.01f) return;
             // A hair of contact is not an overlap; two loose cars pressed together by the
             // physics may sink a little further into each other.
-            float tolerance = a->knocked || b->knocked ? 0.15f : 0.05f;
-            if (FootprintsOverlap(pa, fa, a->width * 0.5f, a->length * 0.5f, tb.position(), FlatForward(tb), b->width * 0.5f,
-                                  b->length * 0.5f, -tolerance))
-                overlappingNow_.push_back(PairKey(a->id, b->id));
+            float tolerance = a.knocked || b.knocked ? 0.15f : 0.05f;
+            if (FootprintsOverlap(a.position, a.forward, a.width * 0.5f, a.length * 0.5f, b.position, b.forward,
+                                  b.width * 0.5f, b.length * 0.5f, -tolerance))
+                overlappingNow_.push_back(PairKey(car->id, i));
         });
     }
     std::sort(overlappingNow_.begin(), overlappingNow_.end());
@@ -484,6 +500,7 @@ void TrafficSpawner::FixedUpdate() {
     engine::Vec3 moved = Flat(centre - lastCentre_);
     if (moved.LengthSquared() > 0.01f * dt * dt) heading_ = moved.Normalized();
     lastCentre_ = centre;
+    if (lanes_.size() != size_t(roads->laneCount())) BriefLanes();
 
     vehicles_.clear();
     auto addVehicle = [&](VehicleController& v) {

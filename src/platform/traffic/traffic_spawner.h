@@ -82,7 +82,8 @@ private:
     // objects.
     struct Seen {
         engine::Vec3 position;
-        float s = 0, length = 0;
+        engine::Vec3 forward;  // flat, unit
+        float s = 0, length = 0, width = 0;
         int lane = -1;
         bool onRoad = false;      // placed and switched on
         bool knocked = false;
@@ -90,8 +91,18 @@ private:
     };
     void Note(const TrafficCar& car);
 
+    // What the neighbour queries need of each lane, side by side (the lanes themselves
+    // are large and scattered): refreshed when the lanes change.
+    struct LaneBrief {
+        float length = 0;
+        int onlyNext = -1;  // the one lane that follows, or -1 (none, or a choice)
+        bool connector = false;
+    };
+    void BriefLanes();
+
     std::vector<TrafficCar*> cars_;
     std::vector<Seen> seen_;
+    std::vector<LaneBrief> lanes_;
     std::vector<Vehicle> vehicles_;
     TrafficGrid grid_;
     std::vector<int> junctionTurn_;        // per junction: the id of the car crossing it, or -1

@@ -9,6 +9,7 @@
   const fill = loading.querySelector('.fill');
   const status = loading.querySelector('.status');
   const canvas = document.getElementById('canvas');
+  fuelrunKeepGlState(canvas);  // gl_state.js
   // Where the game keeps its save and its settings (its home folder in the browser).
   const folders = ['/home/web_user/.local/share/fuelrun', '/home/web_user/.config/fuelrun'];
 
