@@ -119,6 +119,33 @@ TEST_F(CityTest, NearestLaneIsTheOneALookAtEveryLaneFinds) {
         }
 }
 
+// A car's pose on a lane, read from the facings worked out when the lane was made, is
+// the lane's point and the LookRotation of its heading there: along every lane, at its
+// joints, at both ends and beyond them; a lane of one point has a place but no facing.
+TEST_F(CityTest, PoseOnALaneIsItsPointAndItsHeading) {
+    const RoadNetwork& roads = *city.roads;
+    for (int li = 0; li < roads.laneCount(); ++li) {
+        const platform::Lane& l = roads.lane(li);
+        std::vector<float> along = {-3, 0, l.length * 0.37f, l.length, l.length + 3};
+        along.insert(along.end(), l.distances.begin(), l.distances.end());
+        for (float s : along) {
+            Vec3 dir, at;
+            Vec3 want = roads.PointAt(li, s, &dir);
+            Quat facing;
+            ASSERT_TRUE(roads.PoseAt(li, s, at, facing)) << "lane " << li << " at " << s;
+            EXPECT_EQ(at, want) << "lane " << li << " at " << s;
+            EXPECT_EQ(facing, LookRotation(dir)) << "lane " << li << " at " << s;
+        }
+    }
+    auto* lone = engine.CreateObject("lone road")->AddComponent<RoadNetwork>();
+    lone->AddLane({{4, 0, 2}});
+    Vec3 at;
+    Quat facing = Quat::AxisAngle(Vec3::Up(), 30);
+    EXPECT_FALSE(lone->PoseAt(0, 1, at, facing));
+    EXPECT_EQ(at, (Vec3{4, 0, 2}));
+    EXPECT_EQ(facing, Quat::AxisAngle(Vec3::Up(), 30));
+}
+
 TEST_F(CityTest, TrafficStaysAroundTheSpawnerAndKeepsItsDistance) {
     TrafficSpawner* spawner = Spawner(city.centre, 20);
     Seconds(0.1f);
