@@ -29,9 +29,10 @@ engine::GameObject* Solid(engine::Engine& e, engine::GameObject* parent, const c
     return o;
 }
 
-void Drawn(engine::Engine& e, engine::GameObject* parent, const std::string& name, engine::MeshBuilder& b,
-           const engine::MaterialRef& material, int layer, bool casts, bool small) {
-    if (b.empty()) return;
+engine::MeshRenderer* Drawn(engine::Engine& e, engine::GameObject* parent, const std::string& name,
+                            engine::MeshBuilder& b, const engine::MaterialRef& material, int layer, bool casts,
+                            bool small) {
+    if (b.empty()) return nullptr;
     engine::GameObject* o = e.CreateObject(name, parent);
     o->SetLayer(layer);
     auto* r = o->AddComponent<engine::MeshRenderer>();
@@ -41,7 +42,12 @@ void Drawn(engine::Engine& e, engine::GameObject* parent, const std::string& nam
     r->castShadows = casts;
     r->staticGeometry = true;
     r->smallDetail = small;
+    return r;
 }
+
+// The furniture's far build takes over where a metre of it is under a dozen pixels at
+// the pavement's nearest point: about 40 m at optimum, sooner at low.
+constexpr float kFurnitureDetailPixels = 12;
 
 // The signs are meshes of their own: their posters are the dearest pattern to draw,
 // and a program that holds them is then used only where they are.
@@ -135,11 +141,17 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
                 Vec3 foot{lowestAt.x, lowest + 0.5f, lowestAt.z};
                 city_look::Billboard(piece.signs, foot, yaw, 9, 4.5f, 1.5f, rnd.Below(4));
             }
-            std::array<engine::MeshBuilder, 4> furniture;
+            city_look::FurnitureMeshes furniture;
             city_look::StreetFurniture(furniture, c, g.blockSize, plan.pavement, rnd);
-            for (size_t side = 0; side < furniture.size(); ++side)
-                Drawn(e, city.root, "CityProps_" + std::to_string(blockIndex) + "_" + std::to_string(side),
-                      furniture[side], surface, plan.layer, true, true);
+            for (size_t side = 0; side < furniture.sides.size(); ++side) {
+                engine::MeshRenderer* r =
+                    Drawn(e, city.root, "CityProps_" + std::to_string(blockIndex) + "_" + std::to_string(side),
+                          furniture.sides[side], surface, plan.layer, true, true);
+                if (!r) continue;
+                r->mesh.distantData = furniture.distantSides[side].Take();
+                r->mesh.distantBelowPixels = kFurnitureDetailPixels;
+                r->mesh.distantFeatureSize = 1;
+            }
         }
 
     // Walls round the outer roads keep the cars in town.

@@ -37,48 +37,74 @@ void Panel(MeshBuilder& b, Vec3 centre, Vec3 facing, float halfWidth, float half
            {0, 0, 1, 0, 1, 1, 0, 1});
 }
 
-void Lamp(MeshBuilder& b, Vec3 foot, Vec3 towardsRoad) {
-    b.Column(foot, 0.09f, 6.2f, 6, Plain(kMetal));
+// Furniture is built into two meshes at once: as seen near, and its far build.
+struct Builders {
+    MeshBuilder& near;
+    MeshBuilder& far;
+    void Both(const auto& build) {
+        build(near);
+        build(far);
+    }
+};
+
+void Lamp(Builders out, Vec3 foot, Vec3 towardsRoad) {
+    out.near.Column(foot, 0.09f, 6.2f, 6, Plain(kMetal));
+    out.far.Column(foot, 0.09f, 6.2f, 4, Plain(kMetal));
     Vec3 armEnd = foot + towardsRoad * 1.4f + Vec3{0, 6.1f, 0};
     Vec3 mid = (foot + Vec3{0, 6.1f, 0} + armEnd) * 0.5f;
     bool alongX = std::abs(towardsRoad.x) > 0.5f;
-    b.Box(mid - Vec3{alongX ? 0.75f : 0.05f, 0.05f, alongX ? 0.05f : 0.75f},
-          mid + Vec3{alongX ? 0.75f : 0.05f, 0.05f, alongX ? 0.05f : 0.75f}, Plain(kMetal), Plain(kMetal));
-    b.Box(armEnd - Vec3{0.25f, 0.18f, 0.25f}, armEnd + Vec3{0.25f, -0.02f, 0.25f}, Bright(Color::Rgb(255, 236, 190), 1.5f),
-          Plain(kMetal));
+    // The arm is a pixel wide far off: only the lit head stays.
+    out.near.Box(mid - Vec3{alongX ? 0.75f : 0.05f, 0.05f, alongX ? 0.05f : 0.75f},
+                 mid + Vec3{alongX ? 0.75f : 0.05f, 0.05f, alongX ? 0.05f : 0.75f}, Plain(kMetal), Plain(kMetal));
+    out.Both([&](MeshBuilder& b) {
+        b.Box(armEnd - Vec3{0.25f, 0.18f, 0.25f}, armEnd + Vec3{0.25f, -0.02f, 0.25f},
+              Bright(Color::Rgb(255, 236, 190), 1.5f), Plain(kMetal));
+    });
 }
 
-void Tree(MeshBuilder& b, Vec3 foot, CityRandom& rnd) {
+void Tree(Builders out, Vec3 foot, CityRandom& rnd) {
     // The crown starts above a car's roof and stays within the pavement.
     float h = rnd.Range(0.85f, 1.25f);
-    b.Column(foot, 0.16f, 3.0f, 5, Plain(Color::Rgb(104, 78, 56)));
+    const Color bark = Color::Rgb(104, 78, 56);
     Color leaf = kLeaves[rnd.Below(3)];
+    MeshBuilder& b = out.near;
+    b.Column(foot, 0.16f, 3.0f, 5, Plain(bark));
     b.Cone(foot + Vec3{0, 2.6f, 0}, 1.5f * h, 3.0f * h, 7, Plain(leaf));
     b.Cone(foot + Vec3{0, 2.6f + 1.7f * h, 0}, 1.1f * h, 2.3f * h, 7, Plain({leaf.r * 1.1f, leaf.g * 1.1f, leaf.b, 1}));
     // A square bed of earth round the trunk.
     b.Box(foot - Vec3{0.6f, 0.0f, 0.6f}, foot + Vec3{0.6f, 0.02f, 0.6f}, Plain(Color::Rgb(90, 70, 50)),
           Plain(Color::Rgb(80, 62, 44)));
+    // Far off: one crown as tall as both.
+    out.far.Column(foot, 0.16f, 3.0f, 4, Plain(bark));
+    out.far.Cone(foot + Vec3{0, 2.6f, 0}, 1.5f * h, 4.0f * h, 5, Plain(leaf));
 }
 
-void Bench(MeshBuilder& b, Vec3 foot, bool alongX) {
+void Bench(Builders out, Vec3 foot, bool alongX) {
     Vec3 half = alongX ? Vec3{0.9f, 0, 0.22f} : Vec3{0.22f, 0, 0.9f};
     Color wood = Color::Rgb(150, 100, 60);
-    b.Box(foot + Vec3{-half.x, 0.42f, -half.z}, foot + Vec3{half.x, 0.48f, half.z}, Plain(wood), Plain(wood));
     Vec3 back = alongX ? Vec3{0, 0, half.z} : Vec3{half.x, 0, 0};
-    b.Box(foot + back + Vec3{alongX ? -half.x : -0.03f, 0.5f, alongX ? -0.03f : -half.z},
-          foot + back + Vec3{alongX ? half.x : 0.03f, 0.9f, alongX ? 0.03f : half.z}, Plain(wood), Plain(wood));
+    out.Both([&](MeshBuilder& b) {
+        b.Box(foot + Vec3{-half.x, 0.42f, -half.z}, foot + Vec3{half.x, 0.48f, half.z}, Plain(wood), Plain(wood));
+        b.Box(foot + back + Vec3{alongX ? -half.x : -0.03f, 0.5f, alongX ? -0.03f : -half.z},
+              foot + back + Vec3{alongX ? half.x : 0.03f, 0.9f, alongX ? 0.03f : half.z}, Plain(wood), Plain(wood));
+    });
+    // The legs only near.
     for (float s : {-0.8f, 0.8f}) {
         Vec3 leg = foot + (alongX ? Vec3{s * half.x, 0, 0} : Vec3{0, 0, s * half.z});
-        b.Box(leg - Vec3{0.04f, 0, 0.04f}, leg + Vec3{0.04f, 0.42f, 0.04f}, Plain(kMetal), Plain(kMetal));
+        out.near.Box(leg - Vec3{0.04f, 0, 0.04f}, leg + Vec3{0.04f, 0.42f, 0.04f}, Plain(kMetal), Plain(kMetal));
     }
 }
 
-void TrafficLight(MeshBuilder& b, Vec3 foot, bool greenAlongX) {
-    b.Column(foot, 0.08f, 3.2f, 6, Plain(Color::Rgb(50, 54, 60)));
+void TrafficLight(Builders out, Vec3 foot, bool greenAlongX) {
+    const Color post = Color::Rgb(50, 54, 60), box = Color::Rgb(34, 36, 40);
+    out.near.Column(foot, 0.08f, 3.2f, 6, Plain(post));
+    out.far.Column(foot, 0.08f, 3.2f, 4, Plain(post));
     Vec3 head = foot + Vec3{0, 3.6f, 0};
-    b.Box(head - Vec3{0.22f, 0.55f, 0.22f}, head + Vec3{0.22f, 0.55f, 0.22f}, Plain(Color::Rgb(34, 36, 40)),
-          Plain(Color::Rgb(34, 36, 40)));
-    // One lamp of each colour on each of the four sides; the lit ones glow.
+    out.Both([&](MeshBuilder& b) {
+        b.Box(head - Vec3{0.22f, 0.55f, 0.22f}, head + Vec3{0.22f, 0.55f, 0.22f}, Plain(box), Plain(box));
+    });
+    // One lamp of each colour on each of the four sides; the lit ones glow. Far off
+    // only the lit lamp shows.
     const Color colours[3] = {Color::Rgb(230, 40, 30), Color::Rgb(240, 170, 20), Color::Rgb(40, 220, 90)};
     const Vec3 sides[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const Vec3& s : sides) {
@@ -86,7 +112,8 @@ void TrafficLight(MeshBuilder& b, Vec3 foot, bool greenAlongX) {
         int lit = facesX == greenAlongX ? 2 : 0;
         for (int k = 0; k < 3; ++k) {
             Vec3 at = head + s * 0.225f + Vec3{0, 0.33f - 0.33f * static_cast<float>(k), 0};
-            Panel(b, at, s, 0.11f, 0.11f, Bright(colours[k], k == lit ? 1.8f : 0.3f));
+            Panel(out.near, at, s, 0.11f, 0.11f, Bright(colours[k], k == lit ? 1.8f : 0.3f));
+            if (k == lit) Panel(out.far, at, s, 0.11f, 0.11f, Bright(colours[k], 1.8f));
         }
     }
 }
@@ -162,7 +189,7 @@ void Building(MeshBuilder& b, const Lot& lot, CityRandom& rnd) {
     }
 }
 
-void StreetFurniture(std::array<MeshBuilder, 4>& perSide, Vec3 c, float size, float pavement, CityRandom& rnd) {
+void StreetFurniture(FurnitureMeshes& out, Vec3 c, float size, float pavement, CityRandom& rnd) {
     const float h = size * 0.5f, kerbIn = 0.9f;
     struct Side {
         Vec3 along, out;  // along the kerb, and out towards the road
@@ -170,7 +197,7 @@ void StreetFurniture(std::array<MeshBuilder, 4>& perSide, Vec3 c, float size, fl
     const Side sides[4] = {{{1, 0, 0}, {0, 0, 1}}, {{1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {1, 0, 0}}, {{0, 0, 1}, {-1, 0, 0}}};
     for (int side = 0; side < 4; ++side) {
         const Side& s = sides[side];
-        MeshBuilder& b = perSide[static_cast<size_t>(side)];
+        Builders b{out.sides[static_cast<size_t>(side)], out.distantSides[static_cast<size_t>(side)]};
         Vec3 edge = c + s.out * (h - kerbIn) + Vec3{0, kPavementTop, 0};
         int spot = 0;
         for (float t = -h + 7; t <= h - 7; t += 11, ++spot) {
@@ -187,9 +214,11 @@ void StreetFurniture(std::array<MeshBuilder, 4>& perSide, Vec3 c, float size, fl
     // Traffic lights on every corner, green one way and red the other.
     int corner = 0;
     for (float sx : {-1.0f, 1.0f})
-        for (float sz : {-1.0f, 1.0f})
-            TrafficLight(perSide[static_cast<size_t>(corner++)], c + Vec3{sx * (h - 0.7f), kPavementTop, sz * (h - 0.7f)},
-                         (sx * sz) > 0);
+        for (float sz : {-1.0f, 1.0f}) {
+            const size_t side = static_cast<size_t>(corner++);
+            TrafficLight({out.sides[side], out.distantSides[side]},
+                         c + Vec3{sx * (h - 0.7f), kPavementTop, sz * (h - 0.7f)}, (sx * sz) > 0);
+        }
 }
 
 void Billboard(MeshBuilder& b, Vec3 foot, float yaw, float width, float height, float lift, int variant) {

@@ -57,8 +57,12 @@ void Building(engine::MeshBuilder& b, const Lot& lot, CityRandom& rnd);
 // The furniture along a block's four pavements and at its corners, each pavement's
 // (with the corner at its start) into a mesh of its own, so that views leave out the
 // pavements they do not face.
-void StreetFurniture(std::array<engine::MeshBuilder, 4>& sides, engine::Vec3 blockCentre, float blockSize,
-                     float pavement, CityRandom& rnd);
+// Each pavement's furniture comes twice: as built, and in a cheaper build for when it is
+// far away (fewer sides, no legs or second crown; what is lit stays lit).
+struct FurnitureMeshes {
+    std::array<engine::MeshBuilder, 4> sides, distantSides;
+};
+void StreetFurniture(FurnitureMeshes& out, engine::Vec3 blockCentre, float blockSize, float pavement, CityRandom& rnd);
 // A billboard on two legs facing `yaw` degrees (0 faces +z), showing poster `variant`.
 void Billboard(engine::MeshBuilder& b, engine::Vec3 foot, float yaw, float width, float height, float lift,
                int variant);

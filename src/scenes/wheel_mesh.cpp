@@ -100,17 +100,25 @@ engine::MeshDataRef BuildWheel(int segments) {
     return m.Take();
 }
 
-// Traffic seen across a street: a plain tyre and a flat rim disc on each face, a tenth
-// of the triangles.
+// Traffic seen across a street, and any car small on screen: a plain tyre and a flat
+// rim disc on each face with the dark gaps between five spokes laid on it, so the
+// wheel still shows its spin; a sixth of the triangles.
 engine::MeshDataRef BuildCheapWheel(int segments) {
     FacetBuilder m;
     m.SetFinish(kRubber);
     Revolve(m, {{0.5f, 0.34f}, {0.5f, 0.46f}, {-0.5f, 0.46f}, {-0.5f, 0.34f}}, segments, false);
-    m.SetFinish(kRim);
     for (float side : {1.0f, -1.0f}) {
+        m.SetFinish(kRim);
         std::vector<Vec3> disc;
         for (int i = 0; i < segments; ++i) disc.push_back(At(0.5f * side, 0.34f, kTurn * static_cast<float>(i) / segments));
         m.PolygonFacing(disc, {side, 0, 0});
+        m.SetFinish(kWheelWell);
+        const float x = 0.505f * side;  // just proud of the disc
+        for (int s = 0; s < 5; ++s) {
+            float a0 = kTurn * (static_cast<float>(s) + 0.5f) / 5, span = kTurn / 5;
+            m.QuadFacing(At(x, 0.11f, a0 + span * 0.22f), At(x, 0.11f, a0 + span * 0.78f), At(x, 0.29f, a0 + span * 0.84f),
+                         At(x, 0.29f, a0 + span * 0.16f), {side, 0, 0});
+        }
     }
     return m.Take();
 }

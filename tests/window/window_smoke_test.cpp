@@ -10,6 +10,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/widget.h"
 #include "window/demo_scene.h"
@@ -69,6 +71,46 @@ TEST_P(WindowSmoke, DemoSceneDrawsAtEachQualityLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quality, WindowSmoke, ::testing::Values(0, 1, 2));
+
+// A shape with a cheaper build is drawn with it once it is small on screen, and a shape
+// without one is then left out; the same shapes near the camera keep their full mesh.
+TEST_F(WindowSmoke, ShapesSmallOnScreenTakeTheirCheaperBuild) {
+    auto columns = [](int sides) {
+        engine::MeshBuilder b;
+        b.Column({0, 0, 0}, 0.5f, 1, sides, engine::MeshBuilder::Face::Plain(engine::Color::White()));
+        return b.Take();
+    };
+    const engine::MeshDataRef full = columns(60), cheap = columns(6);
+    const long fullTriangles = static_cast<long>(full->indices.size() / 3);
+    const long cheapTriangles = static_cast<long>(cheap->indices.size() / 3);
+    struct Case {
+        float distance;
+        bool withCheapBuild;
+        long triangles;
+    };
+    for (const Case& c : {Case{4, true, fullTriangles}, Case{60, true, cheapTriangles}, Case{4, false, fullTriangles},
+                          Case{60, false, 0}}) {
+        engine::Engine e;
+        e.SetQualityLevel(0);  // no shadow pass to count
+        auto* cam = e.CreateObject("MainCamera");
+        cam->AddComponent<engine::Camera>();
+        auto* shape = e.CreateObject("Shape");
+        shape->transform().localPosition = {0, -0.5f, c.distance};
+        auto* r = shape->AddComponent<engine::MeshRenderer>();
+        r->mesh.shape = engine::MeshShape::Custom;
+        r->mesh.data = full;
+        if (c.withCheapBuild) r->mesh.distantData = cheap;
+        r->mesh.distantBelowPixels = 10;
+
+        backends::SceneDrawStats stats;
+        backends::WindowOptions options;
+        options.maxFrames = 2;
+        options.drawStats = &stats;
+        ASSERT_EQ(RunWindowOutsideLeakCheck(e, options), 0);
+        EXPECT_EQ(stats.triangles, c.triangles) << "at " << c.distance << " m, cheaper build " << c.withCheapBuild;
+        EXPECT_TRUE(r->isVisible);  // in view either way: only its build changes
+    }
+}
 
 TEST_F(WindowSmoke, FadeCoversTheWholeOfAWideWindow) {
     engine::Engine e;

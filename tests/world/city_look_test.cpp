@@ -43,6 +43,25 @@ TEST(CityLook, TheTownIsAFewStaticMeshesABlockThatCastShadowsWhereTheyStandUp) {
     }
 }
 
+// Far off, each pavement's furniture is drawn from a cheaper build of the same things in
+// the same places: fewer triangles, the same extent.
+TEST(CityLook, FurnitureHasAFarBuildOfTheSameThingsForFewerTriangles) {
+    DrawnCity c;
+    int props = 0;
+    for (auto* r : c.meshes) {
+        if (r->gameObject().name().rfind("CityProps_", 0) != 0) continue;
+        ++props;
+        const auto& near = *r->mesh.data;
+        ASSERT_TRUE(r->mesh.distantData) << r->gameObject().name();
+        const auto& far = *r->mesh.distantData;
+        EXPECT_GT(r->mesh.distantBelowPixels, 0);
+        EXPECT_LT(far.indices.size(), near.indices.size() * 7 / 10) << r->gameObject().name();
+        EXPECT_LT(engine::Distance(far.centre, near.centre), 1.0f) << r->gameObject().name();
+        EXPECT_NEAR(far.radius, near.radius, near.radius * 0.1f) << r->gameObject().name();
+    }
+    EXPECT_GT(props, 0);
+}
+
 TEST(CityLook, NothingStandsInTheRoadway) {
     DrawnCity c;
     const platform::RoadGrid g;  // the city's default grid

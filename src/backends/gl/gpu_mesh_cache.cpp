@@ -81,23 +81,29 @@ void BindInstanceInputs(unsigned instanceBuffer, long offset) {
 
 GpuMeshCache::~GpuMeshCache() { Clear(); }
 
-const GpuMesh* GpuMeshCache::Get(const engine::Mesh& mesh) {
-    if (mesh.shape == engine::MeshShape::Custom) {
-        if (!mesh.data || mesh.data->vertices.empty()) return nullptr;
-        auto it = custom_.find(mesh.data.get());
-        // The same address may be a new mesh once the old one has gone.
-        if (it != custom_.end() && !it->second.data.expired()) return &it->second.gpu;
-        if (it != custom_.end()) {
-            Release(it->second.gpu);
-            custom_.erase(it);
-        }
-        GpuMesh gm = Upload(mesh.data->vertices, &mesh.data->indices);
-        gm.centre[0] = mesh.data->centre.x;
-        gm.centre[1] = mesh.data->centre.y;
-        gm.centre[2] = mesh.data->centre.z;
-        gm.radius = mesh.data->radius;
-        return &custom_.emplace(mesh.data.get(), Held{mesh.data, gm}).first->second.gpu;
+const GpuMesh* GpuMeshCache::GetCustom(const engine::MeshDataRef& data) {
+    if (!data || data->vertices.empty()) return nullptr;
+    auto it = custom_.find(data.get());
+    // The same address may be a new mesh once the old one has gone.
+    if (it != custom_.end() && !it->second.data.expired()) return &it->second.gpu;
+    if (it != custom_.end()) {
+        Release(it->second.gpu);
+        custom_.erase(it);
     }
+    GpuMesh gm = Upload(data->vertices, &data->indices);
+    gm.centre[0] = data->centre.x;
+    gm.centre[1] = data->centre.y;
+    gm.centre[2] = data->centre.z;
+    gm.radius = data->radius;
+    return &custom_.emplace(data.get(), Held{data, gm}).first->second.gpu;
+}
+
+const GpuMesh* GpuMeshCache::GetDistant(const engine::Mesh& mesh) {
+    return mesh.shape == engine::MeshShape::Custom ? GetCustom(mesh.distantData) : nullptr;
+}
+
+const GpuMesh* GpuMeshCache::Get(const engine::Mesh& mesh) {
+    if (mesh.shape == engine::MeshShape::Custom) return GetCustom(mesh.data);
     // Only car bodies use their parameters; a hundredth is finer than anyone can see.
     bool shaped = mesh.shape == engine::MeshShape::CarBody;
     auto q = [&](size_t i) { return shaped ? static_cast<int>(std::lround(mesh.params[i] * 100)) : 0; };

@@ -41,6 +41,8 @@ public:
 
     // Null for a Custom mesh without data.
     const GpuMesh* Get(const engine::Mesh& mesh);
+    // The mesh's cheaper build for when it is small on screen; null without one.
+    const GpuMesh* GetDistant(const engine::Mesh& mesh);
     // Frees the buffers of custom meshes nobody holds any more.
     void DropUnused();
     void Clear();
@@ -53,6 +55,7 @@ private:
         GpuMesh gpu;
     };
     std::map<const engine::MeshData*, Held> custom_;
+    const GpuMesh* GetCustom(const engine::MeshDataRef& data);
 };
 
 // Points the per-instance inputs (placement and material) of the bound vertex array at

@@ -31,7 +31,9 @@ RenderQuality QualityForLevel(int level) {
         q.perPixelLighting = true;
         q.shadowDistance = 150;
         q.drawDistance = 500;
-        q.smallDetailDistance = 160;
+        // A lamp post past this is a few pixels of thin line: a fifth of the triangles.
+        q.smallDetailDistance = 125;
+        q.textureCameraEvery = 2;  // the mirror's little picture at 30 a second, as at optimum
         q.pointLights = 2;  // each police car lights one colour at a time
     }
     return q;

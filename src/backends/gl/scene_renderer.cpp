@@ -43,6 +43,7 @@ struct Drawable {
     engine::Vec3 centre;
     float radius;
     bool seeThrough;
+    const GpuMesh* distant = nullptr;  // the cheaper build, when the renderer has one
 };
 
 struct Sun {
@@ -106,10 +107,16 @@ struct Batch {
 
 struct SceneRenderer::Impl {
     LitPrograms lit;
-    GLuint depth = 0, sky = 0, fxaa = 0, copy = 0;
+    GLuint depth = 0, sky = 0, copy = 0;
+    // Anti-aliasing as the view goes to the window: [0] while scaling it up, [1] at the
+    // window's own size, where the pixel itself needs no blending of its neighbours.
+    struct Fxaa {
+        GLuint program = 0;
+        GLint scene = -1, sceneNearest = -1, texel = -1;
+    } fxaa[2];
     GLint depthLightViewProj = -1;
     GLint skyInverse = -1, skyHorizon = -1, skyZenith = -1, skyToSun = -1, skySunColour = -1, skyCamera = -1;
-    GLint fxaaScene = -1, fxaaSceneNearest = -1, fxaaTexel = -1, copyScene = -1;
+    GLint copyScene = -1;
     GLuint nearestSampler = 0;
     GLuint emptyVao = 0, instanceBuffer = 0;
     LitUniforms u{};  // of the program drawing the current view
@@ -153,6 +160,7 @@ struct SceneRenderer::Impl {
     glm::mat4 ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view, const Sun& sun,
                          const RenderQuality& q, bool& haveShadows);
     void DrawCasters(const std::vector<const Drawable*>& casters);
+    std::vector<Drawable> distantScratch;  // a view's drawables switched to their cheaper builds
     void DrawView(engine::Engine& engine, const std::vector<Drawable>& drawables, const engine::Camera& camera,
                   int width, int height, const Sun& sun, const RenderQuality& q, const glm::mat4& lightViewProj,
                   bool shadows, std::vector<engine::MeshRenderer*>* seen, const ProbeFace* face = nullptr);
@@ -168,7 +176,7 @@ struct SceneRenderer::Impl {
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (GLuint p : {impl_->depth, impl_->sky, impl_->fxaa, impl_->copy})
+    for (GLuint p : {impl_->depth, impl_->sky, impl_->fxaa[0].program, impl_->fxaa[1].program, impl_->copy})
         if (p) glDeleteProgram(p);
     if (impl_->nearestSampler) glDeleteSamplers(1, &impl_->nearestSampler);
     if (impl_->emptyVao) glDeleteVertexArrays(1, &impl_->emptyVao);
@@ -189,11 +197,15 @@ bool SceneRenderer::Init(std::string* why) {
     m.skyToSun = glGetUniformLocation(m.sky, "uToSun");
     m.skySunColour = glGetUniformLocation(m.sky, "uSunColor");
     m.skyCamera = glGetUniformLocation(m.sky, "uCameraPos");
-    m.fxaa = CompileProgram(shaders::kFullScreenVertex, shaders::kFxaaFragment, why);
-    if (!m.fxaa) return false;
-    m.fxaaScene = glGetUniformLocation(m.fxaa, "uScene");
-    m.fxaaTexel = glGetUniformLocation(m.fxaa, "uTexel");
-    m.fxaaSceneNearest = glGetUniformLocation(m.fxaa, "uSceneNearest");
+    for (int same = 0; same < 2; ++same) {
+        Impl::Fxaa& f = m.fxaa[same];
+        f.program = CompileProgram(shaders::kFullScreenVertex,
+                                   std::string(same ? "#define SAME_SIZE 1\n" : "") + shaders::kFxaaFragment, why);
+        if (!f.program) return false;
+        f.scene = glGetUniformLocation(f.program, "uScene");
+        f.texel = glGetUniformLocation(f.program, "uTexel");
+        f.sceneNearest = glGetUniformLocation(f.program, "uSceneNearest");
+    }
     m.copy = CompileProgram(shaders::kFullScreenVertex, shaders::kCopyFragment, why);
     if (!m.copy) return false;
     m.copyScene = glGetUniformLocation(m.copy, "uScene");
@@ -235,7 +247,8 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
                     glm::mat4 model = ModelMatrix(t);
                     glm::vec4 c4 = model * glm::vec4(gm->centre[0], gm->centre[1], gm->centre[2], 1);
                     bool seeThrough = r->material && r->material->color.a < 0.999f;
-                    out.push_back({r, gm, model, {c4.x, c4.y, c4.z}, gm->radius * MaxScale(t), seeThrough});
+                    const GpuMesh* distant = r->mesh.distantBelowPixels > 0 ? meshes.GetDistant(r->mesh) : nullptr;
+                    out.push_back({r, gm, model, {c4.x, c4.y, c4.z}, gm->radius * MaxScale(t), seeThrough, distant});
                 } else {
                     hidden.push_back(r);
                 }
@@ -536,6 +549,12 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     };
 
     engine::Vec3 e{eye.x, eye.y, eye.z};
+    // How many pixels of this view a metre spans one metre away: the measure of what is
+    // small enough on screen for its cheaper build.
+    const float pixelsPerRadian = static_cast<float>(height) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+    std::vector<Drawable>& distant = distantScratch;
+    distant.clear();
+    distant.reserve(drawables.size());  // never moves: the lists below point into it
     std::vector<const Drawable*> opaque, seeThrough;
     for (const Drawable& d : drawables) {
         if ((camera.cullingMask & (1 << (d.renderer->gameObject().layer() & 31))) == 0) continue;
@@ -553,7 +572,18 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
             seen->push_back(d.renderer);
             ++stats.drawn;
         }
-        (d.seeThrough ? seeThrough : opaque).push_back(&d);
+        const Drawable* drawn = &d;
+        const engine::Mesh& mesh = d.renderer->mesh;
+        const float feature = mesh.distantFeatureSize > 0 ? mesh.distantFeatureSize : d.radius;
+        const float nearest = std::max(engine::Distance(d.centre, e) - d.radius, 0.01f);
+        if (mesh.distantBelowPixels > 0 && !camera.orthographic && !face &&
+            feature * pixelsPerRadian < mesh.distantBelowPixels * nearest) {
+            if (!d.distant) continue;
+            distant.push_back(d);
+            distant.back().mesh = d.distant;
+            drawn = &distant.back();
+        }
+        (drawn->seeThrough ? seeThrough : opaque).push_back(drawn);
     }
     // Solid surfaces nearest first: what they hide then fails the depth test before
     // it is shaded, which is most of the cost on a software rasteriser. The big merged
@@ -698,15 +728,16 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
     if (offscreen && q.antiAliasing) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        glUseProgram(m.fxaa);
+        const Impl::Fxaa& f = m.fxaa[viewW == width && viewH == height ? 1 : 0];
+        glUseProgram(f.program);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
-        glUniform1i(m.fxaaScene, 0);
+        glUniform1i(f.scene, 0);
         glActiveTexture(GL_TEXTURE0 + kNearestSceneUnit);
         glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
         glBindSampler(kNearestSceneUnit, m.nearestSampler);
-        glUniform1i(m.fxaaSceneNearest, kNearestSceneUnit);
-        glUniform2f(m.fxaaTexel, 1.0f / static_cast<float>(viewW), 1.0f / static_cast<float>(viewH));
+        glUniform1i(f.sceneNearest, kNearestSceneUnit);
+        glUniform2f(f.texel, 1.0f / static_cast<float>(viewW), 1.0f / static_cast<float>(viewH));
         glBindVertexArray(m.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);

@@ -250,9 +250,10 @@ uniform float uShadowTexel;
 uniform highp sampler2DShadow uShadowMap;
 
 float SunLight(vec4 lightPos) {
-    vec3 p = lightPos.xyz / lightPos.w * 0.5 + 0.5;
-    vec2 edge = abs(p.xy - 0.5) * 2.0;
-    float reach = 1.0 - smoothstep(0.8, 0.97, max(edge.x, edge.y));
+    // The sun's view is orthographic: no divide by w.
+    vec3 p = lightPos.xyz * 0.5 + 0.5;
+    vec2 edge = abs(lightPos.xy);
+    float reach = clamp((0.97 - max(edge.x, edge.y)) * (1.0 / 0.17), 0.0, 1.0);
     // Past the far side of the map nothing is shadowed.
     reach *= step(p.z, 0.9999);
 #if SHADOW_TAPS == 1
@@ -369,11 +370,14 @@ void main() {
 // Without shadows the sun's share needs no keeping apart: the light that the colour
 // multiplies and the light added over it are summed at the corners (fewer values for
 // the rasteriser to carry across each face).
+// A matte surface has no highlight to carry either: three values.
 const std::string kCornerLight = R"(
 #if SHADOW_TAPS == 0
 #define CORNER_VALUES 2
-#else
+#elif SHINY
 #define CORNER_VALUES 4
+#else
+#define CORNER_VALUES 3
 #endif
 )";
 
@@ -402,7 +406,9 @@ void main() {
     vLight[0] = diffuse;
     vLight[1] = extra;
     vLight[2] = sunDiffuse;
+#if CORNER_VALUES == 4
     vLight[3] = sunSpec;
+#endif
 #endif
     vLightPos = uLightViewProj * vec4(world.xyz + n * uShadowOffset, 1.0);
     gl_Position = uViewProj * world;
@@ -421,6 +427,8 @@ out vec4 fragColor;
 void main() {
 #if CORNER_VALUES == 2
     vec3 sunDiffuse = vec3(0.0), sunSpec = vec3(0.0);
+#elif CORNER_VALUES == 3
+    vec3 sunDiffuse = vLight[2], sunSpec = vec3(0.0);
 #else
     vec3 sunDiffuse = vLight[2], sunSpec = vLight[3];
 #endif
@@ -498,7 +506,11 @@ in vec2 vUv;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
+#ifdef SAME_SIZE
+    vec3 m = texture(uSceneNearest, vUv).rgb;  // a filtered tap costs several plain ones
+#else
     vec3 m = texture(uScene, vUv).rgb;
+#endif
     float lNW = Luma(texture(uSceneNearest, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
     float lNE = Luma(texture(uSceneNearest, vUv + vec2(1.0, -1.0) * uTexel).rgb);
     float lSW = Luma(texture(uSceneNearest, vUv + vec2(-1.0, 1.0) * uTexel).rgb);

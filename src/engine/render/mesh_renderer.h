@@ -26,6 +26,15 @@ struct Mesh {
     // bonnet length share, rear spoiler height. Others ignore them.
     std::array<float, 4> params{};
     MeshDataRef data{};  // Custom only
+    // Custom only: a cheaper build of the same shape, drawn in its place once the shape
+    // is small on screen: once a feature of distantFeatureSize metres (0: the shape's
+    // radius) at the shape's nearest point covers fewer than distantBelowPixels pixels
+    // of the view being drawn, so a low resolution or a small mirror switches sooner.
+    // Without a distant build the shape is then left out (a car's windows, which its
+    // cheaper body paints on).
+    MeshDataRef distantData{};
+    float distantBelowPixels = 0;  // 0: always the mesh above
+    float distantFeatureSize = 0;
 };
 
 class MeshRenderer : public Cloneable<MeshRenderer> {

@@ -84,6 +84,9 @@ void BuildNeonBillboard(engine::Engine& e, engine::GameObject* root) {
     board->transform().localPosition = {0, 4, 0};
     MakeProp(e, "NeonPost", sign, {0, 1.5f, 0}, {0.3f, 3, 0.3f}, engine::Color::Rgb(80, 80, 90));
     board->transform().localScale = {8, 3, 0.3f};
+    // The glowing face sits in a dark casing a little larger than itself, which turns
+    // with it: a lit sign, not a coloured slab.
+    MakeProp(e, "NeonCasing", board, {0, 0, -0.5f}, {8.7f, 3.7f, 0.25f}, engine::Color::Rgb(28, 30, 36));
     auto neon = std::make_shared<engine::Material>(
         engine::Material{"Neon", engine::Color::Rgb(255, 60, 200), 0, 0.6f, engine::Color::Rgb(120, 40, 120)});
     board->AddComponent<engine::MeshRenderer>()->material = neon;
