@@ -76,11 +76,23 @@ struct Candidates : btBroadphaseRayCallback {
 
 }  // namespace
 
-bool ExactRayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayFilter accept,
+bool ExactRayTest(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to, RayFilter accept,
                   const void* context, ExactRayHit& hit) {
     hit = {};
     Candidates cb(from, to, accept, context, hit);
-    world.getBroadphase()->rayTest(from, to, cb);
+    // The broadphase's own ray test walks the same two trees, moving ones first, but
+    // allocates and clears a fresh stack for each ray; the wheels cast several rays a
+    // step, so the walk keeps one stack.
+    struct Visit : btDbvt::ICollide {
+        Candidates& candidates;
+        explicit Visit(Candidates& c) : candidates(c) {}
+        void Process(const btDbvtNode* leaf) override { candidates.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+    } visit(cb);
+    static thread_local btAlignedObjectArray<const btDbvtNode*> stack;
+    const btVector3 none(0, 0, 0);
+    for (const btDbvt& tree : broadphase.m_sets)
+        tree.rayTestInternal(tree.m_root, from, to, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, none, none, stack,
+                             visit);
     return hit.object != nullptr;
 }
 

@@ -3,6 +3,7 @@
 // centimetres on the city's long road and ground boxes, enough to make a wheel's
 // spring jitter; here the broadphase finds the candidates and each box or sphere is
 // hit analytically.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 namespace backends {
@@ -19,7 +20,7 @@ struct ExactRayHit {
 using RayFilter = bool (*)(const btCollisionObject* object, const void* context);
 
 // Nearest hit between from and to among the objects the filter lets through.
-bool ExactRayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayFilter accept,
+bool ExactRayTest(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to, RayFilter accept,
                   const void* context, ExactRayHit& hit);
 
 }  // namespace backends

@@ -29,7 +29,7 @@ public:
             auto* info = static_cast<ObjectInfo*>(o->getUserPointer());
             return info && info->kind == ObjectInfo::Kind::Static && !cx->world->IgnoredPair(cx->wheelId, info->collider->id);
         };
-        if (!ExactRayTest(world_.world(), from, to, accept, &ctx, hit)) return nullptr;
+        if (!ExactRayTest(world_.broadphase(), from, to, accept, &ctx, hit)) return nullptr;
         result.m_hitPointInWorld = from.lerp(to, hit.fraction);
         result.m_hitNormalInWorld = hit.normal.normalized();
         result.m_distFraction = hit.fraction;

@@ -837,7 +837,7 @@ bool BulletPhysicsWorld::Raycast(engine::Vec3 origin, engine::Vec3 direction, fl
         return ((cx->layerMask >> info->layer) & 1) != 0;
     };
     ExactRayHit rh;
-    if (!ExactRayTest(*world_, from, to, accept, &ctx, rh)) return false;
+    if (!ExactRayTest(*broadphase_, from, to, accept, &ctx, rh)) return false;
     if (hit) {
         ObjectInfo* info = InfoOf(rh.object);
         ColliderRec* c = info->collider;

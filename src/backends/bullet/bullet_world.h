@@ -115,6 +115,7 @@ public:
 
     // For the vehicles.
     btDiscreteDynamicsWorld& world() { return *world_; }
+    const btDbvtBroadphase& broadphase() const { return *broadphase_; }
     float stepLength() const { return stepLength_; }
     bool IgnoredPair(int colliderA, int colliderB) const;
     void ForgetVehicle(BulletVehicle* v);
