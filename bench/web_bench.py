@@ -3,7 +3,7 @@ the download (every file of the page, gzipped), the time from opening the page t
 interactive garage, and frames per second in a police chase at each graphics quality,
 with the throttle held by touch.
 
-    python3 bench/web_bench.py build/web/site [--seconds 10] [--runs 2]
+    python3 bench/web_bench.py build/web/site [--seconds 10] [--runs 2] [--calls]
 
 Goals: at most 3 MB gzipped in all, the garage interactive within 3 s, the chase at 60
 frames per second at low quality and 45 at optimum. Prints a table; the figures depend
@@ -60,7 +60,7 @@ def garage_ready(b, url):
     return time.perf_counter() - start
 
 
-def chase_fps(b, toggle, seconds):
+def chase_fps(b, toggle, seconds, calls=False):
     tap(b, "ButtonClick_PanelMain_Settings")
     tap(b, toggle)
     tap(b, "Button_PanelSettings_Back")
@@ -72,15 +72,25 @@ def chase_fps(b, toggle, seconds):
     b.touch("touchStart", [(gas["x"] + gas["width"] / 2, gas["y"] + gas["height"] / 2, 1)])
     b.pump(1)
     b.evaluate(TIME_FRAMES)
+    if calls:
+        b.evaluate(COUNT_CALLS)
     frames0, t0, cpu0 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter(), processor_time(b)
     b.pump(seconds)
     frames1, t1, cpu1 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter(), processor_time(b)
     game_ms = b.evaluate("fuelrunFrameTimes.total / fuelrunFrameTimes.frames")
+    lines = []
+    if calls:
+        counted = json.loads(b.evaluate("JSON.stringify(fuelrunGlCalls)"))
+        n = max(1, b.evaluate("fuelrunFrameTimes.frames"))
+        rows = sorted(counted.items(), key=lambda kv: -kv[1][1])
+        lines.append("WebGL calls a frame: %.0f, %.2f ms in them" % (sum(v[0] for _, v in rows) / n,
+                                                                  sum(v[1] for _, v in rows) / n))
+        lines += ["  %-32s %7.1f calls %7.3f ms" % (name, count / n, ms / n) for name, (count, ms) in rows[:12]]
     speed = b.status()["speedKmh"]
     b.touch("touchEnd", [])
     frames = max(1, frames1 - frames0)
     cpu_ms = {kind: 1000 * (cpu1.get(kind, 0) - cpu0.get(kind, 0)) / frames for kind in cpu1}
-    return frames / (t1 - t0), speed, game_ms, cpu_ms
+    return frames / (t1 - t0), speed, game_ms, cpu_ms, lines
 
 
 # The game's own time on the page's thread: from the start to the end of each frame of
@@ -90,6 +100,26 @@ TIME_FRAMES = """(() => {
     let start = 0;
     Module.preMainLoop = () => { start = performance.now(); };
     Module.postMainLoop = () => { t.total += performance.now() - start; t.frames++; };
+})()"""
+
+
+# Every WebGL call of the game's context, counted and timed by name (getParameter by
+# what it asks: the questions the browser answers only after a round trip to the GPU
+# process stand out by their time).
+COUNT_CALLS = """(() => {
+    const gl = GLctx, counts = window.fuelrunGlCalls = {};
+    for (const name of Object.getOwnPropertyNames(WebGL2RenderingContext.prototype)) {
+        const call = gl[name];
+        if (typeof call !== 'function' || name === 'constructor') continue;
+        gl[name] = function () {
+            const start = performance.now(), result = call.apply(gl, arguments);
+            const key = name === 'getParameter' ? name + '(0x' + arguments[0].toString(16) + ')' : name;
+            const c = counts[key] || (counts[key] = [0, 0]);
+            c[0]++;
+            c[1] += performance.now() - start;
+            return result;
+        };
+    }
 })()"""
 
 
@@ -126,6 +156,8 @@ def main():
     # SwiftShader shares the machine's cores with whatever else runs: one run can be
     # half as fast as the next, so the qualities can be measured in turn several times.
     parser.add_argument("--runs", type=int, default=1)
+    # Counting the WebGL calls slows them a little: a run of its own.
+    parser.add_argument("--calls", action="store_true", help="count and time the WebGL calls of a frame")
     parser.add_argument("--width", type=int, default=1280)
     parser.add_argument("--height", type=int, default=720)
     args = parser.parse_args()
@@ -147,13 +179,15 @@ def main():
                 b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
                 ready = garage_ready(b, server.url + "index.html")
                 b.pump(1)
-                fps, speed, game_ms, cpu_ms = chase_fps(b, toggle, args.seconds)
+                fps, speed, game_ms, cpu_ms, lines = chase_fps(b, toggle, args.seconds, args.calls)
                 print("%-8s garage interactive %.2f s (goal <= 3 s), chase %.1f frames/s at %dx%d (%.0f km/h), "
                       "load %s" % (quality, ready, fps, args.width, args.height, speed,
                                    open("/proc/loadavg").read().split()[0]))
                 print("         a frame: the game %.1f ms on the page's thread; processor time %.1f ms in the GPU "
                       "process, %.1f ms in the page's" % (game_ms, cpu_ms.get("gpu-process", 0),
                                                          cpu_ms.get("renderer", 0)))
+                for line in lines:
+                    print("         " + line)
             finally:
                 b.close()
     finally:
