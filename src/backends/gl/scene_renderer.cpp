@@ -746,6 +746,7 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         glActiveTexture(GL_TEXTURE0);
         ++m.stats.drawCalls;
     } else if (offscreen) {
+#ifdef FUELRUN_GLES
         // Drawn, not blitted: the same bilinear picture, but a scaled blit costs the
         // browser's software rasteriser (SwiftShader) many times a textured triangle.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -759,6 +760,14 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         glBindVertexArray(0);
         glBindTexture(GL_TEXTURE_2D, 0);
         ++m.stats.drawCalls;
+#else
+        // Blitted: on the desktop's software rasteriser (llvmpipe) the scaled blit is the
+        // cheaper of the two by a millisecond and more at 1280x720.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneView.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+#endif
     }
     glViewport(0, 0, width, height);
 
