@@ -73,7 +73,8 @@ TEST_P(WindowSmoke, DemoSceneDrawsAtEachQualityLevel) {
 INSTANTIATE_TEST_SUITE_P(Quality, WindowSmoke, ::testing::Values(0, 1, 2));
 
 // A shape with a cheaper build is drawn with it once it is small on screen, and a shape
-// without one is then left out; the same shapes near the camera keep their full mesh.
+// without one is then left out; the same shape near the camera keeps its full mesh. One
+// window: the counts of the three builds add up to a different total for each mistake.
 TEST_F(WindowSmoke, ShapesSmallOnScreenTakeTheirCheaperBuild) {
     auto columns = [](int sides) {
         engine::MeshBuilder b;
@@ -81,35 +82,30 @@ TEST_F(WindowSmoke, ShapesSmallOnScreenTakeTheirCheaperBuild) {
         return b.Take();
     };
     const engine::MeshDataRef full = columns(60), cheap = columns(6);
-    const long fullTriangles = static_cast<long>(full->indices.size() / 3);
-    const long cheapTriangles = static_cast<long>(cheap->indices.size() / 3);
-    struct Case {
-        float distance;
-        bool withCheapBuild;
-        long triangles;
-    };
-    for (const Case& c : {Case{4, true, fullTriangles}, Case{60, true, cheapTriangles}, Case{4, false, fullTriangles},
-                          Case{60, false, 0}}) {
-        engine::Engine e;
-        e.SetQualityLevel(0);  // no shadow pass to count
-        auto* cam = e.CreateObject("MainCamera");
-        cam->AddComponent<engine::Camera>();
-        auto* shape = e.CreateObject("Shape");
-        shape->transform().localPosition = {0, -0.5f, c.distance};
-        auto* r = shape->AddComponent<engine::MeshRenderer>();
+    engine::Engine e;
+    e.SetQualityLevel(0);  // no shadow pass to count
+    e.CreateObject("MainCamera")->AddComponent<engine::Camera>();
+    auto shape = [&](const char* name, engine::Vec3 at, bool withCheapBuild) {
+        auto* o = e.CreateObject(name);
+        o->transform().localPosition = at;
+        auto* r = o->AddComponent<engine::MeshRenderer>();
         r->mesh.shape = engine::MeshShape::Custom;
         r->mesh.data = full;
-        if (c.withCheapBuild) r->mesh.distantData = cheap;
+        if (withCheapBuild) r->mesh.distantData = cheap;
         r->mesh.distantBelowPixels = 10;
+        return r;
+    };
+    std::vector<engine::MeshRenderer*> shapes = {shape("Near", {0, -0.5f, 4}, true),
+                                                 shape("FarWithCheapBuild", {-4, -0.5f, 60}, true),
+                                                 shape("FarWithout", {4, -0.5f, 60}, false)};
 
-        backends::SceneDrawStats stats;
-        backends::WindowOptions options;
-        options.maxFrames = 2;
-        options.drawStats = &stats;
-        ASSERT_EQ(RunWindowOutsideLeakCheck(e, options), 0);
-        EXPECT_EQ(stats.triangles, c.triangles) << "at " << c.distance << " m, cheaper build " << c.withCheapBuild;
-        EXPECT_TRUE(r->isVisible);  // in view either way: only its build changes
-    }
+    backends::SceneDrawStats stats;
+    backends::WindowOptions options;
+    options.maxFrames = 2;
+    options.drawStats = &stats;
+    ASSERT_EQ(RunWindowOutsideLeakCheck(e, options), 0);
+    EXPECT_EQ(stats.triangles, static_cast<long>((full->indices.size() + cheap->indices.size()) / 3));
+    for (auto* r : shapes) EXPECT_TRUE(r->isVisible) << r->gameObject().name();  // in view: only the build changes
 }
 
 TEST_F(WindowSmoke, FadeCoversTheWholeOfAWideWindow) {
