@@ -47,10 +47,9 @@ engine::MeshRenderer* BuildCarModel(engine::Engine& engine, engine::GameObject* 
     engine::MaterialRef paint = options.paint ? options.paint : MakePaintMaterial(car, PaintColorIndex("green"));
     const CarMeshes& meshes = CarMeshesFor(car, options.style);
     const bool full = options.style.detail == CarDetail::Full;
-    const CarMeshes& cheap = CarMeshesFor(car, {CarDetail::Traffic, options.style.policeLivery});
     engine::MeshRenderer* body = AddPart(engine, parent, options.bodyName, meshes.body, paint, options.layer);
     if (full) {
-        body->mesh.distantData = cheap.body;
+        body->mesh.distantData = CarMeshesFor(car, {CarDetail::Traffic, options.style.policeLivery}).body;
         body->mesh.distantBelowPixels = kBodyDetailPixels;
     }
     if (meshes.glass) {

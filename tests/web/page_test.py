@@ -6,6 +6,7 @@ and the phone's safe area kept clear.
     python3 tests/web/page_test.py build/web/site
 """
 import base64
+import contextlib
 import json
 import os
 import re
@@ -41,6 +42,20 @@ def open_browser(profile=None):
     b.page("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
     b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     return b
+
+
+@contextlib.contextmanager
+def garage_in_page(profile=None):
+    """The built page served, opened in a browser and waited on to its garage."""
+    server = serve_with({})
+    b = open_browser(profile)
+    try:
+        b.navigate(server.url + "index.html")
+        wait_for_garage(b)
+        yield b
+    finally:
+        b.close()
+        server.close()
 
 
 def assert_picture(test, png, what):
@@ -110,11 +125,7 @@ class ScriptInThePage(unittest.TestCase):
 class PlayedByTouch(unittest.TestCase):
     def test_two_fingers_hold_the_pedal_and_steer_and_the_save_survives_a_reload(self):
         profile = tempfile.mkdtemp(prefix="fuelrun-chromium-")
-        server = serve_with({})
-        b = open_browser(profile)
-        try:
-            b.navigate(server.url + "index.html")
-            wait_for_garage(b)
+        with garage_in_page(profile) as b:
             first_start_save = save_bytes(b)
             b.pump(1)
             assert_picture(self, b.screenshot(), "the garage")
@@ -197,9 +208,6 @@ class PlayedByTouch(unittest.TestCase):
             b.pump(0.5)
             self.assertTrue(b.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'"))
             self.assertEqual(b.evaluate("[canvas.width, canvas.height]"), [800, 1600])
-        finally:
-            b.close()
-            server.close()
 
 
 class OneGamePerSave(unittest.TestCase):
@@ -254,11 +262,7 @@ class KeptGlState(unittest.TestCase):
     })()"""
 
     def test_the_kept_copy_says_what_webgl_says_after_every_change(self):
-        server = serve_with({})
-        b = open_browser()
-        try:
-            b.navigate(server.url + "index.html")
-            wait_for_garage(b)
+        with garage_in_page() as b:
             self.assertEqual(b.evaluate(self.COMPARE), [], "as the game left it")
             # Each change is made and checked between two of the game's frames; the
             # game sets the state it draws with itself.
@@ -266,18 +270,11 @@ class KeptGlState(unittest.TestCase):
                 with self.subTest(change):
                     self.assertEqual(b.evaluate("(() => { const gl = GLctx; %s; while (gl.getError()) {} "
                                                 "return %s; })()" % (change, self.COMPARE)), [])
-        finally:
-            b.close()
-            server.close()
 
 
 class SafeArea(unittest.TestCase):
     def test_the_phones_notch_and_corners_stay_clear_of_the_controls_as_they_move(self):
-        server = serve_with({})
-        b = open_browser()
-        try:
-            b.navigate(server.url + "index.html")
-            wait_for_garage(b)
+        with garage_in_page() as b:
             self.assertLess(widget(b, "ButtonClick_PanelMain_Settings")["x"], 40)
             # A phone turned with its notch on the left, rounded corners below.
             left, right, bottom = 60, 24, 30
@@ -297,9 +294,6 @@ class SafeArea(unittest.TestCase):
             tap_widget(b, "ButtonClick_PanelMain_Settings")
             b.wait_for("!Module.ccall('fuelrun_widget', 'string', ['string'], ['Button_PanelMain_Drive'])", 10,
                        "the settings to open")
-        finally:
-            b.close()
-            server.close()
 
 
 if __name__ == "__main__":

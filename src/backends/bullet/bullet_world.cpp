@@ -585,33 +585,6 @@ bool BulletPhysicsWorld::IsSleeping(const engine::Rigidbody& rb) const {
 
 // ---- the step ----
 
-namespace {
-// What a step reads of a body or a collider lies scattered over several objects: it is
-// asked for a few places ahead, so that it is at hand when its turn comes.
-void FetchAhead(const BodyRec& b) {
-    __builtin_prefetch(&b.root->localPosition);
-    __builtin_prefetch(&b.body->getWorldTransform().getOrigin());
-}
-void FetchAhead(const ColliderRec& c) {
-    __builtin_prefetch(&c.self->transform().localPosition);
-    __builtin_prefetch(&c.self->transform().localScale);
-    __builtin_prefetch(&c.collider->center);
-    __builtin_prefetch(c.posedFrom.data());
-}
-// First the record (both ends of it), then what it points at.
-template <typename Rec>
-void FetchAhead(const std::vector<Rec>& list, size_t i) {
-    constexpr size_t kAhead = 8;
-    if (i + 2 * kAhead < list.size()) {
-        const char* rec = reinterpret_cast<const char*>(&*list[i + 2 * kAhead]);
-        __builtin_prefetch(rec);
-        __builtin_prefetch(rec + 64);
-        __builtin_prefetch(rec + 128);
-    }
-    if (i + kAhead < list.size()) FetchAhead(*list[i + kAhead]);
-}
-}  // namespace
-
 void BulletPhysicsWorld::SyncFromTransforms() {
     movers_.clear();
     for (auto& b : bodies_)
@@ -619,19 +592,19 @@ void BulletPhysicsWorld::SyncFromTransforms() {
             movers_.push_back(b->body->getBroadphaseHandle()->m_aabbMin);
             movers_.push_back(b->body->getBroadphaseHandle()->m_aabbMax);
         }
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        FetchAhead(bodies_, i);
-        BodyRec& b = *bodies_[i];
+    for (auto& bp : bodies_) {
+        BodyRec& b = *bp;
         engine::Transform& t = *b.root;
         btTransform pose = WorldPoseOf(t);
         btTransform bodyPose = pose * btTransform(btQuaternion::getIdentity(), b.com);
+        // Bullet works out a kinematic body's velocity from its move; a jump is a teleport.
+        const bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;
         if (b.info.kinematic && b.body->isInWorld() && FarFromMovers(bodyPose.getOrigin())) {
             // Parked (the traffic on the far side of the city): nothing it could touch
             // is near, so Bullet need not work out its velocity; its box is kept up to
             // date for rays and triggers. It keeps its last move as where it comes
             // from, so near a moving body again it takes part with the right velocity.
             bool moved = !b.parked || !(bodyPose == b.body->getWorldTransform());
-            bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;
             if (!b.parked || b.body->getActivationState() != ISLAND_SLEEPING) b.body->forceActivationState(ISLAND_SLEEPING);
             b.parked = true;
             b.body->setInterpolationWorldTransform(jump ? bodyPose : b.body->getWorldTransform());
@@ -645,8 +618,6 @@ void BulletPhysicsWorld::SyncFromTransforms() {
                 b.body->forceActivationState(DISABLE_DEACTIVATION);
             }
             b.parked = false;
-            // Bullet works out its velocity from the move; a jump is a teleport.
-            bool jump = (bodyPose.getOrigin() - b.body->getWorldTransform().getOrigin()).length2() > 25;
             b.body->setWorldTransform(bodyPose);
             if (jump) b.body->setInterpolationWorldTransform(bodyPose);
             b.written = pose;
@@ -665,9 +636,8 @@ void BulletPhysicsWorld::SyncFromTransforms() {
         for (auto& c : colliders_)
             if (c->object) objects_.push_back(c.get());
     }
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        FetchAhead(objects_, i);
-        ColliderRec& c = *objects_[i];
+    for (ColliderRec* cp : objects_) {
+        ColliderRec& c = *cp;
         if (!c.object) continue;  // dropped on the way
         if (c.self->parent() != c.parent) {
             Reattach(c);  // moved under (or out from) a body, like a zone hung on a car

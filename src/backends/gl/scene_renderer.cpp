@@ -206,9 +206,12 @@ bool SceneRenderer::Init(std::string* why) {
         f.texel = glGetUniformLocation(f.program, "uTexel");
         f.sceneNearest = glGetUniformLocation(f.program, "uSceneNearest");
     }
+#ifdef FUELRUN_GLES
+    // The browser's way of bringing the smaller 3D view to the window (see Render).
     m.copy = CompileProgram(shaders::kFullScreenVertex, shaders::kCopyFragment, why);
     if (!m.copy) return false;
     m.copyScene = glGetUniformLocation(m.copy, "uScene");
+#endif
     glGenSamplers(1, &m.nearestSampler);
     glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
