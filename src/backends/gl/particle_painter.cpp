@@ -19,6 +19,9 @@ constexpr int kFloats = 14;  // centre 3, axis a 3, axis b 3, colour 4, look 1
 // out: a long trail of rubber behind the car is most of the field.
 constexpr float kMarkDistance = 70;
 constexpr float kParticleDistance = 140;
+// Opacity below which a particle is left out: a few shades on a soft, drifting puff,
+// which nobody sees go, while the big old puffs are most of the smoke's pixels.
+constexpr float kFaintest = 0.02f;
 
 void Put(std::vector<float>& out, glm::vec3 c, glm::vec3 a, glm::vec3 b, const engine::Color& col, float alpha,
          float look) {
@@ -86,20 +89,26 @@ int ParticlePainter::Draw(engine::Engine& engine, const engine::Camera& camera, 
                 0.75f * fade, 2);
         }
     }
+    auto alpha = [&](const engine::Particle& p) {
+        float t = std::clamp(p.age / std::max(p.life, 1e-3f), 0.0f, 1.0f);
+        float a = p.color.a * (1 - t) * std::min(1.0f, p.age * 12 + 0.3f);
+        if (p.look != engine::ParticleLook::Puff) return a;
+        // Smoke thins as it spreads, so a puff fades as it grows; and it fades before it
+        // reaches the eye (the car's own smoke drifts back through the chasing camera),
+        // where one puff would cover the whole view.
+        float nearFade = std::clamp((glm::distance(ToGlm(p.position), view.eye) - 0.5f * p.size - 1.0f) * 0.5f, 0.0f, 1.0f);
+        return a * (1 - t) * nearFade;
+    };
     std::vector<const engine::Particle*> puffs, glows;
     for (const engine::Particle& p : field->particles()) {
         float reach = p.size + glm::length(ToGlm(p.velocity)) * p.stretch;
-        if (seen(ToGlm(p.position), reach, kParticleDistance))
+        if (seen(ToGlm(p.position), reach, kParticleDistance) && alpha(p) >= kFaintest)
             (p.look == engine::ParticleLook::Puff ? puffs : glows).push_back(&p);
     }
     auto far = [&](const engine::Particle* a, const engine::Particle* b) {
         return glm::distance(ToGlm(a->position), view.eye) > glm::distance(ToGlm(b->position), view.eye);
     };
     std::sort(puffs.begin(), puffs.end(), far);
-    auto alpha = [](const engine::Particle& p) {
-        float t = std::clamp(p.age / std::max(p.life, 1e-3f), 0.0f, 1.0f);
-        return p.color.a * (1 - t) * std::min(1.0f, p.age * 12 + 0.3f);
-    };
     for (const engine::Particle* p : puffs) Put(data_, ToGlm(p->position), right * p->size, up * p->size, p->color, alpha(*p), 0);
     size_t blended = data_.size() / kFloats;
     for (const engine::Particle* p : glows) {

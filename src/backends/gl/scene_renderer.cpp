@@ -543,9 +543,13 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     // The cars (paint, chrome, glass) mirror the scene and are lit per pixel where the
     // quality allows it even when the rest is not; everything else is matte.
     const bool perPixelCars = (perPixelAll || q.perPixelCars) && !smallView;
+    // The scene's picture is mirrored where the light is worked out per pixel. Lit at its
+    // corners, a shiny face mirrors the sky's colours: a look-up in the picture there costs
+    // the software rasteriser's one vertex thread far more than the smear it would give.
     auto variant = [&](bool car, bool shiny, int family) -> const LitProgram& {
-        return lit.Get({car ? perPixelCars : perPixelAll, family, taps, env && shiny,
-                        std::min(q.pointLights, kShaderPointLights), shiny});
+        const bool perPixel = car ? perPixelCars : perPixelAll;
+        return lit.Get({perPixel, family, taps, env && shiny && perPixel, std::min(q.pointLights, kShaderPointLights),
+                        shiny});
     };
     auto use = [&](const LitProgram& p) {
         UseProgram(p, camera, viewProj, eye, farClip, sun, q, lightViewProj, taps > 0, env);
@@ -690,21 +694,6 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
     glm::mat4 lightViewProj(1);
     if (main) lightViewProj = m.ShadowPass(drawables, *main, sun, q, shadows);
 
-    // Texture cameras, oldest first; at low quality they redraw every other frame.
-    if (m.frame % q.textureCameraEvery == 0 || m.textures.empty()) {
-        for (auto* cam : cameras) {
-            if (cam->targetTexture.empty()) continue;
-            auto size = m.textureSizes.count(cam->targetTexture) ? m.textureSizes[cam->targetTexture]
-                                                                  : std::pair{kDefaultTextureSize, kDefaultTextureSize};
-            auto& target = m.textures[cam->targetTexture];
-            if (!target) target = std::make_unique<RenderTarget>();
-            if (!target->Ensure(size.first, size.second)) continue;
-            target->Bind();
-            m.DrawView(engine, drawables, *cam, size.first, size.second, sun, q, lightViewProj, shadows, nullptr);
-            ++m.stats.textureViews;
-        }
-    }
-
     // The 3D view goes into a picture of its own first when it is drawn smaller than
     // the window or smoothed on its way there; the widgets then go on top at the
     // window's full resolution.
@@ -726,6 +715,22 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         glClearColor(0.08f, 0.09f, 0.11f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    // Texture cameras, oldest first, every n-th frame as the quality says. They come after
+    // the 3D view so that their vertex work overlaps its pixels being filled.
+    if (m.frame % q.textureCameraEvery == 0 || m.textures.empty()) {
+        for (auto* cam : cameras) {
+            if (cam->targetTexture.empty()) continue;
+            auto size = m.textureSizes.count(cam->targetTexture) ? m.textureSizes[cam->targetTexture]
+                                                                  : std::pair{kDefaultTextureSize, kDefaultTextureSize};
+            auto& target = m.textures[cam->targetTexture];
+            if (!target) target = std::make_unique<RenderTarget>();
+            if (!target->Ensure(size.first, size.second)) continue;
+            target->Bind();
+            m.DrawView(engine, drawables, *cam, size.first, size.second, sun, q, lightViewProj, shadows, nullptr);
+            ++m.stats.textureViews;
+        }
+    }
+
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     if (offscreen && q.antiAliasing) {
@@ -772,6 +777,7 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
 #endif
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);  // the widgets go on the window, whatever was drawn last
     glViewport(0, 0, width, height);
 
     // Visibility changes are told after drawing, so a handler that creates or hides
