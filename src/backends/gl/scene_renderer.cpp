@@ -92,6 +92,17 @@ constexpr int kEnvMapUnit = 1;
 // Texture unit of the scene picture read unfiltered by the anti-aliasing pass.
 constexpr int kNearestSceneUnit = 2;
 
+// Where the 3D view is smaller than the window, the browser smooths it at its own size
+// and then scales it up: its software rasteriser (SwiftShader) pays for every texture
+// look-up of the smoothing pass, and the view has about half the window's pixels. On
+// the desktop the smoothing pass scales the view itself, which costs llvmpipe less
+// than a second pass.
+#ifdef FUELRUN_GLES
+constexpr bool kSmoothAtViewSize = true;
+#else
+constexpr bool kSmoothAtViewSize = false;
+#endif
+
 // A view that is no camera's: one face of a reflection probe's picture.
 struct ProbeFace {
     glm::mat4 viewProj;
@@ -129,6 +140,8 @@ struct SceneRenderer::Impl {
     glm::vec3 pendingCentre{1e9f};
     int pendingParts = 0;  // of the next square, drawn so far
     RenderTarget sceneView;
+    // The smoothed 3D view at its own size, on its way to a larger window (kSmoothAtViewSize).
+    RenderTarget smoothedView;
     std::map<std::string, std::unique_ptr<RenderTarget>> textures;
     std::map<std::string, std::pair<int, int>> textureSizes;
     SceneDrawStats stats;
@@ -167,6 +180,10 @@ struct SceneRenderer::Impl {
     void UseProgram(const LitProgram& program, const engine::Camera& camera, const glm::mat4& viewProj,
                     glm::vec3 eye, float farClip, const Sun& sun, const RenderQuality& q,
                     const glm::mat4& lightViewProj, bool shadows, bool env);
+    // The anti-aliasing pass from the 3D view's picture into the bound framebuffer.
+    void SmoothView(int viewW, int viewH, bool sameSize);
+    // A picture scaled to the whole window.
+    void PresentPicture(const RenderTarget& picture, int width, int height);
     void DrawSky(const engine::Camera& camera, const glm::mat4& viewProj, glm::vec3 eye, const Sun& sun);
     // Uploads the instances of `list` in order, grouping neighbours that share a mesh.
     std::vector<Batch> Upload(const std::vector<const Drawable*>& list, bool groupAll);
@@ -667,6 +684,51 @@ void SceneRenderer::Impl::PictureSurroundings(engine::Engine& engine, const std:
     haveEnv = true;
 }
 
+void SceneRenderer::Impl::SmoothView(int viewW, int viewH, bool sameSize) {
+    const Fxaa& f = fxaa[sameSize ? 1 : 0];
+    glUseProgram(f.program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneView.texture());
+    glUniform1i(f.scene, 0);
+    glActiveTexture(GL_TEXTURE0 + kNearestSceneUnit);
+    glBindTexture(GL_TEXTURE_2D, sceneView.texture());
+    glBindSampler(kNearestSceneUnit, nearestSampler);
+    glUniform1i(f.sceneNearest, kNearestSceneUnit);
+    glUniform2f(f.texel, 1.0f / static_cast<float>(viewW), 1.0f / static_cast<float>(viewH));
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindSampler(kNearestSceneUnit, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    ++stats.drawCalls;
+}
+
+void SceneRenderer::Impl::PresentPicture(const RenderTarget& picture, int width, int height) {
+#ifdef FUELRUN_GLES
+    // Drawn, not blitted: the same bilinear picture, but a scaled blit costs the
+    // browser's software rasteriser (SwiftShader) many times a textured triangle.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glUseProgram(copy);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture.texture());
+    glUniform1i(copyScene, 0);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ++stats.drawCalls;
+#else
+    // Blitted: on the desktop's software rasteriser (llvmpipe) the scaled blit is the
+    // cheaper of the two by a millisecond and more at 1280x720.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, picture.width(), picture.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+#endif
+}
+
 void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
     Impl& m = *impl_;
     m.stats = {};
@@ -734,48 +796,18 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     if (offscreen && q.antiAliasing) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        const Impl::Fxaa& f = m.fxaa[viewW == width && viewH == height ? 1 : 0];
-        glUseProgram(f.program);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
-        glUniform1i(f.scene, 0);
-        glActiveTexture(GL_TEXTURE0 + kNearestSceneUnit);
-        glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
-        glBindSampler(kNearestSceneUnit, m.nearestSampler);
-        glUniform1i(f.sceneNearest, kNearestSceneUnit);
-        glUniform2f(f.texel, 1.0f / static_cast<float>(viewW), 1.0f / static_cast<float>(viewH));
-        glBindVertexArray(m.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
-        glBindSampler(kNearestSceneUnit, 0);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glActiveTexture(GL_TEXTURE0);
-        ++m.stats.drawCalls;
+        const bool sameSize = viewW == width && viewH == height;
+        if (kSmoothAtViewSize && !sameSize && m.smoothedView.Ensure(viewW, viewH)) {
+            m.smoothedView.Bind();
+            m.SmoothView(viewW, viewH, true);
+            m.PresentPicture(m.smoothedView, width, height);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width, height);
+            m.SmoothView(viewW, viewH, sameSize);
+        }
     } else if (offscreen) {
-#ifdef FUELRUN_GLES
-        // Drawn, not blitted: the same bilinear picture, but a scaled blit costs the
-        // browser's software rasteriser (SwiftShader) many times a textured triangle.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        glUseProgram(m.copy);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, m.sceneView.texture());
-        glUniform1i(m.copyScene, 0);
-        glBindVertexArray(m.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        ++m.stats.drawCalls;
-#else
-        // Blitted: on the desktop's software rasteriser (llvmpipe) the scaled blit is the
-        // cheaper of the two by a millisecond and more at 1280x720.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneView.framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-#endif
+        m.PresentPicture(m.sceneView, width, height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);  // the widgets go on the window, whatever was drawn last
     glViewport(0, 0, width, height);
