@@ -92,17 +92,6 @@ constexpr int kEnvMapUnit = 1;
 // Texture unit of the scene picture read unfiltered by the anti-aliasing pass.
 constexpr int kNearestSceneUnit = 2;
 
-// Where the 3D view is smaller than the window, the browser smooths it at its own size
-// and then scales it up: its software rasteriser (SwiftShader) pays for every texture
-// look-up of the smoothing pass, and the view has about half the window's pixels. On
-// the desktop the smoothing pass scales the view itself, which costs llvmpipe less
-// than a second pass.
-#ifdef FUELRUN_GLES
-constexpr bool kSmoothAtViewSize = true;
-#else
-constexpr bool kSmoothAtViewSize = false;
-#endif
-
 // A view that is no camera's: one face of a reflection probe's picture.
 struct ProbeFace {
     glm::mat4 viewProj;
@@ -140,7 +129,7 @@ struct SceneRenderer::Impl {
     glm::vec3 pendingCentre{1e9f};
     int pendingParts = 0;  // of the next square, drawn so far
     RenderTarget sceneView;
-    // The smoothed 3D view at its own size, on its way to a larger window (kSmoothAtViewSize).
+    // The smoothed 3D view at its own size, on its way to a larger window.
     RenderTarget smoothedView;
     std::map<std::string, std::unique_ptr<RenderTarget>> textures;
     std::map<std::string, std::pair<int, int>> textureSizes;
@@ -797,7 +786,10 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
     glDisable(GL_CULL_FACE);
     if (offscreen && q.antiAliasing) {
         const bool sameSize = viewW == width && viewH == height;
-        if (kSmoothAtViewSize && !sameSize && m.smoothedView.Ensure(viewW, viewH)) {
+        // A view smaller than the window is smoothed at its own size and then scaled up:
+        // a software rasteriser pays for every look-up of the smoothing pass, and the
+        // view has about half the window's pixels.
+        if (!sameSize && m.smoothedView.Ensure(viewW, viewH)) {
             m.smoothedView.Bind();
             m.SmoothView(viewW, viewH, true);
             m.PresentPicture(m.smoothedView, width, height);
