@@ -108,8 +108,10 @@ struct Batch {
 struct SceneRenderer::Impl {
     LitPrograms lit;
     GLuint depth = 0, sky = 0, copy = 0;
-    // Anti-aliasing as the view goes to the window: [0] while scaling it up, [1] at the
-    // window's own size, where the pixel itself needs no blending of its neighbours.
+    // Anti-aliasing of the view: [1] at the picture's own size (the window's, or the
+    // smaller view's before it is scaled up), where the pixel itself needs no blending of
+    // its neighbours; [0] smooths and scales in one pass, where the extra picture for the
+    // view's own size could not be made.
     struct Fxaa {
         GLuint program = 0;
         GLint scene = -1, sceneNearest = -1, texel = -1;
@@ -788,7 +790,7 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         const bool sameSize = viewW == width && viewH == height;
         // A view smaller than the window is smoothed at its own size and then scaled up:
         // a software rasteriser pays for every look-up of the smoothing pass, and the
-        // view has about half the window's pixels.
+        // view has a little over half the window's pixels at optimum.
         if (!sameSize && m.smoothedView.Ensure(viewW, viewH)) {
             m.smoothedView.Bind();
             m.SmoothView(viewW, viewH, true);

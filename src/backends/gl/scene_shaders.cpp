@@ -496,8 +496,9 @@ void main() {
 }
 )";
 
-// Fast approximate anti-aliasing: blends along the edges it finds by their contrast,
-// while the picture goes from the 3D view's own resolution to the window's.
+// Fast approximate anti-aliasing: blends along the edges it finds by their contrast.
+// SAME_SIZE writes a picture of the scene's own size; without it the pass also scales
+// the scene up to the window.
 const std::string kFxaaFragment = R"(
 uniform sampler2D uScene;
 uniform sampler2D uSceneNearest;  // the same picture unfiltered: the neighbours only find edges
