@@ -89,29 +89,37 @@ int ParticlePainter::Draw(engine::Engine& engine, const engine::Camera& camera, 
                 0.75f * fade, 2);
         }
     }
-    auto alpha = [&](const engine::Particle& p) {
-        float t = std::clamp(p.age / std::max(p.life, 1e-3f), 0.0f, 1.0f);
-        float a = p.color.a * (1 - t) * std::min(1.0f, p.age * 12 + 0.3f);
-        if (p.look != engine::ParticleLook::Puff) return a;
-        // Smoke thins as it spreads, so a puff fades as it grows; and it fades before it
-        // reaches the eye (the car's own smoke drifts back through the chasing camera),
-        // where one puff would cover the whole view.
-        float nearFade = std::clamp((glm::distance(ToGlm(p.position), view.eye) - 0.5f * p.size - 1.0f) * 0.5f, 0.0f, 1.0f);
-        return a * (1 - t) * nearFade;
+    // What is drawn of a particle: its opacity and its distance from the eye, each
+    // worked out once (the fade and the far-first order both need the distance).
+    struct Shown {
+        const engine::Particle* p;
+        float alpha, distance;
     };
-    std::vector<const engine::Particle*> puffs, glows;
+    auto show = [&](const engine::Particle& p) {
+        const float distance = glm::distance(ToGlm(p.position), view.eye);
+        const float t = std::clamp(p.age / std::max(p.life, 1e-3f), 0.0f, 1.0f);
+        float a = p.color.a * (1 - t) * std::min(1.0f, p.age * 12 + 0.3f);
+        if (p.look == engine::ParticleLook::Puff) {
+            // Smoke thins as it spreads, so a puff fades as it grows; and it fades before
+            // it reaches the eye (the car's own smoke drifts back through the chasing
+            // camera), where one puff would cover the whole view.
+            const float nearFade = std::clamp((distance - 0.5f * p.size - 1.0f) * 0.5f, 0.0f, 1.0f);
+            a = a * (1 - t) * nearFade;
+        }
+        return Shown{&p, a, distance};
+    };
+    std::vector<Shown> puffs, glows;
     for (const engine::Particle& p : field->particles()) {
         float reach = p.size + glm::length(ToGlm(p.velocity)) * p.stretch;
-        if (seen(ToGlm(p.position), reach, kParticleDistance) && alpha(p) >= kFaintest)
-            (p.look == engine::ParticleLook::Puff ? puffs : glows).push_back(&p);
+        if (!seen(ToGlm(p.position), reach, kParticleDistance)) continue;
+        Shown s = show(p);
+        if (s.alpha >= kFaintest) (p.look == engine::ParticleLook::Puff ? puffs : glows).push_back(s);
     }
-    auto far = [&](const engine::Particle* a, const engine::Particle* b) {
-        return glm::distance(ToGlm(a->position), view.eye) > glm::distance(ToGlm(b->position), view.eye);
-    };
-    std::sort(puffs.begin(), puffs.end(), far);
-    for (const engine::Particle* p : puffs) Put(data_, ToGlm(p->position), right * p->size, up * p->size, p->color, alpha(*p), 0);
+    std::sort(puffs.begin(), puffs.end(), [](const Shown& a, const Shown& b) { return a.distance > b.distance; });
+    for (const Shown& s : puffs) Put(data_, ToGlm(s.p->position), right * s.p->size, up * s.p->size, s.p->color, s.alpha, 0);
     size_t blended = data_.size() / kFloats;
-    for (const engine::Particle* p : glows) {
+    for (const Shown& s : glows) {
+        const engine::Particle* p = s.p;
         glm::vec3 v = ToGlm(p->velocity) * p->stretch;
         glm::vec3 b = up * p->size;
         glm::vec3 a = right * p->size;
@@ -121,7 +129,7 @@ int ParticlePainter::Draw(engine::Engine& engine, const engine::Camera& camera, 
             glm::vec3 side = glm::cross(glm::normalize(v), glm::normalize(ToGlm(p->position) - view.eye));
             a = side * p->size;
         }
-        Put(data_, ToGlm(p->position), a, b, p->color, alpha(*p), 1);
+        Put(data_, ToGlm(p->position), a, b, p->color, s.alpha, 1);
     }
     size_t total = data_.size() / kFloats;
     if (total == 0) return 0;

@@ -589,14 +589,15 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
         }
         const Drawable* drawn = &d;
         const engine::Mesh& mesh = d.renderer->mesh;
-        const float feature = mesh.distantFeatureSize > 0 ? mesh.distantFeatureSize : d.radius;
-        const float nearest = std::max(engine::Distance(d.centre, e) - d.radius, 0.01f);
-        if (mesh.distantBelowPixels > 0 && !camera.orthographic && !face &&
-            feature * pixelsPerRadian < mesh.distantBelowPixels * nearest) {
-            if (!d.distant) continue;
-            distant.push_back(d);
-            distant.back().mesh = d.distant;
-            drawn = &distant.back();
+        if (mesh.distantBelowPixels > 0 && !camera.orthographic && !face) {
+            const float feature = mesh.distantFeatureSize > 0 ? mesh.distantFeatureSize : d.radius;
+            const float nearest = std::max(engine::Distance(d.centre, e) - d.radius, 0.01f);
+            if (feature * pixelsPerRadian < mesh.distantBelowPixels * nearest) {
+                if (!d.distant) continue;
+                distant.push_back(d);
+                distant.back().mesh = d.distant;
+                drawn = &distant.back();
+            }
         }
         (drawn->seeThrough ? seeThrough : opaque).push_back(drawn);
     }
