@@ -13,10 +13,12 @@ namespace {
 using engine::Vec3;
 using city_look::CityRandom;
 
-// The city is drawn one block to a piece: every corner of a piece that is drawn goes
-// through the vertex work even where it is off screen, which on a software rasteriser
-// costs more than the extra draw calls.
+// The city is drawn one block to a piece, and each piece's triangles are kept in parts
+// of a square of the ground each, one part per way its faces look: a software
+// rasteriser runs the vertex work of every triangle it is given, so a view hands it only
+// the parts in sight that can face the eye, in one call per piece.
 constexpr int kBlocksPerPiece = 1;
+constexpr float kPartCell = 30;  // metres: about a building's lot
 
 // A box that the cars hit, not drawn: the drawn city is merged into big meshes.
 engine::GameObject* Solid(engine::Engine& e, engine::GameObject* parent, const char* name, Vec3 centre, Vec3 size,
@@ -37,7 +39,7 @@ engine::MeshRenderer* Drawn(engine::Engine& e, engine::GameObject* parent, const
     o->SetLayer(layer);
     auto* r = o->AddComponent<engine::MeshRenderer>();
     r->mesh.shape = engine::MeshShape::Custom;
-    r->mesh.data = b.Take();
+    r->mesh.data = b.TakeInParts(kPartCell);
     r->material = material;
     r->castShadows = casts;
     r->staticGeometry = true;
@@ -148,7 +150,7 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
                     Drawn(e, city.root, "CityProps_" + std::to_string(blockIndex) + "_" + std::to_string(side),
                           furniture.sides[side], surface, plan.layer, true, true);
                 if (!r) continue;
-                r->mesh.distantData = furniture.distantSides[side].Take();
+                r->mesh.distantData = furniture.distantSides[side].TakeInParts(kPartCell);
                 r->mesh.distantBelowPixels = kFurnitureDetailPixels;
                 r->mesh.distantFeatureSize = 1;
             }

@@ -2,7 +2,10 @@
 // field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/mesh_data.h"
 #include "engine/render/particle_field.h"
@@ -35,6 +38,63 @@ TEST(MeshBuilder, BoxFacesOutwardsAndCountsWholeWindowBays) {
     }
     EXPECT_NEAR(mesh->radius, engine::Distance(mid, hi), 1e-3);
     EXPECT_TRUE(b.empty());  // taken: the builder starts afresh
+}
+
+// Two buildings in different squares and a sloped face: every triangle is kept once,
+// the parts cover the indices end to end, and a part that claims a facing has only
+// triangles that face that way, in front of its back offset.
+TEST(MeshBuilder, PartsKeepEveryTriangleAndFaceOneWay) {
+    engine::MeshBuilder b;
+    b.Box({0, 0, 0}, {8, 10, 8}, {}, {});
+    b.Box({25, 0, 2}, {30, 6, 9}, {}, {});
+    b.Quad({0, 0, 20}, {4, 0, 20}, {4, 3, 23}, {0, 3, 23}, {});  // leans back: faces no axis
+    auto whole = b.Take();
+    b.Box({0, 0, 0}, {8, 10, 8}, {}, {});
+    b.Box({25, 0, 2}, {30, 6, 9}, {}, {});
+    b.Quad({0, 0, 20}, {4, 0, 20}, {4, 3, 23}, {0, 3, 23}, {});
+    auto parted = b.TakeInParts(20);
+    ASSERT_TRUE(whole->parts.empty());
+    ASSERT_FALSE(parted->parts.empty());
+
+    using Tri = std::array<uint32_t, 3>;
+    auto triangles = [](const engine::MeshData& m) {
+        std::vector<Tri> t;
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) t.push_back({m.indices[i], m.indices[i + 1], m.indices[i + 2]});
+        std::sort(t.begin(), t.end());
+        return t;
+    };
+    EXPECT_EQ(triangles(*parted), triangles(*whole));
+
+    uint32_t next = 0;
+    int mixed = 0;
+    for (const engine::MeshPart& p : parted->parts) {
+        EXPECT_EQ(p.firstIndex, next);
+        next += p.indexCount;
+        const bool facing = engine::Dot(p.facing, p.facing) > 0;
+        mixed += !facing;
+        for (uint32_t i = p.firstIndex; i < p.firstIndex + p.indexCount; i += 3) {
+            Vec3 c[3];
+            for (int k = 0; k < 3; ++k) {
+                const auto& v = parted->vertices[parted->indices[i + k]];
+                c[k] = {v.x, v.y, v.z};
+                for (float d : {c[k].x - p.centre.x - p.halfSize.x, p.centre.x - p.halfSize.x - c[k].x,
+                                c[k].y - p.centre.y - p.halfSize.y, p.centre.y - p.halfSize.y - c[k].y,
+                                c[k].z - p.centre.z - p.halfSize.z, p.centre.z - p.halfSize.z - c[k].z})
+                    EXPECT_LE(d, 1e-4f) << "a corner outside its part's box";
+                if (facing) {
+                    EXPECT_GE(engine::Dot(p.facing, c[k]), p.backOffset - 1e-4f);
+                }
+            }
+            if (facing) {
+                Vec3 n = engine::Cross(c[1] - c[0], c[2] - c[0]);
+                EXPECT_GT(engine::Dot(n, p.facing), 0.999f * n.Length());
+            }
+        }
+    }
+    EXPECT_EQ(next, parted->indices.size());
+    EXPECT_EQ(mixed, 1);  // the sloped face; every wall and roof faces an axis
+    // Two squares of buildings, each with four walls and a roof.
+    EXPECT_EQ(parted->parts.size(), 2u * 5u + 1u);
 }
 
 TEST(ParticleField, ParticlesMoveAgeAndGoAfterTheirLife) {

@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "backends/gl/mesh_geometry.h"
 #include "backends/gl/render_quality.h"
 #include "backends/gl/view_frustum.h"
+#include "backends/gl/visible_parts.h"
+#include "engine/render/mesh_data.h"
 #include "engine/engine.h"
 
 namespace {
 using engine::MeshShape;
+using engine::Vec3;
 
 // The top of the shape within a slice along its length (z from front +0.5 to back -0.5).
 float Highest(const backends::MeshGeometry& g, float zMin, float zMax) {
@@ -84,6 +89,61 @@ TEST(ViewFrustum, SeesWhatIsAheadWithinReach) {
     auto turned = backends::ViewFrustum::For(*cam, 16.0f / 9, 200);
     EXPECT_TRUE(turned.Sees({50, 2, 0}, 1));
     EXPECT_FALSE(turned.Sees({0, 2, 50}, 1));
+}
+
+TEST(ViewFrustum, BoxesAreTighterThanTheirSpheres) {
+    engine::Engine e;
+    auto* cam = e.CreateObject("Camera")->AddComponent<engine::Camera>();
+    cam->transform().localPosition = {0, 2, 0};
+    auto f = backends::ViewFrustum::For(*cam, 16.0f / 9, 200);
+    // A row of street furniture 100 m long, just behind the camera: its sphere reaches
+    // ahead of the camera, the row itself does not.
+    EXPECT_TRUE(f.Sees({0, 1, -6}, 50));
+    EXPECT_FALSE(f.SeesBox({0, 1, -6}, {50, 1, 1}));
+    EXPECT_TRUE(f.SeesBox({0, 1, 30}, {50, 1, 1}));
+}
+
+// A building ahead of a camera standing in the street: the view draws its near wall
+// only; the one behind the camera not at all.
+TEST(VisibleParts, LeavesOutWhatIsOffScreenOrShowsItsBack) {
+    engine::MeshBuilder b;
+    b.Box({2, 0, 40}, {12, 12, 50}, {}, {});    // ahead, each in a square of its own
+    b.Box({2, 0, -50}, {12, 12, -40}, {}, {});  // behind
+    auto mesh = b.TakeInParts(30);
+    engine::Engine e;
+    auto* cam = e.CreateObject("Camera")->AddComponent<engine::Camera>();
+    cam->transform().localPosition = {7, 2, 0};
+    auto f = backends::ViewFrustum::For(*cam, 16.0f / 9, 200);
+    const glm::vec3 eye(7, 2, 0);
+    auto facingOf = [&](const backends::IndexRun& r) {
+        const auto& v = mesh->vertices[mesh->indices[r.first]];
+        return Vec3{v.nx, v.ny, v.nz};
+    };
+
+    std::vector<backends::IndexRun> runs;
+    ASSERT_EQ(backends::VisibleRuns(mesh->parts, glm::mat4(1), f, &eye, runs), 1);
+    EXPECT_EQ(runs[0].count, 6u);  // one wall: two triangles
+    EXPECT_EQ(facingOf(runs[0]), (Vec3{0, 0, -1}));
+
+    // Along parallel lines every face may turn to the view: the whole building ahead,
+    // in one run (its parts lie next to each other).
+    runs.clear();
+    ASSERT_EQ(backends::VisibleRuns(mesh->parts, glm::mat4(1), f, nullptr, runs), 1);
+    EXPECT_EQ(runs[0].count, 5u * 6u);
+
+    // A mirroring model turns the faces inside out: they are all kept.
+    runs.clear();
+    backends::VisibleRuns(mesh->parts, glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)), f, &eye, runs);
+    uint32_t kept = 0;
+    for (const auto& r : runs) kept += r.count;
+    EXPECT_EQ(kept, 5u * 6u);
+
+    // Turned round, the camera sees the other building's near wall instead.
+    cam->transform().localRotation = engine::Quat::Euler(0, 180, 0);
+    auto back = backends::ViewFrustum::For(*cam, 16.0f / 9, 200);
+    runs.clear();
+    ASSERT_EQ(backends::VisibleRuns(mesh->parts, glm::mat4(1), back, &eye, runs), 1);
+    EXPECT_EQ(facingOf(runs[0]), (Vec3{0, 0, 1}));
 }
 
 TEST(RenderQuality, HigherLevelsCostMore) {

@@ -95,6 +95,10 @@ const GpuMesh* GpuMeshCache::GetCustom(const engine::MeshDataRef& data) {
     gm.centre[1] = data->centre.y;
     gm.centre[2] = data->centre.z;
     gm.radius = data->radius;
+    gm.halfSize[0] = data->halfSize.x;
+    gm.halfSize[1] = data->halfSize.y;
+    gm.halfSize[2] = data->halfSize.z;
+    gm.parts = data->parts;
     return &custom_.emplace(data.get(), Held{data, gm}).first->second.gpu;
 }
 
@@ -113,6 +117,7 @@ const GpuMesh* GpuMeshCache::Get(const engine::Mesh& mesh) {
     MeshGeometry geo = BuildMeshGeometry(mesh);
     GpuMesh gm = Upload(geo.vertices, nullptr);
     gm.radius = kUnitShapeRadius;
+    gm.halfSize[0] = gm.halfSize[1] = gm.halfSize[2] = kUnitShapeRadius;
     return &meshes_.emplace(key, gm).first->second;
 }
 

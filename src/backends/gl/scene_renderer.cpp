@@ -17,6 +17,7 @@
 #include "backends/gl/shader_program.h"
 #include "backends/gl/view_frustum.h"
 #include "backends/gl/view_matrices.h"
+#include "backends/gl/visible_parts.h"
 #include "backends/sdl/component_kind.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -44,6 +45,10 @@ struct Drawable {
     float radius;
     bool seeThrough;
     const GpuMesh* distant = nullptr;  // the cheaper build, when the renderer has one
+    engine::Vec3 halfSize;  // of the world-space box round the centre that holds it
+    // A parted mesh of which a view draws only some parts: their indices, indexCount of
+    // them from indexFirst in the view's own index buffer; 0 draws the mesh whole.
+    int indexFirst = 0, indexCount = 0;
 };
 
 struct Sun {
@@ -102,6 +107,7 @@ struct ProbeFace {
 struct Batch {
     const GpuMesh* mesh;
     size_t first, count;  // in the instance array
+    int indexFirst = 0, indexCount = 0;  // as the drawable's: some parts of a parted mesh
 };
 }  // namespace
 
@@ -164,7 +170,11 @@ struct SceneRenderer::Impl {
     glm::mat4 ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view, const Sun& sun,
                          const RenderQuality& q, bool& haveShadows);
     void DrawCasters(const std::vector<const Drawable*>& casters);
-    std::vector<Drawable> distantScratch;  // a view's drawables switched to their cheaper builds
+    // A view's drawables switched to their cheaper builds or to some of their parts.
+    std::vector<Drawable> adjustedScratch;
+    std::vector<IndexRun> runs;  // scratch: the runs of a parted mesh a view sees
+    std::vector<uint32_t> viewIndices;  // the indices of the parts the view being drawn sees
+    GLuint viewIndexBuffer = 0;  // and where they go for drawing
     void DrawView(engine::Engine& engine, const std::vector<Drawable>& drawables, const engine::Camera& camera,
                   int width, int height, const Sun& sun, const RenderQuality& q, const glm::mat4& lightViewProj,
                   bool shadows, std::vector<engine::MeshRenderer*>* seen, const ProbeFace* face = nullptr);
@@ -189,6 +199,7 @@ SceneRenderer::~SceneRenderer() {
     if (impl_->nearestSampler) glDeleteSamplers(1, &impl_->nearestSampler);
     if (impl_->emptyVao) glDeleteVertexArrays(1, &impl_->emptyVao);
     if (impl_->instanceBuffer) glDeleteBuffers(1, &impl_->instanceBuffer);
+    if (impl_->viewIndexBuffer) glDeleteBuffers(1, &impl_->viewIndexBuffer);
 }
 
 bool SceneRenderer::Init(std::string* why) {
@@ -228,6 +239,7 @@ bool SceneRenderer::Init(std::string* why) {
     if (!m.particles.Init(why)) return false;
     glGenVertexArrays(1, &m.emptyVao);
     glGenBuffers(1, &m.instanceBuffer);
+    glGenBuffers(1, &m.viewIndexBuffer);
     return true;
 }
 
@@ -259,7 +271,8 @@ void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& 
                     glm::vec4 c4 = model * glm::vec4(gm->centre[0], gm->centre[1], gm->centre[2], 1);
                     bool seeThrough = r->material && r->material->color.a < 0.999f;
                     const GpuMesh* distant = r->mesh.distantBelowPixels > 0 ? meshes.GetDistant(r->mesh) : nullptr;
-                    out.push_back({r, gm, model, {c4.x, c4.y, c4.z}, gm->radius * MaxScale(t), seeThrough, distant});
+                    out.push_back({r, gm, model, {c4.x, c4.y, c4.z}, gm->radius * MaxScale(t), seeThrough, distant,
+                                   WorldHalfSize(model, {gm->halfSize[0], gm->halfSize[1], gm->halfSize[2]})});
                 } else {
                     hidden.push_back(r);
                 }
@@ -295,8 +308,8 @@ std::vector<Batch> SceneRenderer::Impl::Upload(const std::vector<const Drawable*
     instances.clear();
     std::vector<Batch> batches;
     for (const Drawable* d : order) {
-        if (batches.empty() || batches.back().mesh != d->mesh)
-            batches.push_back({d->mesh, instances.size() / kInstanceFloats, 0});
+        if (batches.empty() || batches.back().mesh != d->mesh || d->indexCount || batches.back().indexCount)
+            batches.push_back({d->mesh, instances.size() / kInstanceFloats, 0, d->indexFirst, d->indexCount});
         ++batches.back().count;
         AppendInstance(instances, *d);
     }
@@ -311,6 +324,16 @@ void SceneRenderer::Impl::DrawBatches(const std::vector<Batch>& batches) {
         glBindVertexArray(b.mesh->vao);
         BindInstanceInputs(instanceBuffer, static_cast<long>(b.first * kInstanceFloats * sizeof(float)));
         auto n = static_cast<GLsizei>(b.count);
+        if (b.indexCount) {
+            // One call for the parts the view sees, whose indices the view has gathered.
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, viewIndexBuffer);
+            glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(static_cast<uintptr_t>(b.indexFirst) * sizeof(uint32_t)), n);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.mesh->ibo);
+            ++stats.drawCalls;
+            stats.triangles += static_cast<long>(b.indexCount / 3) * static_cast<long>(b.count);
+            continue;
+        }
         if (b.mesh->ibo)
             glDrawElementsInstanced(GL_TRIANGLES, b.mesh->count, GL_UNSIGNED_INT, nullptr, n);
         else
@@ -567,9 +590,10 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     // How many pixels of this view a metre spans one metre away: the measure of what is
     // small enough on screen for its cheaper build.
     const float pixelsPerRadian = static_cast<float>(height) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
-    std::vector<Drawable>& distant = distantScratch;
-    distant.clear();
-    distant.reserve(drawables.size());  // never moves: the lists below point into it
+    std::vector<Drawable>& adjusted = adjustedScratch;
+    adjusted.clear();
+    adjusted.reserve(drawables.size());  // never moves: the lists below point into it
+    viewIndices.clear();
     std::vector<const Drawable*> opaque, seeThrough;
     for (const Drawable& d : drawables) {
         if ((camera.cullingMask & (1 << (d.renderer->gameObject().layer() & 31))) == 0) continue;
@@ -583,23 +607,57 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
             if (seen) ++stats.culled;
             continue;
         }
-        if (seen) {
-            seen->push_back(d.renderer);
-            ++stats.drawn;
-        }
-        const Drawable* drawn = &d;
         const engine::Mesh& mesh = d.renderer->mesh;
+        const GpuMesh* chosen = d.mesh;
+        bool leftOut = false;  // too small on screen and without a cheaper build: seen, not drawn
         if (mesh.distantBelowPixels > 0 && !camera.orthographic && !face) {
             const float feature = mesh.distantFeatureSize > 0 ? mesh.distantFeatureSize : d.radius;
             const float nearest = std::max(engine::Distance(d.centre, e) - d.radius, 0.01f);
             if (feature * pixelsPerRadian < mesh.distantBelowPixels * nearest) {
-                if (!d.distant) continue;
-                distant.push_back(d);
-                distant.back().mesh = d.distant;
-                drawn = &distant.back();
+                leftOut = !d.distant;
+                if (d.distant) chosen = d.distant;
             }
         }
+        const int indexFirst = static_cast<int>(viewIndices.size());
+        int indexCount = 0;
+        if (!leftOut && !chosen->parts.empty()) {
+            runs.clear();
+            VisibleRuns(chosen->parts, d.model, frustum, camera.orthographic ? nullptr : &eye, runs);
+            if (runs.empty()) {
+                if (seen) ++stats.culled;
+                continue;
+            }
+            const engine::MeshData& data = chosen == d.distant ? *mesh.distantData : *mesh.data;
+            if (runs.size() > 1 || runs[0].count < data.indices.size()) {
+                for (const IndexRun& r : runs)
+                    viewIndices.insert(viewIndices.end(), data.indices.begin() + r.first,
+                                       data.indices.begin() + r.first + r.count);
+                indexCount = static_cast<int>(viewIndices.size()) - indexFirst;
+            }
+        }
+        if (seen) {
+            seen->push_back(d.renderer);
+            ++stats.drawn;
+        }
+        if (leftOut) continue;
+        const Drawable* drawn = &d;
+        if (chosen != d.mesh || indexCount) {
+            adjusted.push_back(d);
+            adjusted.back().mesh = chosen;
+            adjusted.back().indexFirst = indexFirst;
+            adjusted.back().indexCount = indexCount;
+            drawn = &adjusted.back();
+        }
         (drawn->seeThrough ? seeThrough : opaque).push_back(drawn);
+    }
+    if (!viewIndices.empty()) {
+        // Into the buffer through the empty vertex array, whose indices nothing draws: an
+        // element buffer is bound only where one is.
+        glBindVertexArray(emptyVao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, viewIndexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(viewIndices.size() * sizeof(uint32_t)),
+                     viewIndices.data(), GL_STREAM_DRAW);
+        glBindVertexArray(0);
     }
     // Solid surfaces nearest first: what they hide then fails the depth test before
     // it is shaded, which is most of the cost on a software rasteriser. The big merged

@@ -16,6 +16,9 @@ public:
     // The space inside a view-projection matrix's clip volume.
     static ViewFrustum FromViewProj(const glm::mat4& viewProj);
     bool Sees(engine::Vec3 centre, float radius) const;
+    // The axis-aligned box of those half sizes round the centre: far tighter than a
+    // sphere for a long row of street furniture or a flat stretch of road.
+    bool SeesBox(engine::Vec3 centre, engine::Vec3 halfSize) const;
 
 private:
     std::array<std::array<float, 4>, 6> planes_{};  // a*x + b*y + c*z + d >= 0 inside

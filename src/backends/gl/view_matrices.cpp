@@ -58,4 +58,12 @@ bool ViewFrustum::Sees(engine::Vec3 c, float radius) const {
     return true;
 }
 
+bool ViewFrustum::SeesBox(engine::Vec3 c, engine::Vec3 h) const {
+    for (auto& p : planes_) {
+        float reach = std::abs(p[0]) * h.x + std::abs(p[1]) * h.y + std::abs(p[2]) * h.z;
+        if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -reach) return false;
+    }
+    return true;
+}
+
 }  // namespace backends

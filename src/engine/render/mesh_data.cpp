@@ -12,6 +12,7 @@ void MeshData::ComputeBounds() {
     if (vertices.empty()) {
         centre = {};
         radius = 0;
+        halfSize = {};
         return;
     }
     Vec3 lo{vertices[0].x, vertices[0].y, vertices[0].z}, hi = lo;
@@ -20,6 +21,7 @@ void MeshData::ComputeBounds() {
         hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
     centre = (lo + hi) * 0.5f;
+    halfSize = (hi - lo) * 0.5f;
     radius = 0;
     for (const MeshVertex& v : vertices) radius = std::max(radius, Distance(centre, {v.x, v.y, v.z}));
 }
@@ -98,8 +100,11 @@ void MeshBuilder::Cone(Vec3 base, float radius, float height, int segments, cons
     }
 }
 
-MeshDataRef MeshBuilder::Take() {
+MeshDataRef MeshBuilder::Take() { return TakeInParts(0); }
+
+MeshDataRef MeshBuilder::TakeInParts(float cellSize) {
     data_.ComputeBounds();
+    if (cellSize > 0) data_.SplitIntoParts(cellSize);
     auto out = std::make_shared<const MeshData>(std::move(data_));
     data_ = {};
     return out;

@@ -39,13 +39,30 @@ struct MeshVertex {
     float paint = 1, metallic = 0, smoothness = 0, glow = 0, lamp = 0;
 };
 
+// A run of a big mesh's triangles that lie close together and, where they can, face
+// the same way, so that a view can leave out the runs that are off screen or that
+// show only their backs.
+struct MeshPart {
+    uint32_t firstIndex = 0, indexCount = 0;
+    Vec3 centre, halfSize;  // the axis-aligned box that holds the run
+    // The one axis direction every triangle of the run faces, or zero where they differ.
+    // An eye with Dot(facing, eye) at or under backOffset sees the back of every one.
+    Vec3 facing;
+    float backOffset = 0;
+};
+
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
-    Vec3 centre;                    // of the sphere that holds every vertex
+    Vec3 centre;                    // of the sphere that holds every vertex, and of the box
     float radius = 0;
+    Vec3 halfSize;                  // of the axis-aligned box that holds every vertex
+    std::vector<MeshPart> parts;    // empty: the mesh is drawn whole
 
     void ComputeBounds();
+    // Orders the triangles into parts by squares of cellSize metres on the ground and
+    // by the way they face.
+    void SplitIntoParts(float cellSize);
 };
 
 using MeshDataRef = std::shared_ptr<const MeshData>;
@@ -81,6 +98,8 @@ public:
     size_t vertexCount() const { return data_.vertices.size(); }
     // The mesh so far (bounds computed); the builder starts empty again.
     MeshDataRef Take();
+    // The same, in parts (see MeshData::SplitIntoParts) for views to cull one by one.
+    MeshDataRef TakeInParts(float cellSize);
 
 private:
     MeshData data_;
