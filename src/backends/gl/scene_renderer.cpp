@@ -172,6 +172,14 @@ struct SceneRenderer::Impl {
     void DrawCasters(const std::vector<const Drawable*>& casters);
     // A view's drawables switched to their cheaper builds or to some of their parts.
     std::vector<Drawable> adjustedScratch;
+    // What the next frame draws, gathered from the scene by Prepare.
+    struct Frame {
+        std::vector<Drawable> drawables;
+        std::vector<engine::Camera*> cameras;
+        std::vector<engine::MeshRenderer*> hidden;
+        Sun sun;
+        bool prepared = false;
+    } next;
     std::vector<IndexRun> runs;  // scratch: the runs of a parted mesh a view sees
     std::vector<uint32_t> viewIndices;  // the indices of the parts the view being drawn sees
     GLuint viewIndexBuffer = 0;  // and where they go for drawing
@@ -253,6 +261,8 @@ unsigned SceneRenderer::TextureFor(const std::string& name) const {
 }
 
 const SceneDrawStats& SceneRenderer::stats() const { return impl_->stats; }
+
+void SceneRenderer::StartFilling() { glFlush(); }
 
 void SceneRenderer::Impl::Gather(engine::Engine& engine, std::vector<Drawable>& out,
                                  std::vector<engine::Camera*>& cameras, Sun& sun,
@@ -779,17 +789,29 @@ void SceneRenderer::Impl::PresentPicture(const RenderTarget& picture, int width,
 #endif
 }
 
+void SceneRenderer::Prepare(engine::Engine& engine) {
+    Impl& m = *impl_;
+    Impl::Frame& f = m.next;
+    f.drawables.clear();
+    f.cameras.clear();
+    f.hidden.clear();
+    f.sun = {};
+    m.Gather(engine, f.drawables, f.cameras, f.sun, f.hidden);
+    f.prepared = true;
+}
+
 void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
     Impl& m = *impl_;
+    if (!m.next.prepared) Prepare(engine);
+    m.next.prepared = false;
     m.stats = {};
     ++m.frame;
     if (m.frame % 120 == 0) m.meshes.DropUnused();
     const RenderQuality q = QualityForLevel(engine.qualityLevel());
-    std::vector<Drawable> drawables;
-    std::vector<engine::Camera*> cameras;
-    std::vector<engine::MeshRenderer*> hidden;
-    Sun sun;
-    m.Gather(engine, drawables, cameras, sun, hidden);
+    const std::vector<Drawable>& drawables = m.next.drawables;
+    const std::vector<engine::Camera*>& cameras = m.next.cameras;
+    const std::vector<engine::MeshRenderer*>& hidden = m.next.hidden;
+    const Sun& sun = m.next.sun;
 
     engine::Camera* main = nullptr;
     for (auto* c : cameras)

@@ -33,6 +33,9 @@ public:
 
     // Needs a current OpenGL context; false with the reason if the shaders fail.
     bool Init(std::string* why);
+    // Gathers what the scene shows, the part of drawing that needs no OpenGL; Render
+    // does it itself when this has not been called since the last Render.
+    void Prepare(engine::Engine& engine);
     // Draws into the window's framebuffer of that size in pixels.
     void Render(engine::Engine& engine, int width, int height);
     // The pixel size a texture camera renders at (the size of the widget showing it).
@@ -40,6 +43,10 @@ public:
     // The named camera texture, or 0 before its camera has drawn.
     unsigned TextureFor(const std::string& name) const;
     const SceneDrawStats& stats() const;
+    // Hands everything drawn so far to the rasteriser without waiting for it: a
+    // software one then fills the frame's last pixels while the game gets on with the
+    // next frame, and the window is shown after that.
+    static void StartFilling();
 
 private:
     struct Impl;

@@ -9,6 +9,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -206,7 +207,9 @@ void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
     }
 }
 
-void Draw(engine::Engine& engine, Session& s) {
+// Draws the frame; showPending puts the last one on show once the work that needs no
+// drawing is done.
+void Draw(engine::Engine& engine, Session& s, const std::function<void()>& showPending) {
     int fbW = 0, fbH = 0, winW = 0, winH = 0;
     SDL_GL_GetDrawableSize(s.window, &fbW, &fbH);
     SDL_GetWindowSize(s.window, &winW, &winH);
@@ -221,6 +224,8 @@ void Draw(engine::Engine& engine, Session& s) {
                 s.renderer->SetTextureSize(*name, static_cast<int>(placed.width * layout.scale * fbScale),
                                            static_cast<int>(placed.height * layout.scale * fbScale));
             }
+    s.renderer->Prepare(engine);
+    showPending();
     s.renderer->Render(engine, fbW, fbH);
     if (!s.pictures) s.pictures = std::make_unique<PictureTextures>();
     if (engine.clock().frameCount % 600 == 0) s.pictures->ForgetUnused();
@@ -240,6 +245,16 @@ struct OpenWindow::State {
     Uint64 last = 0;
     float dt = 1.0f / 60.0f;
     long frame = 0;
+    // Unpaced by the display, a frame goes on show only once the next one has done the
+    // work that needs no drawing (see Frame). Paced, it is shown at once: the wait for
+    // the display would otherwise hold back the next frame's input.
+    bool showLate = false;
+    bool showPending = false;  // the last frame is drawn but not on show yet
+    void ShowPending() {
+        if (!showPending) return;
+        SDL_GL_SwapWindow(s.window);
+        showPending = false;
+    }
 };
 
 std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const WindowOptions& options, int* failCode) {
@@ -295,6 +310,7 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
     SDL_GL_MakeCurrent(s.window, s.context);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         engine::Log::Info("vsync not available; frames are not paced by the display");
+    st.showLate = SDL_GL_GetSwapInterval() == 0;
 
     std::string why;
     s.renderer = std::make_unique<SceneRenderer>();
@@ -326,10 +342,14 @@ bool OpenWindow::Frame() {
     engine::Engine& engine = *st.engine;
     const WindowOptions& options = st.options;
     const long frame = ++st.frame;
-    if (options.maxFrames >= 0 && frame > options.maxFrames) return false;
+    auto stop = [&st] {
+        st.ShowPending();
+        return false;
+    };
+    if (options.maxFrames >= 0 && frame > options.maxFrames) return stop();
     if (options.onFrameStart) options.onFrameStart(frame);
     if (options.platformSafeArea) s.safeArea = engine::Widest(options.safeArea, options.platformSafeArea());
-    if (!HandleEvents(engine, s)) return false;
+    if (!HandleEvents(engine, s)) return stop();
     FeedDriver(engine, s, st.dt, options.scripted);
     engine.Frame(options.scripted ? 1.0f / 60.0f : st.dt);
     s.keyboard.EndFrame();
@@ -338,18 +358,29 @@ bool OpenWindow::Frame() {
         engine.input().Release(engine::Key::Escape);
         s.padPauseHeld = false;
     }
-    if (engine.quitRequested()) return false;
+    // The last frame goes on show only after this frame's input, simulation and the
+    // gathering of what it shows: its pixels were being filled meanwhile.
+    if (engine.quitRequested()) return stop();
     if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) {
+        st.ShowPending();
 #ifndef __EMSCRIPTEN__
         SDL_Delay(16);  // nothing to show; vsync would not pace the loop either
 #endif
     } else {
-        Draw(engine, s);
+        Draw(engine, s, [&st] { st.ShowPending(); });
         if (frame == options.screenshotFrame && !options.screenshotPath.empty())
             SaveScreenshot(options.screenshotPath);
         if (options.drawStats) *options.drawStats = s.renderer->stats();
         if (options.onFrameDrawn) options.onFrameDrawn(frame);
-        SDL_GL_SwapWindow(s.window);
+        st.showPending = true;
+#ifdef __EMSCRIPTEN__
+        st.ShowPending();  // the browser shows the canvas when the callback returns
+#else
+        if (st.showLate)
+            SceneRenderer::StartFilling();
+        else
+            st.ShowPending();
+#endif
     }
 
     Uint64 now = SDL_GetPerformanceCounter();
