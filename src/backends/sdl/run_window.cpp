@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -11,6 +12,7 @@
 #endif
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backends/gl/picture_textures.h"
@@ -298,6 +300,11 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
     // heap they are reused, rather than mapped afresh and faulted in page by page.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Mesa's software rasteriser starts a thread per processor, and the game's own
+    // thread, which feeds it every triangle, then waits its turn for a core: one is left
+    // to it unless the player has chosen a number.
+    if (int cores = SDL_GetCPUCount(); cores > 2)
+        setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
 #endif
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
