@@ -261,12 +261,15 @@ void PaintHoldButton(const PaintContext& ctx, const engine::HoldButton& h) {
 void PaintMapView(const PaintContext& ctx, const engine::MapView& m) {
     Rect r = ToWindow(ctx, m);
     ImDrawList* dl = ctx.drawList;
-    dl->AddRectFilled(r.min, r.max, ToImColor(engine::Color::Rgb(32, 48, 38)));
     unsigned tex = m.picture && ctx.pictureTexture ? ctx.pictureTexture(m.picture) : 0;
     if (tex) {
+        // The picture covers the whole view (its edge colour runs on past its border),
+        // so nothing is drawn under it: every pixel the widgets blend costs.
         float u0, v0, u1, v1;
         m.PictureWindow(u0, v0, u1, v1);
         dl->AddImage(AsTextureId(tex), r.min, r.max, {u0, v0}, {u1, v1});
+    } else {
+        dl->AddRectFilled(r.min, r.max, ToImColor(engine::Color::Rgb(32, 48, 38)));
     }
     dl->PushClipRect(r.min, r.max, true);
     for (const engine::MapMarker& marker : m.markers) {
