@@ -98,7 +98,6 @@ const GpuMesh* GpuMeshCache::GetCustom(const engine::MeshDataRef& data) {
     gm.halfSize[0] = data->halfSize.x;
     gm.halfSize[1] = data->halfSize.y;
     gm.halfSize[2] = data->halfSize.z;
-    gm.parts = data->parts;
     return &custom_.emplace(data.get(), Held{data, gm}).first->second.gpu;
 }
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <tuple>
-#include <vector>
 
 #include "engine/render/mesh_renderer.h"
 
@@ -21,7 +20,6 @@ struct GpuMesh {
     float centre[3] = {0, 0, 0};
     float radius = 0;
     float halfSize[3] = {0, 0, 0};  // of the box round the centre that holds the shape
-    std::vector<engine::MeshPart> parts;  // runs of indices a view may cull one by one
     // Which families of surface patterns its vertices use (kStreetPatterns | ...); 0 none.
     int patterns = 0;
 };

@@ -628,20 +628,23 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
                 if (d.distant) chosen = d.distant;
             }
         }
+        // The triangles of the build being drawn, where the game made them: a big mesh
+        // keeps its parts there.
+        const engine::MeshData* data =
+            mesh.shape == engine::MeshShape::Custom ? (chosen == d.distant ? mesh.distantData : mesh.data).get() : nullptr;
         const int indexFirst = static_cast<int>(viewIndices.size());
         int indexCount = 0;
-        if (!leftOut && !chosen->parts.empty()) {
+        if (!leftOut && data && !data->parts.empty()) {
             runs.clear();
-            VisibleRuns(chosen->parts, d.model, frustum, camera.orthographic ? nullptr : &eye, runs);
+            VisibleRuns(data->parts, d.model, frustum, camera.orthographic ? nullptr : &eye, runs);
             if (runs.empty()) {
                 if (seen) ++stats.culled;
                 continue;
             }
-            const engine::MeshData& data = chosen == d.distant ? *mesh.distantData : *mesh.data;
-            if (runs.size() > 1 || runs[0].count < data.indices.size()) {
+            if (runs.size() > 1 || runs[0].count < data->indices.size()) {
                 for (const IndexRun& r : runs)
-                    viewIndices.insert(viewIndices.end(), data.indices.begin() + r.first,
-                                       data.indices.begin() + r.first + r.count);
+                    viewIndices.insert(viewIndices.end(), data->indices.begin() + r.first,
+                                       data->indices.begin() + r.first + r.count);
                 indexCount = static_cast<int>(viewIndices.size()) - indexFirst;
             }
         }

@@ -17,12 +17,14 @@ int VisibleRuns(const std::vector<engine::MeshPart>& parts, const glm::mat4& mod
     // every part's facing into the world; a mirroring model turns its faces inside out,
     // so it keeps them all.
     const bool facingTest = eye && glm::determinant(glm::mat3(model)) > 0;
-    glm::vec3 own(0);
-    if (facingTest) own = glm::vec3(glm::inverse(model) * glm::vec4(*eye, 1));
+    engine::Vec3 own;
+    if (facingTest) {
+        glm::vec4 o = glm::inverse(model) * glm::vec4(*eye, 1);
+        own = {o.x, o.y, o.z};
+    }
     for (const engine::MeshPart& p : parts) {
-        if (facingTest && (p.facing.x != 0 || p.facing.y != 0 || p.facing.z != 0) &&
-            p.facing.x * own.x + p.facing.y * own.y + p.facing.z * own.z < p.backOffset - 1e-3f)
-            continue;
+        const bool facesOneWay = engine::Dot(p.facing, p.facing) > 0;
+        if (facingTest && facesOneWay && engine::Dot(p.facing, own) < p.backOffset - 1e-3f) continue;
         glm::vec4 c = model * glm::vec4(p.centre.x, p.centre.y, p.centre.z, 1);
         if (!frustum.SeesBox({c.x, c.y, c.z}, WorldHalfSize(model, p.halfSize))) continue;
         if (out.size() > before && out.back().first + out.back().count == p.firstIndex)
