@@ -2,8 +2,10 @@
 // screenshot is not blank, and renderers in view are told so. Skipped without DISPLAY.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "backends/gl/pixel_image.h"
 #include "backends/sdl/run_window.h"
@@ -13,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_field.h"
 #include "engine/ui/widget.h"
 #include "window/demo_scene.h"
 #include "window/outside_leak_check.h"
@@ -39,6 +42,14 @@ protected:
         engine::Paths::SetDataDirOverride(dir.string());
     }
     void TearDown() override { engine::Paths::SetDataDirOverride(""); }
+    // Runs the window and reads back the picture it took of the frame before its last.
+    std::optional<backends::PixelImage> Shoot(engine::Engine& e, backends::WindowOptions options, const char* file) {
+        options.screenshotFrame = options.maxFrames - 1;
+        options.screenshotPath = (dir / file).string();
+        std::filesystem::remove(options.screenshotPath);
+        if (RunWindowOutsideLeakCheck(e, options) != 0) return std::nullopt;
+        return backends::ReadPngFile(options.screenshotPath);
+    }
     std::filesystem::path dir;
 };
 
@@ -55,13 +66,8 @@ TEST_P(WindowSmoke, DemoSceneDrawsAtEachQualityLevel) {
 
     backends::WindowOptions options;
     options.maxFrames = 4;
-    options.screenshotFrame = 3;
-    options.screenshotPath = (dir / ("demo_quality" + std::to_string(quality) + ".png")).string();
-    std::filesystem::remove(options.screenshotPath);
-    ASSERT_EQ(RunWindowOutsideLeakCheck(e, options), 0);
-
-    auto shot = backends::ReadPngFile(options.screenshotPath);
-    ASSERT_TRUE(shot) << options.screenshotPath;
+    auto shot = Shoot(e, options, ("demo_quality" + std::to_string(quality) + ".png").c_str());
+    ASSERT_TRUE(shot);
     EXPECT_FALSE(backends::IsBlankImage(*shot));
     EXPECT_TRUE(e.Find("Car_Red_Body")->GetComponent<engine::MeshRenderer>()->isVisible);
     EXPECT_EQ(ahead->entered, 1);  // once, on entering the view, not every frame
@@ -116,15 +122,47 @@ TEST_F(WindowSmoke, FadeCoversTheWholeOfAWideWindow) {
     fade->color = engine::Color::Black();
     backends::WindowOptions options;
     options.width = 1600;  // wider than 16:9: the fade stretches to both edges
-    options.maxFrames = 2;
-    options.screenshotFrame = 2;
-    options.screenshotPath = (dir / "fade_wide.png").string();
-    ASSERT_EQ(RunWindowOutsideLeakCheck(e, options), 0);
-    auto shot = backends::ReadPngFile(options.screenshotPath);
+    options.maxFrames = 3;
+    auto shot = Shoot(e, options, "fade_wide.png");
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, 1600);
     EXPECT_TRUE(backends::IsBlankImage(*shot));  // black everywhere, bars included
     EXPECT_EQ(shot->rgba[0], 0);
+}
+
+// A puff half sunk in the road thins out towards it: the road cuts no hard line across
+// the smoke. White smoke on a black road, down the column through the puff's middle.
+TEST_F(WindowSmoke, SmokeMeetsTheRoadWithoutAHardLine) {
+    engine::Engine e;
+    e.SetQualityLevel(2);  // effects on, the view at the window's size
+    auto* road = e.CreateObject("Road");
+    road->transform().localScale = {200, 1, 200};
+    auto* r = road->AddComponent<engine::MeshRenderer>();
+    r->mesh.shape = engine::MeshShape::Plane;
+    r->material = engine::MakeMaterial("black", engine::Color::Black(), 0, 0);
+    auto* cam = e.CreateObject("MainCamera");
+    cam->transform().localPosition = {0, 1.2f, -6};  // level: the horizon is the middle row
+    cam->AddComponent<engine::Camera>();
+    engine::Particle puff;
+    puff.position = {0, 0, 0};
+    puff.size = 1;
+    puff.life = 1000;
+    puff.age = 1;  // past its first brightening, nowhere near fading
+    puff.color = {1, 1, 1, 0.9f};
+    engine::ParticleField::Of(e).Emit(puff);
+
+    backends::WindowOptions options;
+    options.maxFrames = 3;
+    auto shot = Shoot(e, options, "smoke_on_road.png");
+    ASSERT_TRUE(shot);
+    auto green = [&](int y) { return static_cast<int>(shot->rgba[(static_cast<size_t>(y) * shot->width + shot->width / 2) * 4 + 1]); };
+    int brightest = 0, steepest = 0;
+    for (int y = shot->height / 2 + shot->height / 50; y + 1 < shot->height; ++y) {
+        brightest = std::max(brightest, green(y));
+        steepest = std::max(steepest, std::abs(green(y + 1) - green(y)));
+    }
+    EXPECT_GT(brightest, 120);  // the smoke is there
+    EXPECT_LT(steepest, 30);    // and fades into the road
 }
 
 }  // namespace

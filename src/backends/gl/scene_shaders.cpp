@@ -542,7 +542,7 @@ void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 
 // Particles and skid marks: one quad per instance, its two half-axes worked out on
 // the CPU (facing the camera for smoke and sparks, flat on the road for marks).
-const std::string kParticleVertex = R"(
+const std::string kParticleVertex = kColourSpace + R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec3 iCentre;
 layout(location = 2) in vec3 iAxisA;
@@ -550,38 +550,47 @@ layout(location = 3) in vec3 iAxisB;
 layout(location = 4) in vec4 iColor;  // sRGB, a opacity
 layout(location = 5) in float iLook;  // 0 smoke, 1 glow, 2 skid mark
 uniform mat4 uViewProj;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
 out vec2 vCorner;
-out vec4 vColor;
+out vec4 vColor;  // on the display, a opacity
 out float vLook;
+out float vHeight;  // above the road
 void main() {
     vCorner = aCorner;
-    vColor = iColor;
     vLook = iLook;
-    gl_Position = uViewProj * vec4(iCentre + iAxisA * aCorner.x + iAxisB * aCorner.y, 1.0);
+    vec3 world = iCentre + iAxisA * aCorner.x + iAxisB * aCorner.y;
+    vHeight = world.y;
+    // One colour for the whole particle, so it is lit here, once per corner, rather than
+    // at each of the many pixels a puff near the camera covers.
+    vec3 c = ToLinear(iColor.rgb);
+    // Rubber takes the light on the road; smoke the sun and the sky; flames and sparks
+    // are their own light.
+    vec3 lit = iLook > 1.5 ? c * (uSunColor * 0.4 + uSkyAmbient)
+             : iLook > 0.5 ? c * 2.5 : c * (uSunColor * 0.5 + uSkyAmbient);
+    vColor = vec4(ToDisplay(lit), iColor.a);
+    gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
 
-const std::string kParticleFragment = kColourSpace + R"(
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
+const std::string kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
 in float vLook;
+in float vHeight;
 out vec4 fragColor;
 void main() {
-    vec3 c = ToLinear(vColor.rgb);
     if (vLook > 1.5) {
-        // Rubber: soft along its edges, lit like the road under it.
-        float edge = 1.0 - vCorner.x * vCorner.x;
-        fragColor = vec4(ToDisplay(c * (uSunColor * 0.4 + uSkyAmbient)), vColor.a * edge);
+        // A skid mark: soft along its edges.
+        fragColor = vec4(vColor.rgb, vColor.a * (1.0 - vCorner.x * vCorner.x));
         return;
     }
-    float r = length(vCorner);
-    if (r > 1.0) discard;
-    float soft = 1.0 - r * r;
-    // Smoke takes the sun and the sky; flames and sparks are their own light.
-    vec3 lit = vLook > 0.5 ? c * 2.5 : c * (uSunColor * 0.5 + uSkyAmbient);
-    fragColor = vec4(ToDisplay(lit), vColor.a * soft);
+    float r2 = dot(vCorner, vCorner);
+    if (r2 > 1.0) discard;
+    // Smoke thins out towards the road, so a puff that reaches into it shows no hard line
+    // where it is cut off.
+    float ground = vLook > 0.5 ? 1.0 : clamp(vHeight * 2.5, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r2) * ground);
 }
 )";
 
