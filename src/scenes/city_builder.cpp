@@ -86,7 +86,10 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
                     city.centre.x + groundSize.x * 0.5f, city.centre.z + groundSize.z * 0.5f, -0.03f,
                     {engine::Color::Rgb(92, 132, 72), engine::SurfacePattern::Grass, 0},
                     [](float x, float z) { return std::pair{x, z}; });
-    Drawn(e, city.root, "CityGrass", grass, surface, plan.layer, false, false);
+    // Only the ring outside the walls shows of it: the rest keeps the sky out of any
+    // seam between the streets' pieces.
+    if (engine::MeshRenderer* r = Drawn(e, city.root, "CityGrass", grass, surface, plan.layer, false, false))
+        r->underlay = true;
 
     // Roads between the junctions, with crossings at their ends, and the junctions.
     const float w = g.roadWidth;

@@ -50,6 +50,17 @@ protected:
         if (RunWindowOutsideLeakCheck(e, options) != 0) return std::nullopt;
         return backends::ReadPngFile(options.screenshotPath);
     }
+    // A matte plane of one colour.
+    static engine::MeshRenderer* Flat(engine::Engine& e, const char* name, engine::Vec3 at, engine::Vec3 scale,
+                                      engine::Color colour) {
+        auto* o = e.CreateObject(name);
+        o->transform().localPosition = at;
+        o->transform().localScale = scale;
+        auto* r = o->AddComponent<engine::MeshRenderer>();
+        r->mesh.shape = engine::MeshShape::Plane;
+        r->material = engine::MakeMaterial(name, colour, 0, 0);
+        return r;
+    }
     std::filesystem::path dir;
 };
 
@@ -130,16 +141,33 @@ TEST_F(WindowSmoke, FadeCoversTheWholeOfAWideWindow) {
     EXPECT_EQ(shot->rgba[0], 0);
 }
 
+// The ground under the streets is drawn after them, yet shows only where they leave it
+// bare: a red road across a green underlay, seen from above.
+TEST_F(WindowSmoke, AnUnderlayShowsOnlyWhereNothingCoversIt) {
+    engine::Engine e;
+    Flat(e, "Ground", {0, -0.03f, 0}, {200, 1, 200}, engine::Color::Rgb(0, 200, 0))->underlay = true;
+    Flat(e, "Road", {0, 0, 0}, {6, 1, 200}, engine::Color::Rgb(200, 0, 0));
+    auto* cam = e.CreateObject("MainCamera");
+    cam->transform().localPosition = {0, 10, 0};
+    cam->transform().localRotation = engine::Quat::Euler(90, 0, 0);
+    cam->AddComponent<engine::Camera>();
+    backends::WindowOptions options;
+    options.maxFrames = 3;
+    auto shot = Shoot(e, options, "underlay.png");
+    ASSERT_TRUE(shot);
+    auto at = [&](int x, int y) { return &shot->rgba[(static_cast<size_t>(y) * shot->width + x) * 4]; };
+    const uint8_t* road = at(shot->width / 2, shot->height / 2);
+    const uint8_t* ground = at(shot->width / 10, shot->height / 2);
+    EXPECT_GT(road[0], road[1] + 60);
+    EXPECT_GT(ground[1], ground[0] + 60);
+}
+
 // A puff half sunk in the road thins out towards it: the road cuts no hard line across
 // the smoke. White smoke on a black road, down the column through the puff's middle.
 TEST_F(WindowSmoke, SmokeMeetsTheRoadWithoutAHardLine) {
     engine::Engine e;
     e.SetQualityLevel(2);  // effects on, the view at the window's size
-    auto* road = e.CreateObject("Road");
-    road->transform().localScale = {200, 1, 200};
-    auto* r = road->AddComponent<engine::MeshRenderer>();
-    r->mesh.shape = engine::MeshShape::Plane;
-    r->material = engine::MakeMaterial("black", engine::Color::Black(), 0, 0);
+    Flat(e, "Road", {0, 0, 0}, {200, 1, 200}, engine::Color::Black());
     auto* cam = e.CreateObject("MainCamera");
     cam->transform().localPosition = {0, 1.2f, -6};  // level: the horizon is the middle row
     cam->AddComponent<engine::Camera>();

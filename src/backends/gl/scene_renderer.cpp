@@ -680,11 +680,15 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
               [&](const Drawable* a, const Drawable* b) { return nearSide(a) < nearSide(b); });
     // The cars first, being small and near; then by pattern families, each with the
     // program that holds their patterns: the plain things (street furniture), then the
-    // buildings, which hide most of the street behind them, then the signs, then the street.
+    // buildings, which hide most of the street behind them, then the signs, then the
+    // street; and last what lies under all of it.
     auto isCar = [](const Drawable* d) { return d->renderer->detailedLighting; };
-    std::vector<const Drawable*> cars, groups[kAllPatterns + 1][2];  // [families][glossy], each near first
-    for (const Drawable* d : opaque)
-        (isCar(d) ? cars : groups[d->mesh->patterns & kAllPatterns][Glossy(*d)]).push_back(d);
+    std::vector<const Drawable*> cars, underlays, groups[kAllPatterns + 1][2];  // [families][glossy], each near first
+    for (const Drawable* d : opaque) {
+        if (isCar(d)) cars.push_back(d);
+        else if (d->renderer->underlay) underlays.push_back(d);
+        else groups[d->mesh->patterns & kAllPatterns][Glossy(*d)].push_back(d);
+    }
     if (!cars.empty()) {
         use(variant(true, true, 0));
         DrawBatches(Upload(cars, true));
@@ -696,6 +700,10 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
             use(variant(false, shiny, family));
             DrawBatches(Upload(part, true));
         }
+    }
+    for (const Drawable* d : underlays) {
+        use(variant(false, Glossy(*d), d->mesh->patterns & kAllPatterns));
+        DrawBatches(Upload({d}, true));
     }
     if (camera.sky && !camera.orthographic) DrawSky(camera, viewProj, eye, sun);
     // See-through surfaces last, farthest first, over what they cover; a run of car

@@ -53,6 +53,9 @@ public:
     bool reflected = true;
     // Lit per pixel at every quality but the lowest: paint and chrome on the cars.
     bool detailedLighting = false;
+    // Lies under the rest of the world (the ground beneath the city's streets): drawn
+    // after the other solid things, so that only the pixels none of them cover are shaded.
+    bool underlay = false;
     // The renderer sets this as the object enters or leaves a camera's view.
     bool isVisible = false;
 };
