@@ -170,7 +170,8 @@ struct SceneRenderer::Impl {
     glm::mat4 ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view, const Sun& sun,
                          const RenderQuality& q, bool& haveShadows);
     void DrawCasters(const std::vector<const Drawable*>& casters);
-    // A view's drawables switched to their cheaper builds or to some of their parts.
+    // A view's drawables switched to their cheaper builds or to some of their parts; the
+    // shadow pass's moving casters before that.
     std::vector<Drawable> adjustedScratch;
     // What the next frame draws, gathered from the scene by Prepare.
     struct Frame {
@@ -456,12 +457,24 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     liveShadowTexture = shadowMap.texture();
     shadowMap.Bind();
     std::vector<const Drawable*> moving;
+    // A moving thing casts with its cheaper build where it has one (the driven and the
+    // police car's traffic build): at about ten texels a metre its outline is the same,
+    // for fewer triangles. The copies are drawn before any view reuses the scratch list.
+    std::vector<Drawable>& cheaper = adjustedScratch;
+    cheaper.clear();
+    cheaper.reserve(drawables.size());  // never moves: the list points into it
     movingRects.clear();
     const float texelsPerMetre = static_cast<float>(size) / (2 * half);
     for (const Drawable& d : drawables) {
         // Wheels and the like: their shadows fall within their car's.
         if (d.renderer->staticGeometry || d.radius < kSmallCasterRadius || !casts(d)) continue;
-        moving.push_back(&d);
+        if (d.distant) {
+            cheaper.push_back(d);
+            cheaper.back().mesh = d.distant;
+            moving.push_back(&cheaper.back());
+        } else {
+            moving.push_back(&d);
+        }
         // Seen along the sun, a thing covers the disc of its bounding sphere.
         glm::vec4 p = lightViewProj * glm::vec4(d.centre.x, d.centre.y, d.centre.z, 1);
         float cx = (p.x * 0.5f + 0.5f) * static_cast<float>(size), cy = (p.y * 0.5f + 0.5f) * static_cast<float>(size);
