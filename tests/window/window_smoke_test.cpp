@@ -141,6 +141,27 @@ TEST_F(WindowSmoke, FadeCoversTheWholeOfAWideWindow) {
     EXPECT_EQ(shot->rgba[0], 0);
 }
 
+// The 3D view is left unshaded under an opaque picture of the interface (the minimap
+// here), and not a pixel of the window shows it: the same frame with the picture a
+// shade short of opaque, which covers nothing, is the same picture.
+TEST_F(WindowSmoke, NothingShowsOfTheViewLeftUnshadedUnderAnOpaquePicture) {
+    auto shoot = [&](float alpha, const char* file) {
+        engine::Engine e;
+        e.SetQualityLevel(1);  // smoothed and scaled up: the passes that reach past an edge
+        windowtest::BuildDemoScene(e);
+        e.Find("Minimap")->GetComponent<engine::Image>()->color.a = alpha;
+        backends::WindowOptions options;
+        options.maxFrames = 3;
+        return Shoot(e, options, file);
+    };
+    auto covered = shoot(1, "covered.png"), seen = shoot(0.999f, "not_covered.png");
+    ASSERT_TRUE(covered && seen);
+    ASSERT_EQ(covered->rgba.size(), seen->rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < covered->rgba.size(); ++i) differ += covered->rgba[i] != seen->rgba[i];
+    EXPECT_EQ(differ, 0u);
+}
+
 // The ground under the streets is drawn after them, yet shows only where they leave it
 // bare: a red road across a green underlay, seen from above.
 TEST_F(WindowSmoke, AnUnderlayShowsOnlyWhereNothingCoversIt) {

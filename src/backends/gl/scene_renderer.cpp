@@ -170,6 +170,11 @@ struct SceneRenderer::Impl {
     glm::mat4 ShadowPass(const std::vector<Drawable>& drawables, const engine::Camera& view, const Sun& sun,
                          const RenderQuality& q, bool& haveShadows);
     void DrawCasters(const std::vector<const Drawable*>& casters);
+    // Parts of the window the interface covers with opaque pictures, and the same in
+    // the main view's pixels, shrunk by the reach of the smoothing and scaling passes
+    // so that nothing unshaded bleeds past their edges.
+    std::vector<WindowRect> coveredByInterface, coveredInView;
+    void LeaveCoveredUnshaded();
     // A view's drawables switched to their cheaper builds or to some of their parts; the
     // shadow pass's moving casters before that.
     std::vector<Drawable> adjustedScratch;
@@ -250,6 +255,10 @@ bool SceneRenderer::Init(std::string* why) {
     glGenBuffers(1, &m.instanceBuffer);
     glGenBuffers(1, &m.viewIndexBuffer);
     return true;
+}
+
+void SceneRenderer::SetCoveredByInterface(std::vector<WindowRect> rects) {
+    impl_->coveredByInterface = std::move(rects);
 }
 
 void SceneRenderer::SetTextureSize(const std::string& name, int width, int height) {
@@ -582,6 +591,7 @@ void SceneRenderer::Impl::DrawView(engine::Engine& engine, const std::vector<Dra
     const engine::Color& bg = camera.background;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (seen) LeaveCoveredUnshaded();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
@@ -768,6 +778,40 @@ void SceneRenderer::Impl::PictureSurroundings(engine::Engine& engine, const std:
     haveEnv = true;
 }
 
+namespace {
+// Window rects in the pixels of a view of that size, GL's rows bottom up, each shrunk
+// by three pixels: smoothing reads a pixel's neighbours and scaling up blends two.
+std::vector<WindowRect> InView(const std::vector<WindowRect>& rects, int width, int height, int viewW, int viewH) {
+    constexpr int kInset = 3;
+    const float sx = static_cast<float>(viewW) / static_cast<float>(width);
+    const float sy = static_cast<float>(viewH) / static_cast<float>(height);
+    std::vector<WindowRect> out;
+    for (const WindowRect& r : rects) {
+        int left = static_cast<int>(std::ceil(static_cast<float>(r.x) * sx)) + kInset;
+        int right = static_cast<int>(std::floor(static_cast<float>(r.x + r.width) * sx)) - kInset;
+        int top = static_cast<int>(std::ceil(static_cast<float>(r.y) * sy)) + kInset;
+        int bottom = static_cast<int>(std::floor(static_cast<float>(r.y + r.height) * sy)) - kInset;
+        if (right > left && bottom > top) out.push_back({left, viewH - bottom, right - left, bottom - top});
+    }
+    return out;
+}
+}  // namespace
+
+// Under the interface's opaque pictures the depth is set to the nearest there is, so
+// everything drawn there fails the depth test before it is shaded (a software
+// rasteriser then skips those pixels whole). A scissored clear: no geometry to draw.
+void SceneRenderer::Impl::LeaveCoveredUnshaded() {
+    if (coveredInView.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0.0f);
+    for (const WindowRect& r : coveredInView) {
+        glScissor(r.x, r.y, r.width, r.height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1.0f);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void SceneRenderer::Impl::SmoothView(int viewW, int viewH, bool sameSize) {
     const Fxaa& f = fxaa[sameSize ? 1 : 0];
     glUseProgram(f.program);
@@ -867,6 +911,7 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         viewW = width;
         viewH = height;
     }
+    m.coveredInView = InView(m.coveredByInterface, width, height, viewW, viewH);
     if (main) {
         m.DrawView(engine, drawables, *main, viewW, viewH, sun, q, lightViewProj, shadows, &seen);
     } else {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -22,6 +23,12 @@ struct SceneDrawStats {
     int textureViews = 0;   // texture cameras drawn this frame
     int drawCalls = 0;      // every pass of the frame: shadow, texture cameras, main view
     long triangles = 0;     // in those draw calls
+};
+
+// A part of the window in pixels, counted from its top left corner as the interface
+// counts them.
+struct WindowRect {
+    int x = 0, y = 0, width = 0, height = 0;
 };
 
 class SceneRenderer {
@@ -40,6 +47,9 @@ public:
     void Render(engine::Engine& engine, int width, int height);
     // The pixel size a texture camera renders at (the size of the widget showing it).
     void SetTextureSize(const std::string& name, int width, int height);
+    // Where the interface covers the window with opaque pictures in the next frame (the
+    // minimap, the mirror): the 3D view leaves what lies under them unshaded.
+    void SetCoveredByInterface(std::vector<WindowRect> rects);
     // The named camera texture, or 0 before its camera has drawn.
     unsigned TextureFor(const std::string& name) const;
     const SceneDrawStats& stats() const;

@@ -25,6 +25,7 @@
 #include "backends/sdl/driver_input.h"
 #include "backends/sdl/frame_stats.h"
 #include "backends/sdl/gamepads.h"
+#include "backends/sdl/interface_cover.h"
 #include "backends/sdl/keyboard_keys.h"
 #include "backends/sdl/link_opener.h"
 #include "backends/sdl/pointer_router.h"
@@ -226,6 +227,7 @@ void Draw(engine::Engine& engine, Session& s, const std::function<void()>& showP
                 s.renderer->SetTextureSize(*name, static_cast<int>(placed.width * layout.scale * fbScale),
                                            static_cast<int>(placed.height * layout.scale * fbScale));
             }
+    s.renderer->SetCoveredByInterface(OpaquePictureRects(widgets, layout, fbScale));
     s.renderer->Prepare(engine);
     showPending();
     s.renderer->Render(engine, fbW, fbH);
