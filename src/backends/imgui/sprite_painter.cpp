@@ -27,7 +27,7 @@ ImVec2 Turn(const Box& b, float x, float y, float angle) {
 void Coin(ImDrawList* dl, const Box& b, const engine::Color& t) {
     dl->AddCircleFilled(b.c, b.s * 0.95f, Tinted(0.78f, 0.55f, 0.08f, t), 32);
     dl->AddCircleFilled(b.c, b.s * 0.80f, Tinted(1.0f, 0.80f, 0.18f, t), 32);
-    dl->AddCircle(b.c, b.s * 0.58f, Tinted(0.85f, 0.6f, 0.1f, t), 32, b.s * 0.12f);
+    dl->AddCircle(b.c, b.s * 0.58f, Tinted(0.85f, 0.6f, 0.1f, t), 32, WholePixels(b.s * 0.12f));
     dl->AddCircleFilled(At(b, -0.3f, -0.35f), b.s * 0.14f, Tinted(1, 0.95f, 0.7f, t), 12);
 }
 
@@ -44,7 +44,7 @@ std::array<ImVec2, 10> StarPoints(const Box& b) {
 void Star(ImDrawList* dl, const Box& b, const engine::Color& t, bool filled) {
     auto p = StarPoints(b);
     if (!filled) {
-        dl->AddPolyline(p.data(), 10, Tinted(0.55f, 0.55f, 0.6f, t), ImDrawFlags_Closed, std::max(1.5f, b.s * 0.1f));
+        dl->AddPolyline(p.data(), 10, Tinted(0.55f, 0.55f, 0.6f, t), ImDrawFlags_Closed, WholePixels(std::max(1.5f, b.s * 0.1f)));
         return;
     }
     // The star is concave: its inner pentagon plus one triangle per point.
@@ -55,7 +55,7 @@ void Star(ImDrawList* dl, const Box& b, const engine::Color& t, bool filled) {
     for (int i = 0; i < 5; ++i)
         dl->AddTriangleFilled(p[static_cast<size_t>(i * 2)], p[static_cast<size_t>((i * 2 + 1) % 10)],
                               p[static_cast<size_t>((i * 2 + 9) % 10)], gold);
-    dl->AddPolyline(p.data(), 10, Tinted(0.8f, 0.55f, 0.05f, t), ImDrawFlags_Closed, std::max(1.0f, b.s * 0.06f));
+    dl->AddPolyline(p.data(), 10, Tinted(0.8f, 0.55f, 0.05f, t), ImDrawFlags_Closed, WholePixels(b.s * 0.06f));
 }
 
 void Lock(ImDrawList* dl, const Box& b, const engine::Color& t) {
@@ -64,7 +64,7 @@ void Lock(ImDrawList* dl, const Box& b, const engine::Color& t) {
     dl->PathLineTo(At(b, -0.42f, 0.1f));
     dl->PathArcTo(At(b, 0, -0.2f), b.s * 0.42f, kPi, 2 * kPi, 20);
     dl->PathLineTo(At(b, 0.42f, 0.1f));
-    dl->PathStroke(steel, 0, b.s * 0.16f);
+    dl->PathStroke(steel, 0, WholePixels(b.s * 0.16f));
     dl->AddRectFilled(At(b, -0.7f, 0.0f), At(b, 0.7f, 0.95f), Tinted(0.95f, 0.72f, 0.15f, t), b.s * 0.15f);
     ImU32 hole = Tinted(0.3f, 0.2f, 0.05f, t);
     dl->AddCircleFilled(At(b, 0, 0.38f), b.s * 0.13f, hole, 12);
@@ -73,10 +73,10 @@ void Lock(ImDrawList* dl, const Box& b, const engine::Color& t) {
 
 void Wheel(ImDrawList* dl, const Box& b, const engine::Color& t, float angle) {
     ImU32 rim = Tinted(0.16f, 0.16f, 0.18f, t), spoke = Tinted(0.3f, 0.3f, 0.33f, t);
-    dl->AddCircle(b.c, b.s * 0.82f, rim, 48, b.s * 0.2f);
+    dl->AddCircle(b.c, b.s * 0.82f, rim, 48, WholePixels(b.s * 0.2f));
     for (float a : {kPi / 2, kPi * 7 / 6, -kPi / 6}) {
         float ca = std::cos(a), sa = std::sin(a);
-        dl->AddLine(Turn(b, 0, 0, angle), Turn(b, ca * 0.75f, sa * 0.75f, angle), spoke, b.s * 0.16f);
+        dl->AddLine(Turn(b, 0, 0, angle), Turn(b, ca * 0.75f, sa * 0.75f, angle), spoke, WholePixels(b.s * 0.16f));
     }
     dl->AddCircleFilled(b.c, b.s * 0.24f, rim, 24);
     // A mark at the top shows how far the wheel is turned.
@@ -114,24 +114,24 @@ float Stroke(const Box& b) { return std::max(2.0f, b.s * 0.16f); }
 void Handbrake(ImDrawList* dl, const Box& b, const engine::Color& t) {
     // A "P" in a ring, with the brackets of a brake drum either side.
     ImU32 c = Tinted(1, 1, 1, t);
-    float w = Stroke(b);
+    float w = WholePixels(Stroke(b));
     dl->AddCircle(b.c, b.s * 0.56f, c, 36, w);
     dl->PathArcTo(b.c, b.s * 0.86f, kPi * 0.78f, kPi * 1.22f, 10);
     dl->PathStroke(c, 0, w);
     dl->PathArcTo(b.c, b.s * 0.86f, -kPi * 0.22f, kPi * 0.22f, 10);
     dl->PathStroke(c, 0, w);
-    dl->AddLine(At(b, -0.14f, 0.3f), At(b, -0.14f, -0.3f), c, w * 0.8f);
+    dl->AddLine(At(b, -0.14f, 0.3f), At(b, -0.14f, -0.3f), c, WholePixels(w * 0.8f));
     dl->PathLineTo(At(b, -0.14f, -0.28f));
     dl->PathArcTo(At(b, -0.02f, -0.12f), b.s * 0.16f, -kPi / 2, kPi / 2, 12);
     dl->PathLineTo(At(b, -0.14f, 0.04f));
-    dl->PathStroke(c, 0, w * 0.8f);
+    dl->PathStroke(c, 0, WholePixels(w * 0.8f));
 }
 
 void Chevron(ImDrawList* dl, const Box& b, const engine::Color& t, float dir) {
     // dir -1 points up (shift up), +1 down.
     ImU32 c = Tinted(1, 1, 1, t);
     ImVec2 p[3] = {At(b, -0.55f, 0.3f * -dir), At(b, 0, -0.3f * -dir), At(b, 0.55f, 0.3f * -dir)};
-    dl->AddPolyline(p, 3, c, 0, Stroke(b) * 1.3f);
+    dl->AddPolyline(p, 3, c, 0, WholePixels(Stroke(b) * 1.3f));
 }
 
 void Pause(ImDrawList* dl, const Box& b, const engine::Color& t) {
@@ -149,7 +149,7 @@ void View(ImDrawList* dl, const Box& b, const engine::Color& t) {
         float y = std::sin(a);
         lid[i] = At(b, 0.9f * std::cos(a), 0.5f * y * std::fabs(y) * 0.5f + 0.25f * y);
     }
-    dl->AddPolyline(lid.data(), static_cast<int>(lid.size()), c, ImDrawFlags_Closed, Stroke(b) * 0.8f);
+    dl->AddPolyline(lid.data(), static_cast<int>(lid.size()), c, ImDrawFlags_Closed, WholePixels(Stroke(b) * 0.8f));
     dl->AddCircleFilled(b.c, b.s * 0.27f, c, 20);
 }
 
@@ -158,7 +158,7 @@ void Reset(ImDrawList* dl, const Box& b, const engine::Color& t) {
     ImU32 c = Tinted(1, 1, 1, t);
     float r = 0.6f, end = kPi * 1.6f;
     dl->PathArcTo(b.c, b.s * r, -kPi * 0.15f, end, 28);
-    dl->PathStroke(c, 0, Stroke(b));
+    dl->PathStroke(c, 0, WholePixels(Stroke(b)));
     ImVec2 tip = At(b, r * std::cos(end), r * std::sin(end));
     float tx = -std::sin(end), ty = std::cos(end);  // along the arc
     float nx = std::cos(end), ny = std::sin(end);   // outward
@@ -173,14 +173,14 @@ void Tune(ImDrawList* dl, const Box& b, const engine::Color& t) {
     const float knobs[3] = {-0.3f, 0.35f, -0.05f};
     for (int i = 0; i < 3; ++i) {
         float y = -0.55f + 0.55f * static_cast<float>(i);
-        dl->AddLine(At(b, -0.75f, y), At(b, 0.75f, y), c, Stroke(b) * 0.6f);
+        dl->AddLine(At(b, -0.75f, y), At(b, 0.75f, y), c, WholePixels(Stroke(b) * 0.6f));
         dl->AddCircleFilled(At(b, knobs[i], y), b.s * 0.17f, c, 16);
     }
 }
 
 void Key(ImDrawList* dl, const Box& b, const engine::Color& t) {
     ImU32 c = Tinted(1, 1, 1, t);
-    float w = Stroke(b);
+    float w = WholePixels(Stroke(b));
     dl->AddCircle(At(b, -0.45f, 0), b.s * 0.3f, c, 24, w);
     dl->AddLine(At(b, -0.15f, 0), At(b, 0.8f, 0), c, w);
     dl->AddLine(At(b, 0.55f, 0), At(b, 0.55f, 0.32f), c, w);
@@ -195,7 +195,7 @@ void MapArrow(ImDrawList* dl, const Box& b, const engine::Color& t, float angle)
     ImU32 fill = Tinted(1, 1, 1, t);
     dl->AddTriangleFilled(p[0], p[1], p[2], fill);
     dl->AddTriangleFilled(p[0], p[2], p[3], fill);
-    dl->AddPolyline(p, 4, ToImColor({0, 0, 0, 0.85f * t.a}), ImDrawFlags_Closed, std::max(1.5f, b.s * 0.14f));
+    dl->AddPolyline(p, 4, ToImColor({0, 0, 0, 0.85f * t.a}), ImDrawFlags_Closed, WholePixels(std::max(1.5f, b.s * 0.14f)));
 }
 
 void PoliceBadge(ImDrawList* dl, const Box& b, const engine::Color& t) {
@@ -214,8 +214,8 @@ void FuelCan(ImDrawList* dl, const Box& b, const engine::Color& t) {
     ImU32 body = Tinted(0.35f, 0.95f, 0.4f, t);
     dl->AddRectFilled(At(b, -0.48f, -0.45f), At(b, 0.48f, 0.62f), body, b.s * 0.14f);
     dl->AddRectFilled(At(b, -0.1f, -0.7f), At(b, 0.3f, -0.42f), body, b.s * 0.06f);
-    dl->AddLine(At(b, -0.3f, -0.22f), At(b, 0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), b.s * 0.12f);
-    dl->AddLine(At(b, 0.3f, -0.22f), At(b, -0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), b.s * 0.12f);
+    dl->AddLine(At(b, -0.3f, -0.22f), At(b, 0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), WholePixels(b.s * 0.12f));
+    dl->AddLine(At(b, 0.3f, -0.22f), At(b, -0.3f, 0.42f), ToImColor({0, 0, 0, 0.7f * t.a}), WholePixels(b.s * 0.12f));
 }
 
 // The house advert's poster, filling its whole box: a car racing out of town at dusk
@@ -275,6 +275,8 @@ void Poster(ImDrawList* dl, ImVec2 min, ImVec2 max, const engine::Color& t) {
     dl->AddRect(min, max, Tinted(1, 1, 1, t, 0.25f), 0, 0, 2);
 }
 }  // namespace
+
+float WholePixels(float width) { return std::max(1.0f, std::round(width)); }
 
 ImU32 ToImColor(const engine::Color& c, float alphaScale) {
     auto f = [](float v) { return std::clamp(v, 0.0f, 1.0f); };

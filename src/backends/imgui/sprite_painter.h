@@ -20,6 +20,10 @@ bool DrawSprite(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max,
                 float angleDegrees = 0);
 bool IsKnownSprite(const std::string& name);
 
+// A line's width in whole pixels: ImGui draws those from its baked line textures, two
+// triangles a segment instead of six.
+float WholePixels(float width);
+
 // Colour helpers shared by the widget painter.
 ImU32 ToImColor(const engine::Color& c, float alphaScale = 1);
 ImU32 Tinted(float r, float g, float b, const engine::Color& tint, float a = 1);

@@ -150,7 +150,7 @@ void PaintButton(const PaintContext& ctx, const engine::Button& b) {
     }
     float round = Rounding(r, ctx.layout.scale);
     ctx.drawList->AddRectFilled(r.min, r.max, ToImColor(fill), round);
-    ctx.drawList->AddRect(r.min, r.max, ToImColor({1, 1, 1, 0.18f * fill.a}), round, 0, 1.5f);
+    ctx.drawList->AddRect(r.min, r.max, ToImColor({1, 1, 1, 0.18f * fill.a}), round, 0, 2.0f);
     if (!b.sprite.empty()) {
         Rect icon = IconBox(r, 0.62f);
         if (!DrawSprite(ctx.drawList, b.sprite, icon.min, icon.max, text)) WarnUnknownSprite(b.sprite);
@@ -175,7 +175,7 @@ void PaintSegment(const PaintContext& ctx, const engine::Toggle& t, const Rect& 
     if (!t.interactable) fill = Disabled(fill), text = Disabled(text);
     float round = Rounding(r, ctx.layout.scale);
     ctx.drawList->AddRectFilled(r.min, r.max, ToImColor(fill), round, corners);
-    ctx.drawList->AddRect(r.min, r.max, ToImColor({1, 1, 1, 0.35f}), round, corners, 1.5f);
+    ctx.drawList->AddRect(r.min, r.max, ToImColor({1, 1, 1, 0.35f}), round, corners, 2.0f);
     Label(ctx, r, t.label, 24, true, text, engine::TextAlign::Center, false);
 }
 
@@ -190,7 +190,7 @@ void PaintToggle(const PaintContext& ctx, const engine::Toggle& t) {
                                   : ImVec2{r.min.x + margin, r.min.y + margin};
     ImVec2 bmax{bmin.x + box, bmin.y + box};
     ctx.drawList->AddRectFilled(bmin, bmax, ToImColor({0.1f, 0.1f, 0.12f, 0.8f}), box * 0.2f);
-    ctx.drawList->AddRect(bmin, bmax, ToImColor(frame), box * 0.2f, 0, std::max(1.5f, box * 0.08f));
+    ctx.drawList->AddRect(bmin, bmax, ToImColor(frame), box * 0.2f, 0, WholePixels(std::max(1.5f, box * 0.08f)));
     if (t.isOn()) {
         float p = box * 0.22f;
         ctx.drawList->AddRectFilled({bmin.x + p, bmin.y + p}, {bmax.x - p, bmax.y - p}, ToImColor(tick), box * 0.12f);
@@ -298,12 +298,12 @@ void PaintRing(const PaintContext& ctx, const engine::ProgressRing& ring) {
     ImVec2 c = Centre(r);
     float radius = std::min(r.w(), r.h()) * 0.5f, width = std::max(3.0f, radius * 0.16f);
     ctx.drawList->AddCircleFilled(c, radius, ToImColor({0, 0, 0, 0.7f}), 40);
-    ctx.drawList->AddCircle(c, radius - width * 0.5f, ToImColor({1, 1, 1, 0.15f}), 40, width);
+    ctx.drawList->AddCircle(c, radius - width * 0.5f, ToImColor({1, 1, 1, 0.15f}), 40, WholePixels(width));
     float share = std::clamp(ring.share, 0.0f, 1.0f);
     if (share > 0) {
         const float top = -1.5707963f;
         ctx.drawList->PathArcTo(c, radius - width * 0.5f, top, top + share * 6.2831853f, 40);
-        ctx.drawList->PathStroke(ToImColor(ring.color), 0, width);
+        ctx.drawList->PathStroke(ToImColor(ring.color), 0, WholePixels(width));
     }
     Label(ctx, r, ring.centre, ring.rect.height * 0.42f, true, engine::Color::White(), engine::TextAlign::Center,
           false);
