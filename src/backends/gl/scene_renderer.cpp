@@ -783,6 +783,7 @@ namespace {
 // by three pixels: smoothing reads a pixel's neighbours and scaling up blends two.
 std::vector<WindowRect> InView(const std::vector<WindowRect>& rects, int width, int height, int viewW, int viewH) {
     constexpr int kInset = 3;
+    if (width <= 0 || height <= 0) return {};
     const float sx = static_cast<float>(viewW) / static_cast<float>(width);
     const float sy = static_cast<float>(viewH) / static_cast<float>(height);
     std::vector<WindowRect> out;
