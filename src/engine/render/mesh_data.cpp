@@ -17,8 +17,8 @@ void MeshData::ComputeBounds() {
     }
     Vec3 lo{vertices[0].x, vertices[0].y, vertices[0].z}, hi = lo;
     for (const MeshVertex& v : vertices) {
-        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
-        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+        lo = Min(lo, {v.x, v.y, v.z});
+        hi = Max(hi, {v.x, v.y, v.z});
     }
     centre = (lo + hi) * 0.5f;
     halfSize = (hi - lo) * 0.5f;

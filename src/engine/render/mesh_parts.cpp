@@ -52,9 +52,8 @@ void MeshData::SplitIntoParts(float cellSize) {
         part.indexCount = static_cast<uint32_t>(tris.size());
         Vec3 lo = at(tris[0]), hi = lo;
         for (uint32_t i : tris) {
-            Vec3 p = at(i);
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            lo = Min(lo, at(i));
+            hi = Max(hi, at(i));
         }
         part.centre = (lo + hi) * 0.5f;
         part.halfSize = (hi - lo) * 0.5f;
