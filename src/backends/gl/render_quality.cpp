@@ -6,7 +6,9 @@ RenderQuality QualityForLevel(int level) {
     RenderQuality q;
     if (level <= 0) {
         q.renderScale = 0.5f;
-        q.drawDistance = 170;
+        // Low is set by the game's own thread feeding the rasteriser every triangle:
+        // a hazier far end of the street takes a twelfth off its frame.
+        q.drawDistance = 120;
         q.smallDetailDistance = 70;
         q.textureCameraEvery = 2;
         q.pointLights = 1;
