@@ -199,6 +199,7 @@ struct SceneRenderer::Impl {
     void SmoothView(int viewW, int viewH, bool sameSize);
     // A picture scaled to the whole window.
     void PresentPicture(const RenderTarget& picture, int width, int height);
+    void HandOverWindowPicture();
     void DrawSky(const engine::Camera& camera, const glm::mat4& viewProj, glm::vec3 eye, const Sun& sun);
     // Uploads the instances of `list` in order, grouping neighbours that share a mesh.
     std::vector<Batch> Upload(const std::vector<const Drawable*>& list, bool groupAll);
@@ -239,12 +240,10 @@ bool SceneRenderer::Init(std::string* why) {
         f.texel = glGetUniformLocation(f.program, "uTexel");
         f.sceneNearest = glGetUniformLocation(f.program, "uSceneNearest");
     }
-#ifdef FUELRUN_GLES
-    // The browser's way of bringing the smaller 3D view to the window (see Render).
+    // How the smaller 3D view is brought to the window (see PresentPicture).
     m.copy = CompileProgram(shaders::kFullScreenVertex, shaders::kCopyFragment, why);
     if (!m.copy) return false;
     m.copyScene = glGetUniformLocation(m.copy, "uScene");
-#endif
     glGenSamplers(1, &m.nearestSampler);
     glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(m.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -834,9 +833,10 @@ void SceneRenderer::Impl::SmoothView(int viewW, int viewH, bool sameSize) {
 }
 
 void SceneRenderer::Impl::PresentPicture(const RenderTarget& picture, int width, int height) {
-#ifdef FUELRUN_GLES
     // Drawn, not blitted: the same bilinear picture, but a scaled blit costs the
-    // browser's software rasteriser (SwiftShader) many times a textured triangle.
+    // browser's software rasteriser (SwiftShader) many times a textured triangle, and
+    // on the desktop's (llvmpipe) it is the dearer of the two once the picture is
+    // handed over on its own (see HandOverWindowPicture).
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glUseProgram(copy);
@@ -848,15 +848,14 @@ void SceneRenderer::Impl::PresentPicture(const RenderTarget& picture, int width,
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     ++stats.drawCalls;
-#else
-    // Blitted: on the desktop's software rasteriser (llvmpipe) the scaled blit is the
-    // cheaper of the two by a millisecond and more at 1280x720.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, picture.width(), picture.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-#endif
+    HandOverWindowPicture();
 }
+
+// The 3D view's pass over the whole window goes to the rasteriser before the first
+// widget is drawn. Left in one batch with them, the widgets' first draw waits for that
+// pass to be filled on a software rasteriser (llvmpipe), and the game's thread stands
+// idle meanwhile: 2 ms of a frame at high.
+void SceneRenderer::Impl::HandOverWindowPicture() { glFlush(); }
 
 void SceneRenderer::Prepare(engine::Engine& engine) {
     Impl& m = *impl_;
@@ -950,6 +949,7 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, width, height);
             m.SmoothView(viewW, viewH, sameSize);
+            m.HandOverWindowPicture();
         }
     } else if (offscreen) {
         m.PresentPicture(m.sceneView, width, height);
