@@ -868,7 +868,7 @@ void SceneRenderer::Prepare(engine::Engine& engine) {
     f.prepared = true;
 }
 
-void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
+void SceneRenderer::Render(engine::Engine& engine, int width, int height, const std::function<void()>& meanwhile) {
     Impl& m = *impl_;
     if (!m.next.prepared) Prepare(engine);
     m.next.prepared = false;
@@ -934,6 +934,7 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height) {
         }
     }
 
+    if (meanwhile) meanwhile();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     if (offscreen && q.antiAliasing) {

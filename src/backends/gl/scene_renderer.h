@@ -5,6 +5,7 @@
 // Lights: the first active directional Light is the sun, with shadows at quality 1
 // and 2. It marks renderers visible as they enter the main view and calls
 // OnBecameVisible / OnBecameInvisible on their objects' components.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,8 +44,11 @@ public:
     // Gathers what the scene shows, the part of drawing that needs no OpenGL; Render
     // does it itself when this has not been called since the last Render.
     void Prepare(engine::Engine& engine);
-    // Draws into the window's framebuffer of that size in pixels.
-    void Render(engine::Engine& engine, int width, int height);
+    // Draws into the window's framebuffer of that size in pixels. `meanwhile` runs once
+    // the 3D views are handed to the rasteriser, before the window needs their pixels:
+    // work that draws nothing (the widgets' shapes) is then done while they are filled.
+    // The texture cameras' pictures are the frame's own by then.
+    void Render(engine::Engine& engine, int width, int height, const std::function<void()>& meanwhile = {});
     // The pixel size a texture camera renders at (the size of the widget showing it).
     void SetTextureSize(const std::string& name, int width, int height);
     // Where the interface covers the window with opaque pictures in the next frame (the

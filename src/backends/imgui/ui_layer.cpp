@@ -12,6 +12,7 @@ namespace backends {
 
 struct UiLayer::Impl {
     bool started = false;
+    bool built = false;  // a Build waits for its Submit
     UiFonts fonts;
 };
 
@@ -44,10 +45,10 @@ bool UiLayer::Init(SDL_Window* window, void* glContext, std::string* why) {
     return true;
 }
 
-void UiLayer::Draw(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
-                   const PointerRouter& pointers,
-                   const std::function<unsigned(const std::string&)>& cameraTexture,
-                   const std::function<unsigned(const engine::PictureRef&)>& pictureTexture) {
+void UiLayer::Build(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
+                    const PointerRouter& pointers,
+                    const std::function<unsigned(const std::string&)>& cameraTexture,
+                    const std::function<unsigned(const engine::PictureRef&)>& pictureTexture) {
     Impl& m = *impl_;
     if (m.fonts.Rebuild(layout.scale * framebufferScale)) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();
@@ -67,6 +68,12 @@ void UiLayer::Draw(const std::vector<engine::Widget*>& widgets, const CanvasLayo
     ctx.pictureTexture = pictureTexture;
     PaintWidgets(ctx, widgets);
     ImGui::Render();
+    m.built = true;
+}
+
+void UiLayer::Submit() {
+    if (!impl_->built) return;
+    impl_->built = false;
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

@@ -24,11 +24,15 @@ public:
     UiLayer& operator=(const UiLayer&) = delete;
 
     bool Init(SDL_Window* window, void* glContext, std::string* why);
-    // Draws the widgets over the 3D view. layout maps the canvas to window points;
-    // framebufferScale is pixels per point (above 1 on high-density screens).
-    void Draw(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
-              const PointerRouter& pointers, const std::function<unsigned(const std::string&)>& cameraTexture,
-              const std::function<unsigned(const engine::PictureRef&)>& pictureTexture = {});
+    // Works out the widgets' shapes for this frame without drawing anything yet, so that
+    // it can be done while the rasteriser fills the 3D view. layout maps the canvas to
+    // window points; framebufferScale is pixels per point (above 1 on high-density
+    // screens). The textures handed out must stay until Submit.
+    void Build(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
+               const PointerRouter& pointers, const std::function<unsigned(const std::string&)>& cameraTexture,
+               const std::function<unsigned(const engine::PictureRef&)>& pictureTexture = {});
+    // Draws what the last Build worked out over whatever the window holds.
+    void Submit();
 
 private:
     struct Impl;

@@ -230,12 +230,14 @@ void Draw(engine::Engine& engine, Session& s, const std::function<void()>& showP
     s.renderer->SetCoveredByInterface(OpaquePictureRects(widgets, layout, fbScale));
     s.renderer->Prepare(engine);
     showPending();
-    s.renderer->Render(engine, fbW, fbH);
     if (!s.pictures) s.pictures = std::make_unique<PictureTextures>();
     if (engine.clock().frameCount % 600 == 0) s.pictures->ForgetUnused();
-    s.ui->Draw(widgets, layout, fbScale, s.pointers,
-               [&](const std::string& name) { return s.renderer->TextureFor(name); },
-               [&](const engine::PictureRef& picture) { return s.pictures->TextureFor(picture); });
+    s.renderer->Render(engine, fbW, fbH, [&] {
+        s.ui->Build(widgets, layout, fbScale, s.pointers,
+                    [&](const std::string& name) { return s.renderer->TextureFor(name); },
+                    [&](const engine::PictureRef& picture) { return s.pictures->TextureFor(picture); });
+    });
+    s.ui->Submit();
 }
 }  // namespace
 
