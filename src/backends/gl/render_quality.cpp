@@ -6,8 +6,8 @@ RenderQuality QualityForLevel(int level) {
     RenderQuality q;
     if (level <= 0) {
         q.renderScale = 0.5f;
-        // Low is set by the game's own thread feeding the rasteriser every triangle:
-        // a hazier far end of the street takes a twelfth off its frame.
+        // A hazier far end of the street: the blocks past 120 m cost low a twentieth of
+        // its frame, in the game's own thread that feeds the rasteriser every triangle.
         q.drawDistance = 120;
         q.smallDetailDistance = 70;
         q.textureCameraEvery = 2;

@@ -14,7 +14,6 @@ public:
     bool Ensure(int width, int height);
     void Bind() const;
     unsigned texture() const { return colour_; }
-    unsigned framebuffer() const { return fbo_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
