@@ -199,7 +199,6 @@ struct SceneRenderer::Impl {
     void SmoothView(int viewW, int viewH, bool sameSize);
     // A picture scaled to the whole window.
     void PresentPicture(const RenderTarget& picture, int width, int height);
-    void HandOverWindowPicture();
     void DrawSky(const engine::Camera& camera, const glm::mat4& viewProj, glm::vec3 eye, const Sun& sun);
     // Uploads the instances of `list` in order, grouping neighbours that share a mesh.
     std::vector<Batch> Upload(const std::vector<const Drawable*>& list, bool groupAll);
@@ -836,7 +835,7 @@ void SceneRenderer::Impl::PresentPicture(const RenderTarget& picture, int width,
     // Drawn, not blitted: the same bilinear picture, but a scaled blit costs the
     // browser's software rasteriser (SwiftShader) many times a textured triangle, and
     // on the desktop's (llvmpipe) it is the dearer of the two once the picture is
-    // handed over on its own (see HandOverWindowPicture).
+    // handed over before the widgets (see Render).
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glUseProgram(copy);
@@ -848,14 +847,7 @@ void SceneRenderer::Impl::PresentPicture(const RenderTarget& picture, int width,
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     ++stats.drawCalls;
-    HandOverWindowPicture();
 }
-
-// The 3D view's pass over the whole window goes to the rasteriser before the first
-// widget is drawn. Left in one batch with them, the widgets' first draw waits for that
-// pass to be filled on a software rasteriser (llvmpipe), and the game's thread stands
-// idle meanwhile: 2 ms of a frame at high.
-void SceneRenderer::Impl::HandOverWindowPicture() { glFlush(); }
 
 void SceneRenderer::Prepare(engine::Engine& engine) {
     Impl& m = *impl_;
@@ -950,13 +942,17 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height, const 
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, width, height);
             m.SmoothView(viewW, viewH, sameSize);
-            m.HandOverWindowPicture();
         }
     } else if (offscreen) {
         m.PresentPicture(m.sceneView, width, height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);  // the widgets go on the window, whatever was drawn last
     glViewport(0, 0, width, height);
+    // The 3D view's pass over the window goes to the rasteriser before the first widget
+    // is drawn. Left in one batch with them, the widgets' first draw waits for that pass
+    // to be filled on a software rasteriser (llvmpipe), the game's thread idle
+    // meanwhile: 2 ms of a frame at high.
+    StartFilling();
 
     // Visibility changes are told after drawing, so a handler that creates or hides
     // objects never changes the lists being drawn.
