@@ -13,6 +13,9 @@ RenderQuality QualityForLevel(int level) {
         q.textureCameraEvery = 2;
         q.pointLights = 1;
         q.effects = false;
+        // The widgets' outlines and text stay smooth; a filled shape's smoothed rim
+        // triples its triangles, and low is held back by the thread that sets them up.
+        q.smoothInterfaceFills = false;
     } else if (level == 1) {
         q.renderScale = 0.75f;
         q.textureCameraEvery = 2;

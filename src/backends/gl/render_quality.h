@@ -16,6 +16,7 @@ struct RenderQuality {
     int pointLights = 4;       // nearest point lights that light surfaces (the shader holds 4)
     int textureCameraEvery = 1;  // the rear mirror's camera redraws every n-th frame
     bool effects = true;       // smoke, flames, sparks and skid marks may be drawn at all
+    bool smoothInterfaceFills = true;  // the widgets' filled shapes get a smoothed one-pixel rim
 };
 
 RenderQuality QualityForLevel(int level);

@@ -13,6 +13,7 @@ namespace backends {
 struct UiLayer::Impl {
     bool started = false;
     bool built = false;  // a Build waits for its Submit
+    bool smoothFills = true;
     UiFonts fonts;
 };
 
@@ -59,6 +60,7 @@ void UiLayer::Build(const std::vector<engine::Widget*>& widgets, const CanvasLay
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    ImGui::GetStyle().AntiAliasedFill = m.smoothFills;
     PaintContext ctx;
     ctx.drawList = ImGui::GetBackgroundDrawList();
     ctx.layout = layout;
@@ -76,5 +78,7 @@ void UiLayer::Submit() {
     impl_->built = false;
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
+
+void UiLayer::SetSmoothFills(bool on) { impl_->smoothFills = on; }
 
 }  // namespace backends

@@ -33,6 +33,8 @@ public:
                const std::function<unsigned(const engine::PictureRef&)>& pictureTexture = {});
     // Draws what the last Build worked out over whatever the window holds.
     void Submit();
+    // Whether filled shapes get a smoothed rim (outlines, lines and text always do).
+    void SetSmoothFills(bool on);
 
 private:
     struct Impl;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "backends/gl/picture_textures.h"
+#include "backends/gl/render_quality.h"
 #include "backends/gl/scene_renderer.h"
 #include "backends/gl/screenshot.h"
 #include "backends/imgui/ui_layer.h"
@@ -232,6 +233,7 @@ void Draw(engine::Engine& engine, Session& s, const std::function<void()>& showP
     showPending();
     if (!s.pictures) s.pictures = std::make_unique<PictureTextures>();
     if (engine.clock().frameCount % 600 == 0) s.pictures->ForgetUnused();
+    s.ui->SetSmoothFills(QualityForLevel(engine.qualityLevel()).smoothInterfaceFills);
     s.renderer->Render(engine, fbW, fbH, [&] {
         s.ui->Build(widgets, layout, fbScale, s.pointers,
                     [&](const std::string& name) { return s.renderer->TextureFor(name); },
