@@ -57,10 +57,11 @@ void UiLayer::Build(const std::vector<engine::Widget*>& widgets, const CanvasLay
     }
     // Glyphs are rasterised in pixels; drawing happens in points.
     ImGui::GetIO().FontGlobalScale = 1.0f / framebufferScale;
+    // Read by NewFrame, for the whole frame's shapes.
+    ImGui::GetStyle().AntiAliasedFill = m.smoothFills;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    ImGui::GetStyle().AntiAliasedFill = m.smoothFills;
     PaintContext ctx;
     ctx.drawList = ImGui::GetBackgroundDrawList();
     ctx.layout = layout;
