@@ -9,6 +9,11 @@ Goals: at most 3 MB gzipped in all, the garage interactive within 3 s, the chase
 frames per second at low quality and 45 at optimum. Prints a table; the figures depend
 on the machine and its load, so they are measured, not asserted.
 
+The page draws its 3D view at fewer pixels while frames come too slowly, as a player's
+phone would have it; the share of the window it settled at is printed beside the frame
+rate. --view-scale fixed measures the qualities' own sizes instead (what a change to the
+drawing costs).
+
 The page is a phone-like landscape window, 1280x720 CSS pixels at a device pixel ratio
 of 1 (so the canvas is 1280x720, as the desktop's window), with touch. Beside the frame
 rate it says where a frame goes: the game's own work on the page's thread (the wasm and
@@ -75,10 +80,14 @@ def chase_fps(b, toggle, seconds, calls=False):
     if calls:
         b.evaluate(COUNT_CALLS)
     frames0, t0, cpu0 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter(), processor_time(b)
-    b.pump(seconds)
+    scales = [b.status()["viewScale"]]
+    steps = max(1, int(seconds))
+    for _ in range(steps):
+        b.pump(seconds / steps)
+        scales.append(b.status()["viewScale"])
     frames1, t1, cpu1 = b.evaluate("Browser.mainLoop.currentFrameNumber"), time.perf_counter(), processor_time(b)
     game_ms = b.evaluate("fuelrunFrameTimes.total / fuelrunFrameTimes.frames")
-    lines = []
+    lines = ["the 3D view at %.2f-%.2f of the window" % (min(scales), max(scales))]
     if calls:
         counted = json.loads(b.evaluate("JSON.stringify(fuelrunGlCalls)"))
         n = max(1, b.evaluate("fuelrunFrameTimes.frames"))
@@ -160,7 +169,9 @@ def main():
     parser.add_argument("--calls", action="store_true", help="count and time the WebGL calls of a frame")
     parser.add_argument("--width", type=int, default=1280)
     parser.add_argument("--height", type=int, default=720)
+    parser.add_argument("--view-scale", choices=["adaptive", "fixed"], default="adaptive")
     args = parser.parse_args()
+    page = "index.html" + ("?view-scale=fixed" if args.view_scale == "fixed" else "")
 
     total, rows = download_size(args.site)
     print("download, gzipped:")
@@ -177,7 +188,7 @@ def main():
                 b.page("Emulation.setDeviceMetricsOverride", width=args.width, height=args.height,
                        deviceScaleFactor=1, mobile=False)
                 b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-                ready = garage_ready(b, server.url + "index.html")
+                ready = garage_ready(b, server.url + page)
                 b.pump(1)
                 fps, speed, game_ms, cpu_ms, lines = chase_fps(b, toggle, args.seconds, args.calls)
                 print("%-8s garage interactive %.2f s (goal <= 3 s), chase %.1f frames/s at %dx%d (%.0f km/h), "

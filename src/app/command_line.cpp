@@ -22,7 +22,8 @@ bool ParseJoined(const std::string& text, char separator, size_t count, int lo, 
 
 std::string Usage() {
     return "usage: fuelrun [--headless] [--data-dir DIR] [--frames N] [--script FILE] "
-           "[--seed N] [--dev] [--stats] [--window WIDTHxHEIGHT] [--fullscreen] [--safe-area L,T,R,B]\n";
+           "[--seed N] [--dev] [--stats] [--window WIDTHxHEIGHT] [--fullscreen] [--safe-area L,T,R,B] "
+           "[--view-scale adaptive|fixed]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -68,6 +69,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             if (window) cl.windowWidth = n[0], cl.windowHeight = n[1];
             else cl.safeLeft = n[0], cl.safeTop = n[1], cl.safeRight = n[2], cl.safeBottom = n[3];
+        } else if (a == "--view-scale") {
+            std::string v;
+            if (!value(v)) return r;
+            if (v != "adaptive" && v != "fixed") {
+                r.error = "--view-scale needs adaptive or fixed, not '" + v + "'";
+                return r;
+            }
+            cl.adaptiveViewScale = v == "adaptive";
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -21,6 +21,9 @@ struct CommandLine {
     // --safe-area L,T,R,B: window margins kept clear of the interface, in points, as a
     // phone's notch and rounded corners would need.
     int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
+    // --view-scale adaptive|fixed: whether the 3D view draws at fewer pixels while
+    // frames come too slowly; unset, the platform's way (adaptive in the browser).
+    std::optional<bool> adaptiveViewScale;
 };
 
 struct ParseResult {

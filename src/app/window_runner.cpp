@@ -30,6 +30,12 @@ int RunWindowed(engine::Engine& engine, const CommandLine& commandLine) {
     ApplyWindowShape(commandLine, options);
     options.stats = commandLine.stats;
     if (commandLine.frames) options.maxFrames = *commandLine.frames;
+#ifdef __EMSCRIPTEN__
+    options.adaptiveViewScale = commandLine.adaptiveViewScale.value_or(true);
+    options.drawStats = &backends::PageDrawStats();
+#else
+    options.adaptiveViewScale = commandLine.adaptiveViewScale.value_or(false);
+#endif
     return backends::RunWindow(engine, options);
 #else
     (void)engine;

@@ -158,3 +158,10 @@ TEST(CommandLine, WindowShapeFullScreenAndSafeArea) {
         EXPECT_NE(app::ParseCommandLine({"--safe-area", bad}).error.find("--safe-area needs"), std::string::npos)
             << bad;
 }
+
+TEST(CommandLine, ViewScaleIsThePlatformsUnlessAsked) {
+    EXPECT_FALSE(app::ParseCommandLine({}).options->adaptiveViewScale.has_value());
+    EXPECT_EQ(app::ParseCommandLine({"--view-scale", "adaptive"}).options->adaptiveViewScale, true);
+    EXPECT_EQ(app::ParseCommandLine({"--view-scale", "fixed"}).options->adaptiveViewScale, false);
+    EXPECT_EQ(app::ParseCommandLine({"--view-scale", "auto"}).error, "--view-scale needs adaptive or fixed, not 'auto'");
+}

@@ -170,6 +170,8 @@ class PlayedByTouch(unittest.TestCase):
             status = b.status()
             self.assertGreater(status["steer"], 0.3, "the second finger steers right")
             self.assertGreater(status["throttle"], 0.9, "the pedal stays held while the other finger steers")
+            # The view follows the frame rate within the default quality's (optimum) bounds.
+            self.assertTrue(0.5 <= status["viewScale"] <= 0.75, status)
             shot = b.screenshot()
             assert_picture(self, shot, "the drive")
             b.touch("touchEnd", [])

@@ -6,6 +6,7 @@ RenderQuality QualityForLevel(int level) {
     RenderQuality q;
     if (level <= 0) {
         q.renderScale = 0.5f;
+        q.lowestRenderScale = 0.4f;
         // A hazier far end of the street: the blocks past 120 m cost low a twentieth of
         // its frame, in the game's own thread that feeds the rasteriser every triangle.
         q.drawDistance = 120;
@@ -18,6 +19,7 @@ RenderQuality QualityForLevel(int level) {
         q.smoothInterfaceFills = false;
     } else if (level == 1) {
         q.renderScale = 0.75f;
+        q.lowestRenderScale = 0.5f;  // no fewer pixels than low's own view
         q.textureCameraEvery = 2;
         q.antiAliasing = true;
         q.shadowMapSize = 1024;
@@ -28,7 +30,8 @@ RenderQuality QualityForLevel(int level) {
         q.smallDetailDistance = 90;
         q.pointLights = 2;
     } else {
-        q.renderScale = 1.0f;
+        q.renderScale = 1.0f;  // always the window's full resolution
+        q.lowestRenderScale = 1.0f;
         q.antiAliasing = true;
         q.shadowMapSize = 2048;
         q.filteredShadows = true;

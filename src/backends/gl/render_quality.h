@@ -4,6 +4,9 @@ namespace backends {
 
 struct RenderQuality {
     float renderScale = 1;     // share of the window's pixels the 3D view is drawn at
+    // The least share the view may shrink to where its size follows the frame rate
+    // (ViewScaleGovernor): renderScale itself keeps the size.
+    float lowestRenderScale = 1;
     bool antiAliasing = false; // smooths edges (FXAA) as the view goes to the window
     int shadowMapSize = 0;     // 0: no shadows
     bool filteredShadows = false;  // each shadow lookup blends four texels

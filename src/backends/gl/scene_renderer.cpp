@@ -143,6 +143,7 @@ struct SceneRenderer::Impl {
     std::map<std::string, std::pair<int, int>> textureSizes;
     SceneDrawStats stats;
     long frame = 0;
+    float viewScale = 0;  // 0: the quality's own
     // The static shadow map is good while the sun and the square it covers stay put.
     glm::vec3 staticCentre{1e9f};
     glm::vec3 staticSun{0};
@@ -269,6 +270,8 @@ unsigned SceneRenderer::TextureFor(const std::string& name) const {
 }
 
 const SceneDrawStats& SceneRenderer::stats() const { return impl_->stats; }
+
+void SceneRenderer::SetViewScale(float share) { impl_->viewScale = share; }
 
 void SceneRenderer::StartFilling() { glFlush(); }
 
@@ -867,7 +870,9 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height, const 
     m.stats = {};
     ++m.frame;
     if (m.frame % 120 == 0) m.meshes.DropUnused();
-    const RenderQuality q = QualityForLevel(engine.qualityLevel());
+    RenderQuality q = QualityForLevel(engine.qualityLevel());
+    if (m.viewScale > 0) q.renderScale = std::clamp(m.viewScale, std::min(q.lowestRenderScale, q.renderScale), q.renderScale);
+    m.stats.viewScale = q.renderScale;
     const std::vector<Drawable>& drawables = m.next.drawables;
     const std::vector<engine::Camera*>& cameras = m.next.cameras;
     const std::vector<engine::MeshRenderer*>& hidden = m.next.hidden;

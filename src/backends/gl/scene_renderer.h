@@ -24,6 +24,7 @@ struct SceneDrawStats {
     int textureViews = 0;   // texture cameras drawn this frame
     int drawCalls = 0;      // every pass of the frame: shadow, texture cameras, main view
     long triangles = 0;     // in those draw calls
+    float viewScale = 1;    // share of the window's width the 3D view was drawn at
 };
 
 // A part of the window in pixels, counted from its top left corner as the interface
@@ -54,6 +55,9 @@ public:
     // Where the interface covers the window with opaque pictures in the next frame (the
     // minimap, the mirror): the 3D view leaves what lies under them unshaded.
     void SetCoveredByInterface(std::vector<WindowRect> rects);
+    // The share of the window the 3D view is drawn at from the next frame, within the
+    // quality's own and its lowest (0: the quality's own).
+    void SetViewScale(float share);
     // The named camera texture, or 0 before its camera has drawn.
     unsigned TextureFor(const std::string& name) const;
     const SceneDrawStats& stats() const;

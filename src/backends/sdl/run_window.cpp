@@ -19,6 +19,7 @@
 #include "backends/gl/render_quality.h"
 #include "backends/gl/scene_renderer.h"
 #include "backends/gl/screenshot.h"
+#include "backends/gl/view_scale_governor.h"
 #include "backends/imgui/ui_layer.h"
 #include "backends/sdl/audio_output.h"
 #include "backends/sdl/canvas_layout.h"
@@ -88,6 +89,7 @@ struct Session {
     TiltSteering tilt;
     ControlBindings bindings;
     FrameStats stats;
+    ViewScaleGovernor viewScale;
     bool padPauseHeld = false;
     engine::SafeInsets safeArea;
 
@@ -400,6 +402,10 @@ bool OpenWindow::Frame() {
     st.dt = static_cast<float>(static_cast<double>(now - st.last) / st.ticks);
     st.last = now;
     s.stats.Record(st.dt);
+    if (options.adaptiveViewScale && !options.scripted) {
+        const RenderQuality q = QualityForLevel(engine.qualityLevel());
+        s.renderer->SetViewScale(s.viewScale.Update(st.dt, q.renderScale, q.lowestRenderScale));
+    }
     return true;
 }
 

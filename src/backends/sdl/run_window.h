@@ -37,6 +37,11 @@ struct WindowOptions {
     // A scripted run: frames of 1/60 s instead of the measured time, so a script plays
     // the same in the window as headless, and the script alone drives the car.
     bool scripted = false;
+    // The 3D view is drawn at fewer pixels while frames come too slowly, down to the
+    // quality's lowest (ViewScaleGovernor): the browser's default, where the device is
+    // anyone's phone. Never in a scripted run, whose pictures must not depend on the
+    // machine's speed.
+    bool adaptiveViewScale = false;
     // Filled after each drawn frame with what the 3D view cost (benchmarks).
     SceneDrawStats* drawStats = nullptr;
 };

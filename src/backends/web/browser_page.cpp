@@ -35,6 +35,11 @@ engine::SafeInsets g_safeInsets;
 
 engine::SafeInsets PageSafeInsets() { return g_safeInsets; }
 
+SceneDrawStats& PageDrawStats() {
+    static SceneDrawStats stats;
+    return stats;
+}
+
 void ConnectToPage(engine::Engine& engine) {
     g_engine = &engine;
     engine::SetFileWrittenListener([](const std::string&) {
@@ -84,17 +89,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fuelrun_set_safe_area(double left, double t
 }
 
 // What the page's tests look at: the driven car's speed, what the controls ask of it,
-// and the profile's money.
+// the profile's money and the share of the window the 3D view is drawn at.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_status() {
     static std::string text;
     platform::VehicleController* car = platform::PlayerVehicle();
     fuelrun::Player* player = fuelrun::Player::Instance();
     const platform::VehicleInput& input = platform::VehicleInput::Current();
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "{\"driving\":%s,\"speedKmh\":%.2f,\"throttle\":%.2f,\"steer\":%.2f,\"money\":%ld}",
+    char buf[240];
+    std::snprintf(buf, sizeof buf,
+                  "{\"driving\":%s,\"speedKmh\":%.2f,\"throttle\":%.2f,\"steer\":%.2f,\"money\":%ld,\"viewScale\":%.2f}",
                   car ? "true" : "false", car ? static_cast<double>(car->speedKmh()) : 0.0,
                   static_cast<double>(input.throttle), static_cast<double>(input.steer),
-                  player ? static_cast<long>(player->Money) : -1L);
+                  player ? static_cast<long>(player->Money) : -1L,
+                  static_cast<double>(backends::PageDrawStats().viewScale));
     text = buf;
     return text.c_str();
 }

@@ -4,6 +4,7 @@
 // the phone's safe area, and a small status read by the page's tests.
 #include <string>
 
+#include "backends/gl/scene_renderer.h"
 #include "engine/ui/canvas_frame.h"
 
 namespace engine {
@@ -23,5 +24,9 @@ void ConnectToPage(engine::Engine& engine);
 // The page's safe-area insets (CSS env(safe-area-inset-*)) in CSS pixels, which are
 // the window's points; the page passes them at start and whenever they change.
 engine::SafeInsets PageSafeInsets();
+
+// What the last frame's 3D view cost and the share of the window it was drawn at, for
+// the status the page's tests and benchmark read.
+SceneDrawStats& PageDrawStats();
 
 }  // namespace backends

@@ -71,6 +71,7 @@
   if (params.has('dev')) args.push('--dev');
   if (params.has('seed')) args.push('--seed', params.get('seed'));
   if (params.has('safe-area')) args.push('--safe-area', params.get('safe-area'));
+  if (params.has('view-scale')) args.push('--view-scale', params.get('view-scale'));
 
   // The phone's notch and rounded corners, as CSS's safe-area insets measure them (the
   // page covers them: viewport-fit=cover), kept clear of the game's controls, as
