@@ -87,7 +87,7 @@ class _Page:
         raise TimeoutError("waited %d s for %s; console: %s" % (timeout, what, self.console[-8:]))
 
     def status(self):
-        """The game's status: driving, speedKmh, money."""
+        """The game's status: driving, speedKmh, throttle, steer, money, viewScale."""
         text = self.evaluate("typeof Module !== 'undefined' && Module.calledRun ? "
                              "Module.ccall('fuelrun_status', 'string', [], []) : ''")
         return json.loads(text) if text else None
