@@ -215,7 +215,7 @@ void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
 
 // Draws the frame; showPending puts the last one on show once the work that needs no
 // drawing is done.
-void Draw(engine::Engine& engine, Session& s, const std::function<void()>& showPending) {
+void Draw(engine::Engine& engine, Session& s, const RenderQuality& quality, const std::function<void()>& showPending) {
     int fbW = 0, fbH = 0, winW = 0, winH = 0;
     SDL_GL_GetDrawableSize(s.window, &fbW, &fbH);
     SDL_GetWindowSize(s.window, &winW, &winH);
@@ -235,7 +235,7 @@ void Draw(engine::Engine& engine, Session& s, const std::function<void()>& showP
     showPending();
     if (!s.pictures) s.pictures = std::make_unique<PictureTextures>();
     if (engine.clock().frameCount % 600 == 0) s.pictures->ForgetUnused();
-    s.ui->SetSmoothFills(QualityForLevel(engine.qualityLevel()).smoothInterfaceFills);
+    s.ui->SetSmoothFills(quality.smoothInterfaceFills);
     s.renderer->Render(engine, fbW, fbH, [&] {
         s.ui->Build(widgets, layout, fbScale, s.pointers,
                     [&](const std::string& name) { return s.renderer->TextureFor(name); },
@@ -367,6 +367,8 @@ bool OpenWindow::Frame() {
     if (!HandleEvents(engine, s)) return stop();
     FeedDriver(engine, s, st.dt, options.scripted);
     engine.Frame(options.scripted ? 1.0f / 60.0f : st.dt);
+    // The quality this frame is drawn at (the frame may have changed it).
+    const RenderQuality quality = QualityForLevel(engine.qualityLevel());
     s.keyboard.EndFrame();
     s.gamepads.EndFrame();
     if (s.padPauseHeld) {
@@ -382,7 +384,7 @@ bool OpenWindow::Frame() {
         SDL_Delay(16);  // nothing to show; vsync would not pace the loop either
 #endif
     } else {
-        Draw(engine, s, [&st] { st.ShowPending(); });
+        Draw(engine, s, quality, [&st] { st.ShowPending(); });
         if (frame == options.screenshotFrame && !options.screenshotPath.empty())
             SaveScreenshot(options.screenshotPath);
         if (options.drawStats) *options.drawStats = s.renderer->stats();
@@ -403,8 +405,7 @@ bool OpenWindow::Frame() {
     st.last = now;
     s.stats.Record(st.dt);
     if (options.adaptiveViewScale && !options.scripted) {
-        const RenderQuality q = QualityForLevel(engine.qualityLevel());
-        s.renderer->SetViewScale(s.viewScale.Update(st.dt, q.renderScale, q.lowestRenderScale));
+        s.renderer->SetViewScale(s.viewScale.Update(st.dt, quality.renderScale, quality.lowestRenderScale));
     }
     return true;
 }
