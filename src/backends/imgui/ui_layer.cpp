@@ -61,6 +61,11 @@ void UiLayer::Build(const std::vector<engine::Widget*>& widgets, const CanvasLay
     ImGui::GetStyle().AntiAliasedFill = m.smoothFills;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The backend measures the frame with the performance counter, which in a browser
+    // ticks coarsely: two frames inside one tick would give ImGui a zero step, which it
+    // refuses. Nothing here animates by ImGui's clock, so any small step will do.
+    ImGuiIO& io = ImGui::GetIO();
+    if (!(io.DeltaTime > 0.0f)) io.DeltaTime = 1e-4f;
     ImGui::NewFrame();
     PaintContext ctx;
     ctx.drawList = ImGui::GetBackgroundDrawList();
