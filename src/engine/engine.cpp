@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -26,6 +27,13 @@ long Time::frameCount() { return Engine::Get().clock().frameCount; }
 Engine::Engine(EngineConfig config) : config_(std::move(config)), settings_(config_.settingsPath) {
     previous_ = g_current;
     g_current = this;
+    StructureChanged();
+}
+
+void Engine::StructureChanged() {
+    // One count for every engine, so that a stamp never names two engines' scenes.
+    static std::atomic<unsigned long> stamps{0};
+    structureStamp_ = ++stamps;
 }
 
 Engine::~Engine() {
@@ -52,6 +60,7 @@ Engine* Engine::TryGet() { return g_current; }
 
 GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));
+    StructureChanged();
     GameObject* o = objects_.back().get();
     o->sceneHandle_ = sceneHandle_;
     if (parent) o->SetParent(parent);
@@ -272,6 +281,7 @@ void Engine::DestroyNow(std::vector<GameObject*> doomed) {
                                      [](Component* c) { return c->destroyed_ && c->object_->destroyed_; }),
                       components_.end());
     hooksStale_ = true;
+    StructureChanged();
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
                    objects_.end());
 }
@@ -298,6 +308,7 @@ void Engine::FinishDestruction() {
                                      [](Component* c) { return c->destroyed_ && !c->object_->destroyed_; }),
                       components_.end());
     hooksStale_ = true;
+    StructureChanged();
     for (auto& o : objects_) {
         if (o->destroyed_) continue;
         auto& comps = o->components_;

@@ -68,6 +68,10 @@ public:
     GameObject* FindWithTag(const std::string& tag) const;    // first active with the tag
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Changes whenever an object or a component is made or goes, or an object moves to
+    // another parent; no two engines ever share a value. A walk over the scene's
+    // structure (the widgets in draw order, say) can keep its result while it holds.
+    unsigned long structureStamp() const { return structureStamp_; }
     template <typename T>
     T* FindComponent(bool includeInactive = false) const {
         for (auto& o : objects_)
@@ -134,7 +138,9 @@ private:
     void Register(Component* c) {
         components_.push_back(c);
         hooksStale_ = true;
+        StructureChanged();
     }
+    void StructureChanged();
     void StartRoutine(Component* owner, Routine routine);
     void StopRoutines(Component* owner);
     void StopRoutinesOf(GameObject* object);
@@ -185,6 +191,7 @@ private:
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> hooked_[3];    // those with a FixedUpdate, Update, LateUpdate
     bool hooksStale_ = true;
+    unsigned long structureStamp_ = 0;
     bool startsPending_ = false;          // a component went live since the last RunStarts
     std::vector<RunningRoutine> routines_;
     std::vector<std::shared_ptr<EngineSystem>> systems_;

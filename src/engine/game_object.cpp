@@ -133,6 +133,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = parent;
+    engine_->StructureChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         sceneHandle_ = parent_->sceneHandle_;

@@ -6,30 +6,74 @@
 
 namespace backends {
 namespace {
-// Children are visited only under an active parent, so activeSelf is enough here.
-void Collect(const engine::GameObject& o, std::vector<engine::Widget*>& out) {
-    if (o.destroyed() || !o.activeSelf()) return;
+// The scene's structure changes seldom; which parts are shown changes every frame. So a
+// walk over every object and component, which is most of the cost, is kept until the
+// engine's structure stamp moves, and each frame only asks what of it is shown.
+template <typename Entry>
+struct StructureWalk {
+    unsigned long stamp = 0;
+    std::vector<Entry> entries;
+    template <typename Build>
+    const std::vector<Entry>& For(const engine::Engine& engine, Build&& build) {
+        if (stamp != engine.structureStamp()) {
+            entries.clear();
+            build(entries);
+            stamp = engine.structureStamp();
+        }
+        return entries;
+    }
+};
+
+struct PlacedWidget {
+    engine::Widget* widget;
+    const engine::GameObject* object;
+};
+
+// Every widget under `o`, shown or not, depth first.
+void CollectAll(const engine::GameObject& o, std::vector<PlacedWidget>& out) {
     for (auto& c : o.components())
-        if (auto* w = ComponentAs<engine::Widget>(c.get()); w && w->visible()) out.push_back(w);
-    for (auto* child : o.children()) Collect(*child, out);
+        if (auto* w = ComponentAs<engine::Widget>(c.get())) out.push_back({w, &o});
+    for (auto* child : o.children()) CollectAll(*child, out);
 }
+
+// Shown only where the object and every object above it are active and not going.
+bool ChainActive(const engine::GameObject* o) {
+    for (; o; o = o->parent())
+        if (o->destroyed() || !o->activeSelf()) return false;
+    return true;
+}
+
+struct PlacedControl {
+    engine::Component* control;
+    const engine::GameObject* object;
+};
 }  // namespace
 
 std::vector<engine::Widget*> VisibleWidgetsInDrawOrder(const engine::Engine& engine) {
+    static StructureWalk<PlacedWidget> walk;  // main thread only
+    const auto& all = walk.For(engine, [&](std::vector<PlacedWidget>& out) {
+        for (auto& o : engine.objects())
+            if (!o->parent()) CollectAll(*o, out);
+    });
     std::vector<engine::Widget*> out;
-    for (auto& o : engine.objects())
-        if (!o->parent()) Collect(*o, out);
+    for (const PlacedWidget& p : all)
+        if (ChainActive(p.object) && p.widget->visible()) out.push_back(p.widget);
     return out;
 }
 
 DrivingControls FindDrivingControls(const engine::Engine& engine) {
+    static StructureWalk<PlacedControl> walk;  // main thread only
+    const auto& all = walk.For(engine, [&](std::vector<PlacedControl>& out) {
+        for (auto& o : engine.objects())
+            for (auto& c : o->components())
+                if (ComponentAs<engine::HoldButton>(c.get()) || ComponentAs<engine::SteeringWheelControl>(c.get()))
+                    out.push_back({c.get(), o.get()});
+    });
     DrivingControls found;
-    for (auto& o : engine.objects()) {
-        if (o->destroyed()) continue;
-        for (auto& c : o->components()) {
-            if (auto* hb = ComponentAs<engine::HoldButton>(c.get())) found.holds.push_back(hb);
-            else if (auto* w = ComponentAs<engine::SteeringWheelControl>(c.get())) found.wheels.push_back(w);
-        }
+    for (const PlacedControl& p : all) {
+        if (p.object->destroyed()) continue;
+        if (auto* hb = ComponentAs<engine::HoldButton>(p.control)) found.holds.push_back(hb);
+        else found.wheels.push_back(static_cast<engine::SteeringWheelControl*>(p.control));
     }
     return found;
 }
