@@ -24,9 +24,13 @@ struct StructureWalk {
     }
 };
 
+// A widget kept by a walk, with its object: whether it is shown is asked each frame.
 struct PlacedWidget {
     engine::Widget* widget;
     const engine::GameObject* object;
+    // A widget is live only while its object and every object above it are active, and
+    // an object going at the end of the frame takes its children with it.
+    bool shown() const { return !object->destroyed() && widget->visible(); }
 };
 
 // Every widget under `o`, shown or not, depth first.
@@ -35,18 +39,6 @@ void CollectAll(const engine::GameObject& o, std::vector<PlacedWidget>& out) {
         if (auto* w = ComponentAs<engine::Widget>(c.get())) out.push_back({w, &o});
     for (auto* child : o.children()) CollectAll(*child, out);
 }
-
-// Shown only where the object and every object above it are active and not going.
-bool ChainActive(const engine::GameObject* o) {
-    for (; o; o = o->parent())
-        if (o->destroyed() || !o->activeSelf()) return false;
-    return true;
-}
-
-struct PlacedControl {
-    engine::Component* control;
-    const engine::GameObject* object;
-};
 }  // namespace
 
 std::vector<engine::Widget*> VisibleWidgetsInDrawOrder(const engine::Engine& engine) {
@@ -57,23 +49,23 @@ std::vector<engine::Widget*> VisibleWidgetsInDrawOrder(const engine::Engine& eng
     });
     std::vector<engine::Widget*> out;
     for (const PlacedWidget& p : all)
-        if (ChainActive(p.object) && p.widget->visible()) out.push_back(p.widget);
+        if (p.shown()) out.push_back(p.widget);
     return out;
 }
 
 DrivingControls FindDrivingControls(const engine::Engine& engine) {
-    static StructureWalk<PlacedControl> walk;  // main thread only
-    const auto& all = walk.For(engine, [&](std::vector<PlacedControl>& out) {
+    static StructureWalk<PlacedWidget> walk;  // main thread only
+    const auto& all = walk.For(engine, [&](std::vector<PlacedWidget>& out) {
         for (auto& o : engine.objects())
             for (auto& c : o->components())
                 if (ComponentAs<engine::HoldButton>(c.get()) || ComponentAs<engine::SteeringWheelControl>(c.get()))
-                    out.push_back({c.get(), o.get()});
+                    out.push_back({ComponentAs<engine::Widget>(c.get()), o.get()});
     });
-    DrivingControls found;
-    for (const PlacedControl& p : all) {
+    DrivingControls found;  // hidden ones too: they are let go of
+    for (const PlacedWidget& p : all) {
         if (p.object->destroyed()) continue;
-        if (auto* hb = ComponentAs<engine::HoldButton>(p.control)) found.holds.push_back(hb);
-        else found.wheels.push_back(static_cast<engine::SteeringWheelControl*>(p.control));
+        if (auto* hb = ComponentAs<engine::HoldButton>(p.widget)) found.holds.push_back(hb);
+        else if (auto* w = ComponentAs<engine::SteeringWheelControl>(p.widget)) found.wheels.push_back(w);
     }
     return found;
 }
