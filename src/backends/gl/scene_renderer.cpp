@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
+#include "backends/gl/camera_picture.h"
 #include "backends/gl/gl_api.h"
 #include "backends/gl/gpu_mesh_cache.h"
 #include "backends/gl/lit_programs.h"
@@ -139,7 +140,7 @@ struct SceneRenderer::Impl {
     RenderTarget sceneView;
     // The smoothed 3D view at its own size, on its way to a larger window.
     RenderTarget smoothedView;
-    std::map<std::string, std::unique_ptr<RenderTarget>> textures;
+    std::map<std::string, std::unique_ptr<CameraPicture>> textures;
     std::map<std::string, std::pair<int, int>> textureSizes;
     SceneDrawStats stats;
     long frame = 0;
@@ -266,7 +267,7 @@ void SceneRenderer::SetTextureSize(const std::string& name, int width, int heigh
 
 unsigned SceneRenderer::TextureFor(const std::string& name) const {
     auto it = impl_->textures.find(name);
-    return it == impl_->textures.end() ? 0 : it->second->texture();
+    return it == impl_->textures.end() ? 0 : it->second->ShownTexture(impl_->frame);
 }
 
 const SceneDrawStats& SceneRenderer::stats() const { return impl_->stats; }
@@ -922,10 +923,9 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height, const 
             if (cam->targetTexture.empty()) continue;
             auto size = m.textureSizes.count(cam->targetTexture) ? m.textureSizes[cam->targetTexture]
                                                                   : std::pair{kDefaultTextureSize, kDefaultTextureSize};
-            auto& target = m.textures[cam->targetTexture];
-            if (!target) target = std::make_unique<RenderTarget>();
-            if (!target->Ensure(size.first, size.second)) continue;
-            target->Bind();
+            auto& picture = m.textures[cam->targetTexture];
+            if (!picture) picture = std::make_unique<CameraPicture>();
+            if (!picture->BeginDrawing(size.first, size.second, m.frame)) continue;
             m.DrawView(engine, drawables, *cam, size.first, size.second, sun, q, lightViewProj, shadows, nullptr);
             ++m.stats.textureViews;
         }

@@ -58,7 +58,8 @@ public:
     // The share of the window the 3D view is drawn at from the next frame, within the
     // quality's own and its lowest (0: the quality's own).
     void SetViewScale(float share);
-    // The named camera texture, or 0 before its camera has drawn.
+    // The named camera's picture to show in this frame, finished in an earlier one while
+    // there is one; 0 before its camera has drawn.
     unsigned TextureFor(const std::string& name) const;
     const SceneDrawStats& stats() const;
     // Hands everything drawn so far to the rasteriser without waiting for it: a
