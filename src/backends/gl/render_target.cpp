@@ -4,6 +4,17 @@
 
 namespace backends {
 namespace {
+// The texel order of a picture drawn into. On the desktop it is BGRA, the window's own
+// order: asked for by the texels' order alone (an unsized format), Mesa's software
+// rasteriser keeps it, and copies such a picture onto the window on its 8-bit path.
+#ifdef FUELRUN_GLES
+constexpr GLint kPictureFormat = GL_RGBA8;
+constexpr GLenum kPictureTexels = GL_RGBA;
+#else
+constexpr GLint kPictureFormat = GL_RGBA;
+constexpr GLenum kPictureTexels = GL_BGRA;
+#endif
+
 // A texture sampled smoothly and never repeated at its edges.
 GLuint MakeTexture(GLint internalFormat, int width, int height, GLenum format, GLenum type) {
     GLuint tex = 0;
@@ -54,7 +65,7 @@ bool RenderTarget::Ensure(int width, int height) {
     if (height < 1) height = 1;
     if (fbo_ && width == width_ && height == height_) return true;
     Release();
-    colour_ = MakeTexture(GL_RGBA8, width, height, GL_RGBA, GL_UNSIGNED_BYTE);
+    colour_ = MakeTexture(kPictureFormat, width, height, kPictureTexels, GL_UNSIGNED_BYTE);
     fbo_ = MakeFramebuffer(GL_TEXTURE_2D, colour_, width, height, &depth_);
     if (!FramebufferComplete()) {
         Release();

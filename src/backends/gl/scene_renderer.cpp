@@ -242,7 +242,7 @@ bool SceneRenderer::Init(std::string* why) {
         f.sceneNearest = glGetUniformLocation(f.program, "uSceneNearest");
     }
     // How the smaller 3D view is brought to the window (see PresentPicture).
-    m.copy = CompileProgram(shaders::kFullScreenVertex, shaders::kCopyFragment, why);
+    m.copy = CompileProgram(shaders::kWindowQuadVertex, shaders::kCopyFragment, why);
     if (!m.copy) return false;
     m.copyScene = glGetUniformLocation(m.copy, "uScene");
     glGenSamplers(1, &m.nearestSampler);
@@ -847,7 +847,7 @@ void SceneRenderer::Impl::PresentPicture(const RenderTarget& picture, int width,
     glBindTexture(GL_TEXTURE_2D, picture.texture());
     glUniform1i(copyScene, 0);
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     ++stats.drawCalls;
@@ -894,13 +894,15 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height, const 
     glm::mat4 lightViewProj(1);
     if (main) lightViewProj = m.ShadowPass(drawables, *main, sun, q, shadows);
 
-    // The 3D view goes into a picture of its own first when it is drawn smaller than
-    // the window or smoothed on its way there; the widgets then go on top at the
-    // window's full resolution.
+    // The 3D view goes into a picture of its own first, with its own depth buffer, and
+    // is smoothed or scaled on its way to the window; the widgets then go on top at the
+    // window's full resolution. The desktop's window has no depth buffer for that
+    // reason (see OpenWindow), so drawing straight into it is only the fallback for a
+    // picture that could not be made.
     std::vector<engine::MeshRenderer*> seen;
     int viewW = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * q.renderScale)));
     int viewH = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * q.renderScale)));
-    bool offscreen = (q.renderScale < 0.999f || q.antiAliasing) && m.sceneView.Ensure(viewW, viewH);
+    bool offscreen = m.sceneView.Ensure(viewW, viewH);
     if (offscreen) {
         m.sceneView.Bind();
     } else {

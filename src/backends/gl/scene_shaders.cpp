@@ -532,12 +532,25 @@ void main() {
 }
 )";
 
+// Two triangles over the whole window, corner to corner. Drawn as a rectangle rather
+// than one oversized triangle, a picture copied onto it takes the software
+// rasteriser's (llvmpipe's) 8-bit path, several times faster than its general one.
+const std::string kWindowQuadVertex = R"(
+out vec2 vUv;
+const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0),
+                                 vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));
+void main() {
+    vUv = kCorners[gl_VertexID];
+    gl_Position = vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
 // The 3D view as it is, scaled to the window (bilinear).
 const std::string kCopyFragment = R"(
 uniform sampler2D uScene;
 in vec2 vUv;
 out vec4 fragColor;
-void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+void main() { fragColor = texture(uScene, vUv); }
 )";
 
 // Particles and skid marks: one quad per instance, its two half-axes worked out on

@@ -19,6 +19,7 @@ extern const std::string kDepthFragment;
 extern const std::string kFullScreenVertex;
 extern const std::string kSkyFragment;
 extern const std::string kFxaaFragment;
+extern const std::string kWindowQuadVertex;
 extern const std::string kCopyFragment;
 // Smoke, flames and sparks.
 extern const std::string kParticleVertex;

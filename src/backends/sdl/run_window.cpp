@@ -302,7 +302,14 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+#ifdef FUELRUN_GLES
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+#else
+    // The 3D view has a depth buffer of its own picture (SceneRenderer); the window takes
+    // only finished pictures and widgets. Without a depth buffer, Mesa's software
+    // rasteriser copies and blends into it on its 8-bit path.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
 #if defined(__GLIBC__)
     // Software OpenGL allocates and frees frame-sized buffers every frame; kept on the
     // heap they are reused, rather than mapped afresh and faulted in page by page.
