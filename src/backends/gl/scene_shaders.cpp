@@ -545,7 +545,9 @@ void main() {
 }
 )";
 
-// The 3D view as it is, scaled to the window (bilinear).
+// The 3D view as it is, scaled to the window (bilinear). The texel goes on unchanged,
+// alpha too (the window keeps none): written as vec4(rgb, 1.0), it makes Mesa's software
+// rasteriser's 8-bit path swap red and blue.
 const std::string kCopyFragment = R"(
 uniform sampler2D uScene;
 in vec2 vUv;

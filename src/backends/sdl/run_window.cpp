@@ -305,9 +305,9 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
 #ifdef FUELRUN_GLES
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 #else
-    // The 3D view has a depth buffer of its own picture (SceneRenderer); the window takes
-    // only finished pictures and widgets. Without a depth buffer, Mesa's software
-    // rasteriser copies and blends into it on its 8-bit path.
+    // The 3D view is drawn into a picture with a depth buffer of its own (SceneRenderer);
+    // the window takes only that finished picture and the widgets. Without a depth
+    // buffer, Mesa's software rasteriser copies the picture into it on its 8-bit path.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #endif
 #if defined(__GLIBC__)
