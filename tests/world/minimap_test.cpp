@@ -173,7 +173,9 @@ TEST_F(Minimap, MarkersSitOverTheirObjectsAndFarOnesPointFromTheBorder) {
     }
     engine::GameObject* hidden = At("Hidden", {100, 0, 200});
     hidden->SetActive(false);
-    EXPECT_FALSE(map.Place({hidden}).shown);
+    engine::MapMarker hiddenMarker;
+    hiddenMarker.object = hidden;
+    EXPECT_FALSE(map.Place(hiddenMarker).shown);
 }
 
 class MinimapInGame : public play_testing::PlayTest {};
@@ -193,8 +195,11 @@ TEST_F(MinimapInGame, TheMinimapFollowsThePlayerAndThePoliceIconShowsOnlyInAChas
         ASSERT_TRUE(map->picture);
         EXPECT_EQ(map->centre, engine().FindAny("MinimapCamera"));
         // Its own flat picture: no camera draws the city a second time for it.
-        for (auto& o : engine().objects())
-            if (auto* cam = o->GetComponent<engine::Camera>()) EXPECT_NE(cam->targetTexture, "minimap") << o->name();
+        for (auto& o : engine().objects()) {
+            if (auto* cam = o->GetComponent<engine::Camera>()) {
+                EXPECT_NE(cam->targetTexture, "minimap") << o->name();
+            }
+        }
         engine::Vec3 carAt = car().transform().position();
         engine::Vec3 icon = engine().FindAny("MapPlayerIcon")->transform().position();
         EXPECT_NEAR(icon.x, carAt.x, 0.5f);
