@@ -16,6 +16,7 @@
 #include "backends/gl/render_target.h"
 #include "backends/gl/scene_shaders.h"
 #include "backends/gl/shader_program.h"
+#include "backends/gl/sun_shadow_projection.h"
 #include "backends/gl/view_frustum.h"
 #include "backends/gl/view_matrices.h"
 #include "backends/gl/visible_parts.h"
@@ -389,10 +390,7 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     engine::Vec3 want = ct.position() + ahead * (half * 0.55f);
     float step = half * 0.25f;
     glm::vec3 centre{std::round(want.x / step) * step, 0, std::round(want.z / step) * step};
-    glm::vec3 up = std::abs(sun.toSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    auto viewProjAt = [&](glm::vec3 at) {
-        return glm::ortho(-half, half, -half, half, 0.1f, half * 8) * glm::lookAt(at + sun.toSun * (half * 4), at, up);
-    };
+    auto viewProjAt = [&](glm::vec3 at) { return SunShadowProjection(sun.toSun, at, half); };
     auto castsAround = [&](const Drawable& d, glm::vec3 at) {
         if (!d.renderer->castShadows || (d.renderer->material && d.renderer->material->color.a < 0.5f)) return false;
         return engine::Distance(d.centre, {at.x, at.y, at.z}) <= half * 1.5f + d.radius;
@@ -475,7 +473,8 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
     cheaper.clear();
     cheaper.reserve(drawables.size());  // never moves: the list points into it
     movingRects.clear();
-    const float texelsPerMetre = static_cast<float>(size) / (2 * half);
+    // Along the sun's bearing a shadow is longer than the thing is wide.
+    const float texelsPerMetre = static_cast<float>(size) / (2 * half) * ShadowStretch(sun.toSun);
     for (const Drawable& d : drawables) {
         // Wheels and the like: their shadows fall within their car's.
         if (d.renderer->staticGeometry || d.radius < kSmallCasterRadius || !casts(d)) continue;
@@ -486,7 +485,7 @@ glm::mat4 SceneRenderer::Impl::ShadowPass(const std::vector<Drawable>& drawables
         } else {
             moving.push_back(&d);
         }
-        // Seen along the sun, a thing covers the disc of its bounding sphere.
+        // On the map, a thing covers the shadow of its bounding sphere.
         glm::vec4 p = lightViewProj * glm::vec4(d.centre.x, d.centre.y, d.centre.z, 1);
         float cx = (p.x * 0.5f + 0.5f) * static_cast<float>(size), cy = (p.y * 0.5f + 0.5f) * static_cast<float>(size);
         float r = d.radius * texelsPerMetre + 2;
