@@ -2,12 +2,12 @@
 
 namespace backends {
 
-const RenderTarget* CameraPicture::BeginDrawing(int width, int height, long frame) {
+bool CameraPicture::BeginDrawing(int width, int height, long frame) {
     const int next = pair_.Next();
-    if (!targets_[next].Ensure(width, height)) return nullptr;
+    if (!targets_[next].Ensure(width, height)) return false;
     pair_.Drawn(next, frame);
     targets_[next].Bind();
-    return &targets_[next];
+    return true;
 }
 
 unsigned CameraPicture::ShownTexture(long frame) const {

@@ -8,9 +8,9 @@ namespace backends {
 
 class CameraPicture {
 public:
-    // The target to draw this frame's picture into, made at that size; nullptr when the
+    // Binds the target for this frame's picture, made at that size; false when the
     // driver refuses it (the picture on show stays).
-    const RenderTarget* BeginDrawing(int width, int height, long frame);
+    bool BeginDrawing(int width, int height, long frame);
     // The texture the widgets show on `frame`; 0 while nothing has been drawn.
     unsigned ShownTexture(long frame) const;
 

@@ -1,6 +1,5 @@
 #include "backends/gl/sun_shadow_projection.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
