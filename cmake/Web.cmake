@@ -25,19 +25,71 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node
                  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
-# The game's page: build/web/site holds everything a static server needs to serve.
+# The fonts the page sends: cut to the glyphs the widgets ask for (kGlyphs in
+# backends/imgui/ui_fonts.cpp, read from there so the two cannot part), without the
+# hinting and layout tables the widgets' rasteriser never reads. A fifth of a percent
+# of the whole files' bytes, drawn the same. Without fontTools the whole files go.
+function(fuelrun_web_fonts out_var)
+  set(_fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/src/backends/imgui/ui_fonts.cpp _line REGEX "kGlyphs\\[\\] = ")
+  string(REGEX MATCHALL "0x[0-9A-Fa-f]+" _ends "${_line}")
+  set(_ranges)
+  list(LENGTH _ends _n)
+  math(EXPR _last "${_n} - 2")
+  foreach(i RANGE 0 ${_last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET _ends ${i} _from)
+    list(GET _ends ${j} _to)
+    string(SUBSTRING ${_from} 2 -1 _from)
+    string(SUBSTRING ${_to} 2 -1 _to)
+    list(APPEND _ranges "U+${_from}-${_to}")
+  endforeach()
+  list(JOIN _ranges "," _ranges)
+  set(_python)
+  foreach(p /usr/bin/python3 python3)
+    execute_process(COMMAND ${p} -c "import fontTools.subset" RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+    if(_rc EQUAL 0)
+      set(_python ${p})
+      break()
+    endif()
+  endforeach()
+  if(NOT _python OR NOT _ranges)
+    message(WARNING "fontTools (python3-fonttools) not found: the page sends the whole font files")
+    set(${out_var} ${_fonts} PARENT_SCOPE)
+    return()
+  endif()
+  set(_cut)
+  foreach(f ${_fonts})
+    get_filename_component(_name ${f} NAME)
+    set(_o ${PROJECT_BINARY_DIR}/fonts/${_name})
+    add_custom_command(OUTPUT ${_o}
+      COMMAND ${_python} -m fontTools.subset ${f} --unicodes=${_ranges} --no-hinting
+              --drop-tables+=GSUB,GPOS,GDEF,kern,FFTM,BASE,JSTF,MATH --name-IDs=0,1,2,3,4,5,6 --output-file=${_o}
+      DEPENDS ${f} ${PROJECT_SOURCE_DIR}/src/backends/imgui/ui_fonts.cpp
+      COMMENT "The page's cut of ${_name}")
+    list(APPEND _cut ${_o})
+  endforeach()
+  set(${out_var} ${_cut} PARENT_SCOPE)
+endfunction()
+
+# The game's page: build/web/site holds everything a static server needs to serve:
+# the page, the game, its icons and manifest, the service worker that keeps it all for
+# playing offline, and a gzip and a Brotli copy beside each file that packs smaller.
 function(fuelrun_web_site target)
   set(_site ${PROJECT_BINARY_DIR}/site)
   set(_page ${PROJECT_SOURCE_DIR}/src/backends/web/page)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_site})
   # The fonts go in the page's data file at the paths the game reads them from.
-  set(_fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  fuelrun_web_fonts(_fonts)
+  set(_font_paths /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  add_custom_target(${target}_fonts DEPENDS ${_fonts})
+  add_dependencies(${target} ${target}_fonts)
   # SDL's sound reaches for these two of emscripten's library functions.
   set(_funcs ${PROJECT_BINARY_DIR}/web_library_functions.json)
   file(WRITE ${_funcs} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   set(_preload)
-  foreach(f ${_fonts})
-    list(APPEND _preload "SHELL:--preload-file ${f}@${f}")
+  foreach(f IN ZIP_LISTS _fonts _font_paths)
+    list(APPEND _preload "SHELL:--preload-file ${f_0}@${f_1}")
   endforeach()
   target_link_options(${target} PRIVATE
     -sNODERAWFS=0 -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -45,13 +97,34 @@ function(fuelrun_web_site target)
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','addRunDependency','removeRunDependency']"
     ${_preload})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_fonts})
-  # The page is copied whenever it changes, whether or not the game is linked again.
-  set(_page_files ${_page}/index.html ${_page}/page.js ${_page}/gl_state.js)
-  add_custom_command(OUTPUT ${_site}/index.html ${_site}/page.js ${_site}/gl_state.js
+  # The page is copied whenever it changes, whether or not the game is linked again;
+  # index.html and the service worker are written from theirs with the build's file
+  # names and sizes (cmake/web_site_finish.cmake).
+  file(GLOB _page_files CONFIGURE_DEPENDS ${_page}/*)
+  set(_copied)
+  foreach(f ${_page_files})
+    get_filename_component(_name ${f} NAME)
+    if(NOT _name MATCHES "^(index\\.html|service_worker\\.js)$")
+      list(APPEND _copied ${_site}/${_name})
+      add_custom_command(OUTPUT ${_site}/${_name}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${_site}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${_site}/${_name}
+        DEPENDS ${f})
+    endif()
+  endforeach()
+  set(_icons ${_site}/icon-192.png ${_site}/icon-512.png ${_site}/icon-maskable-512.png ${_site}/apple-touch-icon.png
+             ${_site}/favicon.ico)
+  add_custom_command(OUTPUT ${_icons}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_site}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page_files} ${_site}/
-    DEPENDS ${_page_files}
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:fuelrun-icons> ${_site}
+    DEPENDS fuelrun-icons
+    COMMENT "The page's icons, drawn from the game's pictures")
+  set(_stamp ${PROJECT_BINARY_DIR}/site.stamp)
+  add_custom_command(OUTPUT ${_stamp} ${_site}/index.html ${_site}/sw.js
+    COMMAND ${CMAKE_COMMAND} -DSITE=${_site} -DPAGE=${_page} -DSTAMP=${_stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/web_site_finish.cmake
+    DEPENDS ${target} ${_copied} ${_icons} ${_page}/index.html ${_page}/service_worker.js
+            ${PROJECT_SOURCE_DIR}/cmake/web_site_finish.cmake
     COMMENT "The page around the game, in ${_site}")
-  add_custom_target(${target}_page ALL DEPENDS ${_site}/index.html ${_site}/page.js ${_site}/gl_state.js)
-  add_dependencies(${target} ${target}_page)
+  add_custom_target(${target}_site ALL DEPENDS ${_stamp})
 endfunction()

@@ -6,9 +6,10 @@ libbullet-dev libsdl2-dev libimgui-dev libglm-dev libgl-dev libpng-dev fonts-dej
 # Extra packages for the full test run: the fuzzer's compiler and a virtual display.
 FUELRUN_TEST_PACKAGES="clang libclang-rt-dev xvfb xauth libgl1-mesa-dri glslang-tools"
 # The browser build: its compiler, the tools that fetch and unpack the libraries'
-# Debian sources (tools/web_deps.sh), and the browser its tests run in. Installed
-# without recommended packages, which would bring in daemons.
-FUELRUN_WEB_PACKAGES="emscripten binaryen chromium dpkg-dev xz-utils python3 ca-certificates"
+# Debian sources (tools/web_deps.sh), the page's font cutter and packers, and the
+# browser its tests run in. Installed without recommended packages, which would bring
+# in daemons.
+FUELRUN_WEB_PACKAGES="emscripten binaryen chromium dpkg-dev xz-utils python3 ca-certificates python3-fonttools brotli"
 
 # fuelrun_install [--lean] PACKAGE...; --lean leaves out recommended packages.
 fuelrun_install() {

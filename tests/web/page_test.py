@@ -228,7 +228,8 @@ class OneGamePerSave(unittest.TestCase):
                     second.navigate(server.url + "index.html")
                     second.wait_for("!document.getElementById('busy').hidden", 20, "the second tab's message")
                     self.assertIn("already open in another tab", second.evaluate("document.title"))
-                    self.assertFalse(second.evaluate("!!document.querySelector('script[src=\"fuelrun.js\"]')"),
+                    self.assertFalse(second.evaluate("performance.getEntriesByType('resource')"
+                                                     ".some((e) => e.name.includes('fuelrun.wasm'))"),
                                      "the second tab loaded the game")
                     b.pump(1)
                     self.assertTrue(b.evaluate("Module.calledRun"), "the first tab plays on")

@@ -22,11 +22,16 @@
     console.error(text);
   }
 
-  if (!document.createElement('canvas').getContext('webgl2')) {
-    problem('Fuel Run needs WebGL 2, which this browser does not offer or has turned off. ' +
-            'A recent Chrome, Firefox, Safari or Edge runs it.');
+  // A browser without WebGL 2 is told at once; one that has it turned off (or the
+  // graphics chip refused) says so when the game asks for its context, rather than
+  // the page opening a context of its own to ask, which costs the start a long task.
+  const noWebGl = 'Fuel Run needs WebGL 2, which this browser does not offer or has turned off. ' +
+                  'A recent Chrome, Firefox, Safari or Edge runs it.';
+  if (typeof WebGL2RenderingContext === 'undefined') {
+    problem(noWebGl);
     return;
   }
+  canvas.addEventListener('webglcontextcreationerror', () => problem(noWebGl));
 
   // The first tap: full screen and landscape where the browser allows them, sound
   // (browsers start it paused until a touch) and the motion sensor's permission.
@@ -99,12 +104,22 @@
     fuelrunPersist: persist,
     fuelrunStorageBusy: () => syncing,  // a copy under way (the page's tests wait for it)
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    // The game's log lines are its own notes (a first start has no save yet): the
+    // console's warning level is left to the browser's and the runtime's; errors stay
+    // errors.
+    printErr: (text) => (text.startsWith('[fuelrun] error: ') ? console.error(text)
+                         : text.startsWith('[fuelrun] ') ? console.info(text) : console.warn(text)),
+    // Every file at its versioned address; the wasm compiles as it streams in.
+    locateFile: (path) => fuelrunLoader.address(path),
+    instantiateWasm: (imports, receive) => fuelrunLoader.instantiateWasm(imports, receive,
+      (why) => problem('The game\'s files could not be loaded (' + why + ').')),
     setStatus: (text) => {
-      // "Downloading data... (done/total)" while the files come in.
+      // "Downloading data... (done/total)" while the data file comes in; the bar
+      // follows all of the game's files (loader.js).
       const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+)\)/);
-      if (m) fill.style.width = (100 * Number(m[1]) / Number(m[2])).toFixed(1) + '%';
-      if (text) status.textContent = text.replace(/\s*\(.*\)$/, '').replace('Running...', 'Starting…');
+      if (m) fuelrunLoader.dataProgress(Number(m[1]), Number(m[2]));
+      if (text) status.textContent = text.replace(/\s*\(.*\)$/, '').replace('Running...', 'Starting…')
+        .replace('Downloading data...', 'Loading…');
     },
     preRun: [() => {
       if (script) {
@@ -140,6 +155,7 @@
       loading.hidden = true;
       Module.runtimeReady = true;
       passSafeArea();  // before the game's window opens
+      setTimeout(fuelrunLoader.keepForOffline, 1000);  // once the start's own work is done
     },
     onAbort: (what) => problem('Fuel Run stopped: ' + what),
   };
@@ -249,10 +265,8 @@
   }
 
   function loadTheGame() {
-    const game = document.createElement('script');
-    game.src = 'fuelrun.js';
-    game.onerror = () => problem('The game\'s files could not be loaded.');
-    document.body.appendChild(game);
+    fuelrunLoader.start((share) => { fill.style.width = (100 * share).toFixed(1) + '%'; },
+                        (why) => problem('The game\'s files could not be loaded (' + why + ').'));
   }
   if (script) loadTheGame();  // a script's game has a folder of its own
   else whenTheSaveIsOurs(loadTheGame);
