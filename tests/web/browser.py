@@ -2,18 +2,19 @@
 and benchmark. Python's standard library only: the protocol runs over a pipe
 (--remote-debugging-pipe), and the page is served by a small local web server."""
 import base64
-import functools
-import http.server
 import json
 import os
 import shutil
-import socketserver
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import serve_site  # noqa: E402
 
 
 def find_chromium():
@@ -24,26 +25,12 @@ def find_chromium():
     return None
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"}
-
-    def log_message(self, *args):
-        pass
-
-    def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
-
-
 class SiteServer:
-    """Serves a folder at http://127.0.0.1:PORT/ from a thread."""
+    """Serves a folder at http://127.0.0.1:PORT/ from a thread, as ./tools/play --web
+    does (tools/serve_site.py: packed copies, versioned files kept)."""
 
     def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=folder)
-        socketserver.ThreadingTCPServer.allow_reuse_address = True
-        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
-        self.httpd.daemon_threads = True
+        self.httpd = serve_site.make_server(folder, quiet=True)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 

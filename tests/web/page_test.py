@@ -1,7 +1,8 @@
 """The browser build in headless Chromium: the window tour script played in the page,
 a drive played by touch with two fingers, pictures that are not blank, a save that
 survives a reload and one brought in by "Import save", one game per save across tabs,
-and the phone's safe area kept clear.
+the phone's safe area kept clear, and the page installed like an app: installable,
+starting without a network after one visit, a new build taking over whole.
 
     python3 tests/web/page_test.py build/web/site
 """
@@ -10,6 +11,8 @@ import contextlib
 import json
 import os
 import re
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -210,6 +213,97 @@ class PlayedByTouch(unittest.TestCase):
             b.pump(0.5)
             self.assertTrue(b.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'"))
             self.assertEqual(b.evaluate("[canvas.width, canvas.height]"), [800, 1600])
+
+
+def worker_ready(b):
+    b.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && "
+               "r.active.state === 'activated' && !r.installing && !r.waiting))", 60, "the service worker")
+
+
+def loaded_versions(b):
+    """The versioned files this page loaded (name -> version)."""
+    return dict(b.evaluate("performance.getEntriesByType('resource').map((e) => new URL(e.name))"
+                           ".filter((u) => u.searchParams.has('v'))"
+                           ".map((u) => [u.pathname.split('/').pop(), u.searchParams.get('v')])") or [])
+
+
+def build_again(folder, mark):
+    """A copy of the built site with page.js changed, put together again as the build
+    does (cmake/web_site_finish.cmake): a new build."""
+    shutil.copytree(SITE, folder, symlinks=False)
+    with open(os.path.join(folder, "page.js"), "a") as f:
+        f.write("\nwindow.fuelrunBuildMark = %d;\n" % mark)
+    subprocess.run(["cmake", "-DSITE=" + folder, "-DPAGE=" + os.path.join(ROOT, "src", "backends", "web", "page"),
+                    "-DSTAMP=" + os.path.join(folder, ".stamp"), "-P",
+                    os.path.join(ROOT, "cmake", "web_site_finish.cmake")], check=True, capture_output=True)
+
+
+class InstalledLikeAnApp(unittest.TestCase):
+    def test_installable_and_starts_again_with_no_network_after_one_visit(self):
+        server = serve_with({})
+        b = open_browser()
+        try:
+            b.navigate(server.url + "index.html")
+            wait_for_garage(b)
+            self.assertEqual(b.page("Page.getInstallabilityErrors")["installabilityErrors"], [])
+            manifest = b.page("Page.getAppManifest")
+            self.assertEqual(manifest.get("errors"), [], manifest)
+            worker_ready(b)
+            server.close()  # the network is gone
+            b.page("Page.reload")
+            wait_for_garage(b)
+            self.assertTrue(b.evaluate("!!navigator.serviceWorker.controller"), "the page came from the worker")
+            assert_picture(self, b.screenshot(), "the garage started offline")
+        finally:
+            b.close()
+
+    def test_a_new_build_replaces_the_kept_one_whole_once_no_page_of_the_old_is_open(self):
+        root = tempfile.mkdtemp(prefix="fuelrun-builds-")
+        old, new, served = os.path.join(root, "old"), os.path.join(root, "new"), os.path.join(root, "site")
+        os.symlink(SITE, old)
+        build_again(new, 2)
+        os.symlink(old, served)
+        server = SiteServer(served)
+        b = open_browser()
+        try:
+            b.navigate(server.url + "index.html")
+            wait_for_garage(b)
+            first = loaded_versions(b)
+            worker_ready(b)
+            # The host now serves the new build; the open page reloads: every file is
+            # still the old build's, while the new one is kept beside it.
+            os.remove(served)
+            os.symlink(new, served)
+            b.page("Page.reload")
+            wait_for_garage(b)
+            self.assertEqual(loaded_versions(b), first)
+            self.assertIsNone(b.evaluate("window.fuelrunBuildMark"))
+            b.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))", 60,
+                       "the new build's worker to be ready")
+            # Closed and opened again: the new build, whole, and only its cache is left.
+            # The browser lets the old build's worker go a moment after its last page
+            # closed; a page opened before that is still the old build, whole.
+            tab = b.open_tab()
+            b.close_tab(b)
+            for _ in range(20):
+                tab.navigate(server.url + "index.html")
+                wait_for_garage(tab)
+                if tab.evaluate("window.fuelrunBuildMark"):
+                    break
+                self.assertEqual(loaded_versions(tab), first)
+                old_tab, tab = tab, b.open_tab()
+                b.close_tab(old_tab)
+                tab.pump(0.5)
+            self.assertEqual(tab.evaluate("window.fuelrunBuildMark"), 2)
+            versions = loaded_versions(tab)
+            self.assertNotEqual(versions["page.js"], first["page.js"])
+            self.assertEqual({k: v for k, v in versions.items() if k != "page.js"},
+                             {k: v for k, v in first.items() if k != "page.js"})
+            tab.wait_for("caches.keys().then((k) => k.length === 1)", 30, "the old build's cache to go")
+        finally:
+            b.close()
+            server.close()
+            shutil.rmtree(root, ignore_errors=True)
 
 
 class OneGamePerSave(unittest.TestCase):

@@ -42,9 +42,17 @@ GLuint MakeFramebuffer(GLenum target, GLuint colour, int width, int height, GLui
     return fbo;
 }
 
-// Whether the bound framebuffer can be drawn to; unbinds it either way.
+// Whether the bound framebuffer can be drawn to; unbinds it either way. OpenGL ES 3.0
+// (WebGL 2) requires every format used here to be renderable, so the browser takes
+// that as the answer: asking waits for the graphics process to finish all the work
+// sent before, which at the start is a third of a second of the page's thread
+// blocked, and a refused framebuffer there leaves only its picture black.
 bool FramebufferComplete() {
+#ifdef FUELRUN_GLES
+    bool ok = true;
+#else
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+#endif
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return ok;
 }

@@ -12,24 +12,25 @@ constexpr ShaderDialect kDialect = ShaderDialect::Es300;
 constexpr ShaderDialect kDialect = ShaderDialect::DesktopCore330;
 #endif
 
-GLuint CompileStage(GLenum stage, const std::string& body, std::string* why) {
+GLuint CompileStage(GLenum stage, const std::string& body) {
     std::string source = std::string(ShaderHeader()) + body;
     const char* text = source.c_str();
     GLuint s = glCreateShader(stage);
     glShaderSource(s, 1, &text, nullptr);
     glCompileShader(s);
+    return s;
+}
+
+// Why a stage did not compile, or nothing when it did.
+std::string CompileError(GLuint s, GLenum stage) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        GLint len = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-        std::vector<char> log(static_cast<size_t>(len > 0 ? len : 1));
-        glGetShaderInfoLog(s, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        if (why) *why = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
+    if (ok) return {};
+    GLint len = 0;
+    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+    std::vector<char> log(static_cast<size_t>(len > 0 ? len : 1));
+    glGetShaderInfoLog(s, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    return std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
 }
 }  // namespace
 
@@ -41,25 +42,31 @@ const char* ShaderHeaderFor(ShaderDialect dialect) {
 const char* ShaderHeader() { return ShaderHeaderFor(kDialect); }
 
 unsigned CompileProgram(const std::string& vertexBody, const std::string& fragmentBody, std::string* why) {
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexBody, why);
-    if (!vs) return 0;
-    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentBody, why);
-    if (!fs) {
-        glDeleteShader(vs);
-        return 0;
-    }
+    // Only the link is asked about: every question waits for the driver (in a browser,
+    // for its graphics process) to finish the work sent before it, and a stage that
+    // did not compile fails the link too. The stages are asked why only then.
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexBody);
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentBody);
     GLuint p = glCreateProgram();
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    std::string error;
     if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        if (why) *why = std::string("shader link: ") + log;
+        error = CompileError(vs, GL_VERTEX_SHADER);
+        if (error.empty()) error = CompileError(fs, GL_FRAGMENT_SHADER);
+        if (error.empty()) {
+            char log[1024] = {};
+            glGetProgramInfoLog(p, sizeof log, nullptr, log);
+            error = std::string("shader link: ") + log;
+        }
+    }
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    if (!ok) {
+        if (why) *why = error;
         glDeleteProgram(p);
         return 0;
     }

@@ -264,9 +264,25 @@
     ask();
   }
 
+  // The loading screen is on the screen before the downloads begin: they wait for the
+  // browser to report its first paint (a hidden tab, which paints nothing, or a browser
+  // that does not report paints, begins a moment later all the same).
+  function afterFirstPaint(then) {
+    let done = false;
+    const once = () => { if (!done) { done = true; then(); } };
+    setTimeout(once, 300);
+    if (typeof PerformanceObserver !== 'function') return;
+    try {
+      new PerformanceObserver((list, observer) => {
+        if (!list.getEntriesByName('first-contentful-paint').length) return;
+        observer.disconnect();
+        setTimeout(once, 0);
+      }).observe({type: 'paint', buffered: true});
+    } catch (e) { /* no paint timing: the timer starts them */ }
+  }
   function loadTheGame() {
-    fuelrunLoader.start((share) => { fill.style.width = (100 * share).toFixed(1) + '%'; },
-                        (why) => problem('The game\'s files could not be loaded (' + why + ').'));
+    afterFirstPaint(() => fuelrunLoader.start((share) => { fill.style.width = (100 * share).toFixed(1) + '%'; },
+                        (why) => problem('The game\'s files could not be loaded (' + why + ').')));
   }
   if (script) loadTheGame();  // a script's game has a folder of its own
   else whenTheSaveIsOurs(loadTheGame);
