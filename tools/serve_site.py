@@ -62,7 +62,9 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         if os.path.isdir(path):
             if not url.path.endswith("/"):
                 self.send_response(301)
-                self.send_header("Location", url.path + "/" + ("?" + url.query if url.query else ""))
+                # One leading slash: "//host/" would send the browser to another site.
+                location = "/" + url.path.lstrip("/") + "/"
+                self.send_header("Location", location + ("?" + url.query if url.query else ""))
                 self.send_header("Content-Length", "0")
                 self.end_headers()
                 return None
