@@ -306,6 +306,44 @@ class InstalledLikeAnApp(unittest.TestCase):
             shutil.rmtree(root, ignore_errors=True)
 
 
+# A browser that compiles shaders in the background and tells when each is done
+# (KHR_parallel_shader_compile), as phones' browsers do; the tests' SwiftShader offers
+# none, so a stand-in says "not yet" to each program's first three questions.
+BACKGROUND_COMPILES = """(() => {
+  const proto = WebGL2RenderingContext.prototype;
+  const getExtension = proto.getExtension, getProgramParameter = proto.getProgramParameter;
+  const asked = new Map();
+  window.completionQuestions = 0;
+  proto.getExtension = function (name) {
+    return name === 'KHR_parallel_shader_compile' ? {COMPLETION_STATUS_KHR: 0x91B1} : getExtension.call(this, name);
+  };
+  proto.getProgramParameter = function (program, what) {
+    if (what !== 0x91B1) return getProgramParameter.call(this, program, what);
+    window.completionQuestions++;
+    asked.set(program, (asked.get(program) || 0) + 1);
+    return asked.get(program) > 3;
+  };
+})();"""
+
+
+class QuickToStart(unittest.TestCase):
+    def test_the_bar_counts_every_file_and_shaders_compiled_in_the_background_draw_the_garage(self):
+        server = serve_with({})
+        b = open_browser()
+        try:
+            b.page("Page.addScriptToEvaluateOnNewDocument", source=BACKGROUND_COMPILES)
+            b.navigate(server.url + "index.html")
+            wait_for_garage(b)
+            self.assertEqual(b.evaluate("document.querySelector('#loading .fill').style.width"), "100%")
+            b.pump(1)
+            self.assertGreater(b.evaluate("window.completionQuestions"), 0, "the game asked whether compiles were done")
+            assert_picture(self, b.screenshot(), "the garage drawn with the programs finished later")
+            self.assertFalse([line for line in b.console if "failed to compile" in line], b.console)
+        finally:
+            b.close()
+            server.close()
+
+
 class OneGamePerSave(unittest.TestCase):
     def test_a_second_tab_on_the_same_save_waits_saying_why_and_plays_once_the_first_is_closed(self):
         server = serve_with({})

@@ -33,13 +33,18 @@ LitPrograms::~LitPrograms() {
     std::set<GLuint> ids;
     for (const auto& [variant, program] : programs_)
         if (program.id) ids.insert(program.id);
+    for (const auto& [variant, id] : compiling_) ids.insert(id);
     for (GLuint id : ids) glDeleteProgram(id);
 }
 
-bool LitPrograms::Compile(const LitVariant& v, LitProgram& out, std::string* why) {
+unsigned LitPrograms::Start(const LitVariant& v) const {
     const std::string defines = LitDefines(v);
-    out.id = v.perPixel ? CompileProgram(defines + shaders::kLitVertex, defines + shaders::kLitFragment, why)
-                        : CompileProgram(defines + shaders::kVertexLitVertex, defines + shaders::kVertexLitFragment, why);
+    return v.perPixel ? StartProgram(defines + shaders::kLitVertex, defines + shaders::kLitFragment)
+                      : StartProgram(defines + shaders::kVertexLitVertex, defines + shaders::kVertexLitFragment);
+}
+
+bool LitPrograms::Finish(unsigned started, LitProgram& out, std::string* why) const {
+    out.id = FinishProgram(started, why);
     if (!out.id) return false;
     auto at = [&](const char* name) { return glGetUniformLocation(out.id, name); };
     out.u = {at("uEnvMap"),      at("uPointCount"),   at("uPointPos[0]"),   at("uPointColor[0]"),
@@ -50,22 +55,37 @@ bool LitPrograms::Compile(const LitVariant& v, LitProgram& out, std::string* why
     return true;
 }
 
+bool LitPrograms::Compile(const LitVariant& v, LitProgram& out, std::string* why) { return Finish(Start(v), out, why); }
+
 bool LitPrograms::Init(std::string* why) {
     if (!Compile({}, plainest_, why)) return false;
     programs_[{}] = plainest_;
     return true;
 }
 
-const LitProgram& LitPrograms::Get(const LitVariant& v) {
-    auto it = programs_.find(v);
-    if (it != programs_.end()) return it->second;
+const LitProgram& LitPrograms::Keep(const LitVariant& v, unsigned started) {
     LitProgram p;
     std::string why;
-    if (!Compile(v, p, &why)) {
+    if (!Finish(started, p, &why)) {
         engine::Log::Error("a lit shader variant failed to compile, drawn plainer instead: " + why);
         return programs_[v] = plainest_;
     }
     return programs_[v] = p;
+}
+
+const LitProgram& LitPrograms::Get(const LitVariant& v) {
+    auto it = programs_.find(v);
+    if (it != programs_.end()) return it->second;
+    if (!BackgroundCompiles()) return Keep(v, Start(v));
+    auto pending = compiling_.find(v);
+    if (pending == compiling_.end()) {
+        compiling_[v] = Start(v);
+        return plainest_;
+    }
+    if (!ProgramFinished(pending->second)) return plainest_;
+    unsigned started = pending->second;
+    compiling_.erase(pending);
+    return Keep(v, started);
 }
 
 }  // namespace backends

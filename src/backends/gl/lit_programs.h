@@ -45,11 +45,18 @@ public:
     // says so at start-up.
     bool Init(std::string* why);
     // The variant's program; one that fails to compile logs once and gives the plainest.
+    // Where the driver compiles in the background (a browser that offers it), a new
+    // variant is drawn with the plainest until it is done: no frame of the start waits
+    // for the compiles of all the variants the first views need.
     const LitProgram& Get(const LitVariant& v);
 
 private:
     bool Compile(const LitVariant& v, LitProgram& out, std::string* why);
+    unsigned Start(const LitVariant& v) const;
+    bool Finish(unsigned started, LitProgram& out, std::string* why) const;
+    const LitProgram& Keep(const LitVariant& v, unsigned started);
     std::map<LitVariant, LitProgram> programs_;
+    std::map<LitVariant, unsigned> compiling_;
     LitProgram plainest_;
 };
 

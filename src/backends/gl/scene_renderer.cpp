@@ -221,6 +221,8 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(std::string* why) {
     Impl& m = *impl_;
+    // Where offered, the surface variants compile while frames go on (LitPrograms).
+    EnableBackgroundCompiles();
     if (!m.lit.Init(why)) return false;
     m.depth = CompileProgram(shaders::kDepthVertex, shaders::kDepthFragment, why);
     if (!m.depth) return false;
