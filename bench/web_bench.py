@@ -49,6 +49,8 @@ def tap(b, name):
 def download_size(site):
     total, rows = 0, []
     for name in sorted(os.listdir(site)):
+        if name.endswith((".gz", ".br")):
+            continue  # the packed copies beside the files
         with open(os.path.join(site, name), "rb") as f:
             data = f.read()
         packed = len(gzip.compress(data, 9))

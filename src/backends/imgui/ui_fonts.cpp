@@ -14,6 +14,7 @@ constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 
 // Latin with the accented letters of the game's languages (Latin-1 and Extended-A).
 const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x20AC, 0x20BA, 0};
+constexpr float kOneOffsetFrom = 32;  // pixels
 }  // namespace
 
 bool UiFonts::Rebuild(float pixelsPerCanvasUnit) {
@@ -44,8 +45,14 @@ void UiFonts::AddFaces(ImFontAtlas& atlasRef, float pixelsPerCanvasUnit) {
     const float sizes[2] = {kSmall, kLarge};
     for (int i = 0; i < 2; ++i) {
         float px = std::clamp(std::round(sizes[i] * pixelsPerCanvasUnit), 8.0f, 160.0f);
-        regular_[i] = atlas->AddFontFromFileTTF(kRegularPath, px, nullptr, kGlyphs);
-        bold_[i] = atlas->AddFontFromFileTTF(kBoldPath, px, nullptr, kGlyphs);
+        // Glyphs this large are rasterised once rather than at three sub-pixel offsets
+        // (ImGui's default): the offsets cannot be told apart at that size, and the
+        // atlas, made and uploaded at the start (in a browser, on the page's thread),
+        // is a third of the size.
+        ImFontConfig config;
+        if (px >= kOneOffsetFrom) config.OversampleH = 1;
+        regular_[i] = atlas->AddFontFromFileTTF(kRegularPath, px, &config, kGlyphs);
+        bold_[i] = atlas->AddFontFromFileTTF(kBoldPath, px, &config, kGlyphs);
     }
     if (!regular_[0] || !regular_[1] || !bold_[0] || !bold_[1]) useBuiltIn("font files unreadable");
 }
