@@ -51,6 +51,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     """GET and HEAD of the folder's files; no directory listings."""
 
     quiet = False
+    protocol_version = "HTTP/1.1"  # a connection kept for the page's next files
 
     def log_message(self, *args):
         if not self.quiet:
