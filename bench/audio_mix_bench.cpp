@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "backends/sdl/audio_sounds.h"
-#include "backends/sdl/audio_voice_mixer.h"
+#include "backends/sound/audio_sounds.h"
+#include "backends/sound/audio_voice_mixer.h"
 
 static void BM_MixBuffer(benchmark::State& state) {
     const int rate = 48000;

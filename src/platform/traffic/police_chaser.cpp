@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "platform/traffic/traffic_spawner.h"
 #include "engine/time.h"
+#include "platform/vehicle/car_sounds.h"
 #include "platform/vehicle/car_template.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -54,6 +55,8 @@ engine::GameObject* BuildPoliceCarTemplate(engine::Engine& engine, engine::GameO
     car->engineTorque = 2600;
     car->useFuel = false;
     root->AddComponent<PoliceChaser>()->policeFollow = policeFollow;
+    // Every police car made from this template carries the siren.
+    if (auto* sounds = root->GetComponent<CarSounds>()) sounds->siren = true;
     return root;
 }
 
