@@ -45,6 +45,9 @@ namespace {
 // Where the system lists no audio device at all, opening one only makes the sound
 // libraries print their own complaints; the game says it once and plays silently.
 bool AudioDeviceListed() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser always has its WebAudio
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return true;  // cannot tell: let OpenAL try
     int devices = SDL_GetNumAudioDevices(0);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -55,8 +55,6 @@ engine::GameObject* BuildPoliceCarTemplate(engine::Engine& engine, engine::GameO
     car->engineTorque = 2600;
     car->useFuel = false;
     root->AddComponent<PoliceChaser>()->policeFollow = policeFollow;
-    // Every police car made from this template carries the siren.
-    if (auto* sounds = root->GetComponent<CarSounds>()) sounds->siren = true;
     return root;
 }
 
@@ -66,6 +64,9 @@ void PoliceChaser::OnEnable() {
     Registry().push_back(this);
     car_ = gameObject().GetComponent<VehicleController>();
     if (car_) car_->inputSource = &input_;
+    // Whoever built it, a car the police drive carries the siren.
+    sounds_ = gameObject().GetComponent<CarSounds>();
+    if (sounds_) sounds_->siren = true;
     if (!roads) roads = gameObject().engine().FindComponent<RoadNetwork>();
     traffic_ = gameObject().engine().FindComponent<TrafficSpawner>();
     body_ = gameObject().GetComponentInChildren<engine::BoxCollider>();
@@ -242,6 +243,7 @@ void PoliceChaser::FixedUpdate() {
     input_.Clear();
     VehicleController* player = PlayerVehicle();
     chasing_ = car_ && player && player != car_ && policeFollow && policeFollow->activeInHierarchy();
+    if (sounds_) sounds_->sirenOn = chasing_;
     if (!chasing_) {
         input_.brake = car_ && std::abs(car_->speedKmh()) > 1 ? 1.0f : 0.0f;
         noHeadway_ = 0;

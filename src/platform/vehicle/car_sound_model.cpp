@@ -73,8 +73,8 @@ float ScrapeGain(float unexplainedDeceleration, float speed) {
     return 0.6f * Clamp01((unexplainedDeceleration - 4.0f) / 10.0f) * Clamp01((speed - 2.0f) / 6.0f);
 }
 
-bool SirenHeard(bool engineRunning, bool underControl, float distanceToPlayer) {
-    return engineRunning && underControl && distanceToPlayer <= kSirenRange;
+bool SirenHeard(bool chasing, bool engineRunning, float distanceToPlayer) {
+    return chasing && engineRunning && distanceToPlayer <= kSirenRange;
 }
 
 EngineVoice TrafficEngine(float speed) {

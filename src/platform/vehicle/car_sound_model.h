@@ -67,11 +67,11 @@ Impact Hit(float impulse);
 float ScrapeGain(float unexplainedDeceleration, float speed);
 
 // ---- police ----
-// The siren sounds while the police car is out chasing (engine on, under its
-// driver's control) and near enough to the player to matter; farther off it would
-// only take a voice from the mix.
+// The siren sounds while the police car is out chasing with its engine on, and
+// near enough to the player to matter; farther off it would only take a voice from
+// the mix.
 constexpr float kSirenRange = 250;  // metres
-bool SirenHeard(bool engineRunning, bool underControl, float distanceToPlayer);
+bool SirenHeard(bool chasing, bool engineRunning, float distanceToPlayer);
 
 // A traffic car's engine: a steady note rising gently with its speed (m/s).
 EngineVoice TrafficEngine(float speed);

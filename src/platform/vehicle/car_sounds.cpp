@@ -115,7 +115,7 @@ void CarSounds::Update() {
     s.lastDamage = car->damage;
 
     float toPlayer = PlayerVehicle() ? Distance(PlayerVehicle()->transform().position(), transform().position()) : 0;
-    Hold(SirenLoop, siren && car_sound::SirenHeard(e.running, car->canControl, toPlayer) ? 0.9f : 0.0f);
+    Hold(SirenLoop, siren && car_sound::SirenHeard(sirenOn, e.running, toPlayer) ? 0.9f : 0.0f);
 }
 
 void CarSounds::FixedUpdate() {

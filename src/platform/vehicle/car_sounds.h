@@ -21,6 +21,7 @@ class VehicleController;
 class CarSounds : public engine::Cloneable<CarSounds> {
 public:
     bool siren = false;       // a police car: the siren sounds while it chases
+    bool sirenOn = true;      // its driver says whether it is out on a chase
     float otherCarLevel = 0.6f;  // cars other than the player's are heard quieter
 
     void Start() override;
