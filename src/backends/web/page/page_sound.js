@@ -42,6 +42,7 @@
     }
   });
   window.addEventListener('pageshow', () => { if (activated) wake(); });
-  // For the page's tests: the state of each of the game's audio contexts.
+  // For the page's tests: the game's audio contexts and their states.
+  window.fuelrunAudioContexts = contexts;
   window.fuelrunAudioStates = () => contexts.map((c) => c.state);
 })();
