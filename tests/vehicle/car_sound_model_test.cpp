@@ -85,8 +85,8 @@ TEST(CarSoundModel, TyresHitsAndTheSiren) {
         EXPECT_GE(i.gain, last) << "never quieter for a harder hit";
         last = i.gain;
     }
-    EXPECT_EQ(cs::ScrapeGain(2, 20), 0.0f) << "braking is not a scrape";
-    EXPECT_GT(cs::ScrapeGain(12, 20), 0.0f);
+    EXPECT_EQ(cs::ScrapeGain(false, 20), 0.0f) << "nothing along the flanks";
+    EXPECT_GT(cs::ScrapeGain(true, 20), cs::ScrapeGain(true, 3)) << "louder the faster it rubs";
 
     EXPECT_TRUE(cs::SirenHeard(true, true, 100));
     EXPECT_FALSE(cs::SirenHeard(false, true, 100)) << "waiting to set off";

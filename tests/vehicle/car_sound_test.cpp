@@ -137,6 +137,26 @@ TEST_F(CarSoundTest, AHitAt50KmhStandsOutOfTheEngineAndNothingClips) {
     for (const char* name : {"mix.wav", "effects.wav"}) EXPECT_LT(Peak(Track(name)), 1.0f) << name;
 }
 
+TEST_F(CarSoundTest, SlidingAlongAWallScrapes) {
+    car = Spawn();
+    while (car->speedKmh() < 45 && frames < 1000) Drive(kStep, 1);
+    double freeFrom = frames * kStep;
+    Drive(1.0f, 0.6f);
+    // A long wall along the car's right, and the car steered into it.
+    engine::Transform& t = car->transform();
+    engine::GameObject* wall = engine.CreateObject("wall");
+    wall->transform().SetPositionAndRotation(t.position() + t.right() * 1.6f + t.forward() * 40.0f + engine::Vec3{0, 1, 0},
+                                             t.rotation());
+    wall->AddComponent<engine::BoxCollider>()->size = {1, 3, 90};
+    double wallFrom = frames * kStep;
+    Drive(2.0f, 0.6f, 0.35f);
+    std::vector<float> fx = Track("effects.wav");
+    double free = BandRms(Stretch(fx, kRate, freeFrom + 0.1, freeFrom + 1), kRate, 2710, 2);
+    double scraping = BandRms(Stretch(fx, kRate, wallFrom + 0.5, wallFrom + 2), kRate, 2710, 2);
+    RecordProperty("scrape_band_db", std::to_string(Db(scraping) - Db(free)));
+    EXPECT_GE(Db(scraping) - Db(free), 6) << "free " << Db(free) << " dB, along the wall " << Db(scraping) << " dB";
+}
+
 TEST_F(CarSoundTest, EngineStopsWithTheEngine) {
     car = Spawn();
     Drive(1.0f, 0.5f);
@@ -145,6 +165,21 @@ TEST_F(CarSoundTest, EngineStopsWithTheEngine) {
     std::vector<float> fx = Track("effects.wav");
     EXPECT_GT(Db(Rms(Stretch(fx, kRate, 0.2, 1.0))), -50);
     EXPECT_LT(Peak(Stretch(fx, kRate, 1.2, 2.0)), 1e-3f) << "silent once the key is off";
+}
+
+TEST_F(CarSoundTest, TheTurboWhistlesOnlyWhenFitted) {
+    platform::VehicleSettings::Get().automaticGear = false;  // held at the limiter, the revs stay put
+    car = Spawn();
+    Drive(3, 1);  // up to the limiter
+    Drive(2, 1);
+    car->turbo = true;
+    Drive(2, 1);
+    std::vector<float> fx = Track("effects.wav");
+    // Around the whistle's note at full revs.
+    double plain = BandRms(Stretch(fx, kRate, 3.2, 5), kRate, 2800 * 1.2, 2);
+    double whistle = BandRms(Stretch(fx, kRate, 5.2, 7), kRate, 2800 * 1.2, 2);
+    RecordProperty("turbo_band_db", std::to_string(Db(whistle) - Db(plain)));
+    EXPECT_GE(Db(whistle) - Db(plain), 6);
 }
 
 // A siren in the world, heard from a listener standing still: nearer is louder, and

@@ -129,7 +129,7 @@ void NitroRoar(std::vector<float>& buf, int rate) {
         double flutter = 0.8 + 0.2 * Sine(13 * t);
         return flutter * (0.6 * lp(x) + 1.2 * body(x)) + 0.25 * Sine(45 * t);
     });
-    synth::Normalize(buf, 0.6f);
+    Saturate(buf, 3.0f, 0.8f);  // a wall of noise, loud for its peak
 }
 
 // The rubber's shriek: a pitch that wavers as the tyre grabs and lets go.

@@ -46,10 +46,10 @@ EngineVoice Engine(const EngineState& s) {
 Whistle Turbo(bool fitted, const EngineState& s) {
     if (!fitted || !s.running) return {};
     float revs = Revs(s);
-    return {0.3f * Clamp01(s.throttle) * revs * revs, 0.7f + 0.5f * revs};
+    return {0.45f * Clamp01(s.throttle) * revs * revs, 0.7f + 0.5f * revs};
 }
 
-float Nitro(bool burning, bool running) { return burning && running ? 0.6f : 0.0f; }
+float Nitro(bool burning, bool running) { return burning && running ? 0.9f : 0.0f; }
 
 TyreVoice Tyres(float slip, float speed, bool handbrake) {
     TyreVoice v;
@@ -69,8 +69,8 @@ Impact Hit(float impulse) {
     return i;
 }
 
-float ScrapeGain(float unexplainedDeceleration, float speed) {
-    return 0.6f * Clamp01((unexplainedDeceleration - 4.0f) / 10.0f) * Clamp01((speed - 2.0f) / 6.0f);
+float ScrapeGain(bool flankTouching, float speed) {
+    return flankTouching ? 0.3f + 0.5f * Clamp01((std::abs(speed) - 1.0f) / 12.0f) : 0.0f;
 }
 
 bool SirenHeard(bool chasing, bool engineRunning, float distanceToPlayer) {

@@ -62,9 +62,9 @@ struct Impact {
 };
 // impulse in newton seconds: the car's mass times its sudden change of speed.
 Impact Hit(float impulse);
-// A slide along a wall or a car: the speed lost beyond what the brakes and the road
-// explain (m/s²) while still moving (m/s).
-float ScrapeGain(float unexplainedDeceleration, float speed);
+// A slide along a wall or a car: something touching the car's flank while it
+// moves (m/s); louder the faster it goes.
+float ScrapeGain(bool flankTouching, float speed);
 
 // ---- police ----
 // The siren sounds while the police car is out chasing with its engine on, and

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/physics/physics_world.h"
 #include "engine/time.h"
 #include "platform/vehicle/car_sound_model.h"
 #include "platform/vehicle/player_vehicle.h"
@@ -15,9 +16,6 @@ namespace platform {
 
 namespace {
 namespace sounds = fuelrun::sounds;
-// Braking and the road's drag explain this much loss of speed (m/s² per unit of pedal, and always).
-constexpr float kBrakeDeceleration = 11;
-constexpr float kRoadDeceleration = 3;
 }  // namespace
 
 void CarSounds::MakeSources() {
@@ -118,6 +116,25 @@ void CarSounds::Update() {
     Hold(SirenLoop, siren && car_sound::SirenHeard(sirenOn, e.running, toPlayer) ? 0.9f : 0.0f);
 }
 
+bool CarSounds::FlankTouching() const {
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Of(gameObject().engine());
+    if (!world) return false;
+    engine::Transform& t = transform();
+    engine::Vec3 right = t.right();
+    constexpr float kReach = 0.12f;  // metres beyond the body that still count as touching
+    for (float side : {-1.0f, 1.0f})
+        for (float along : {-0.4f, 0.0f, 0.4f}) {
+            engine::Vec3 from = t.TransformPoint({side * (bodySize.x * 0.5f + 0.02f), clearance + bodySize.y * 0.4f,
+                                                  along * bodySize.z});
+            engine::RaycastHit hit;
+            if (!world->Raycast(from, right * side, kReach, &hit)) continue;
+            if (hit.collider && &hit.collider->gameObject() != &gameObject() &&
+                hit.collider->gameObject().parent() != &gameObject())
+                return true;
+        }
+    return false;
+}
+
 void CarSounds::FixedUpdate() {
     State& s = s_.value;
     VehicleController* car = s.car;
@@ -133,14 +150,10 @@ void CarSounds::FixedUpdate() {
         s.shots->PlayOneShot(hit.crunch ? sounds::ImpactCrunch : sounds::ImpactTap, hit.gain * (player ? 1 : otherCarLevel));
         s.knockCooldown = 0.12f;  // one crash is one sound, not one per step of it
     }
-    // Speed lost beyond the brakes and the road: rubbing along something.
-    float speed = v.Length();
-    float lost = dt > 0 ? (s.lastSpeed - speed) / dt : 0;
-    float explained = kBrakeDeceleration * std::max(car->brakePedal(), car->handbrakeOn() ? 1.0f : 0.0f) + kRoadDeceleration;
-    float target = car_sound::ScrapeGain(lost - explained, speed);
+    // Rubbing along something: a wall or a car right against either flank.
+    float target = car_sound::ScrapeGain(v.Length() > 1 && FlankTouching(), v.Length());
     // Rises at once, fades over a few tenths: contacts come and go between steps.
     s.scrape = std::max(target, s.scrape - dt * 3);
-    s.lastSpeed = speed;
 }
 
 }  // namespace platform

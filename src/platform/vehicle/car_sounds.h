@@ -23,6 +23,8 @@ public:
     bool siren = false;       // a police car: the siren sounds while it chases
     bool sirenOn = true;      // its driver says whether it is out on a chase
     float otherCarLevel = 0.6f;  // cars other than the player's are heard quieter
+    engine::Vec3 bodySize{1.8f, 1.3f, 4.3f};  // for feeling along its flanks
+    float clearance = 0.3f;
 
     void Start() override;
     void Update() override;
@@ -33,6 +35,7 @@ private:
     enum Loop { EngineLoaded, EngineLifted, TurboLoop, NitroLoop, Squeal, Scrub, ScrapeLoop, PumpLoop, SirenLoop, kLoops };
     void MakeSources();
     void Hold(Loop loop, float volume, float pitch = 1);
+    bool FlankTouching() const;
 
     struct State {
         VehicleController* car = nullptr;
@@ -43,7 +46,6 @@ private:
         float lastFuel = -1, pumpHold = 0;
         float lastDamage = 0;
         KnockWatch knocks;
-        float lastSpeed = 0;
         float scrape = 0;       // the scrape's level, held a moment between steps
         float knockCooldown = 0;
     };

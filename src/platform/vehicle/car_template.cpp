@@ -66,7 +66,9 @@ engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplateSp
     auto* effects = root->AddComponent<CarEffects>();
     effects->bodySize = plan.bodySize;
     effects->clearance = kCarClearance;
-    root->AddComponent<CarSounds>();
+    auto* sounds = root->AddComponent<CarSounds>();
+    sounds->bodySize = plan.bodySize;
+    sounds->clearance = kCarClearance;
 
     auto point = [&](const char* name, engine::Vec3 at) {
         engine::GameObject* o = engine.CreateObject(name, root);
