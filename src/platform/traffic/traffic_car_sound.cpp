@@ -1,5 +1,6 @@
 #include "platform/traffic/traffic_car_sound.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "platform/traffic/traffic_car.h"
@@ -24,10 +25,18 @@ void TrafficCarSound::Start() {
 
 void TrafficCarSound::Update() {
     if (!s_->car || !s_->engine) return;
+    engine::AudioSource& source = *s_->engine;
+    // Past its farthest distance a car would only hum faintly at the floor of the
+    // roll-off: it is stopped instead, which keeps a city of traffic cheap to mix.
+    const engine::ListenerPose& ear = gameObject().engine().audio().listener();
+    if (Distance(ear.position, transform().position()) > source.maxDistance) {
+        if (source.isPlaying()) source.Stop();
+        return;
+    }
     car_sound::EngineVoice v = car_sound::TrafficEngine(s_->car->speed);
-    s_->engine->volume = v.lifted + v.loaded;
-    s_->engine->pitch = v.pitch;
-    if (!s_->engine->isPlaying()) s_->engine->Play();
+    source.volume = v.lifted + v.loaded;
+    source.pitch = v.pitch;
+    if (!source.isPlaying()) source.Play();
 }
 
 }  // namespace platform
