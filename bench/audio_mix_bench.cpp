@@ -1,5 +1,5 @@
-// The cost of the sound of a chase: the player's car (engine, tyres), a police car
-// with its siren, 20 traffic cars and the drive's music with the chase layer, all
+// The cost of the sound of a chase: the player's car (engine, tyres), police cars
+// with their sirens, 20 traffic cars and the drive's music with the chase layer, all
 // in the world and mixed by OpenAL Soft on a loopback device, per 10 ms of sound
 // (480 frames at 48 kHz, the positions and levels brought up to date before each).
 #include <benchmark/benchmark.h>
@@ -41,15 +41,17 @@ struct Chase {
         return s;
     }
 
-    explicit Chase(int trafficCars) {
+    Chase(int trafficCars, int police) {
         engine::Log::SetEcho(false);
         engine.CreateObject("camera")->AddComponent<engine::AudioListener>();
         Add(sounds::GameMusic, {}, false, 1);
         Add(sounds::ChaseMusic, {}, false, 0.6f);
         for (const auto* clip : {&sounds::Engine, &sounds::EngineOff, &sounds::TyreSqueal, &sounds::TyreScrub})
             Add(*clip, {0, 0, 6.5f}, true, 0.5f);
-        Add(sounds::Engine, {3, 0, -20}, true, 0.6f);
-        Add(sounds::Siren, {3, 0, -20}, true, 0.9f);
+        for (int i = 0; i < police; ++i) {
+            Add(sounds::Engine, {3.0f + 4 * i, 0, -20}, true, 0.6f);
+            Add(sounds::Siren, {3.0f + 4 * i, 0, -20}, true, 0.9f);
+        }
         for (int i = 0; i < trafficCars; ++i)
             Add(sounds::EngineOff, {float(i % 5) * 15 - 30, 0, float(i / 5) * 25 - 40}, true, 0.3f);
         for (auto& name : backends::GameSoundNames()) backends::GameSoundSamples(name);  // made before timing
@@ -57,7 +59,7 @@ struct Chase {
 };
 
 void BM_MixAChasePer10Ms(benchmark::State& state) {
-    Chase chase(int(state.range(0)));
+    Chase chase(int(state.range(0)), int(state.range(1)));
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     ALCdevice* device = open ? open(nullptr) : nullptr;
@@ -85,7 +87,8 @@ void BM_MixAChasePer10Ms(benchmark::State& state) {
     }
     alcCloseDevice(device);
 }
-BENCHMARK(BM_MixAChasePer10Ms)->Arg(20)->Unit(benchmark::kMicrosecond);
+// 20 traffic cars and one police car; and with four police cars.
+BENCHMARK(BM_MixAChasePer10Ms)->Args({20, 1})->Args({20, 4})->Unit(benchmark::kMicrosecond);
 
 void BM_RenderDriveMusic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(backends::RenderGameSound("music_drive", 48000));
