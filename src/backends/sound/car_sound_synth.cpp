@@ -95,7 +95,7 @@ void EngineOnLoad(std::vector<float>& buf, int rate) {
         return 0.42 * Saw(firing) + 0.30 * Sine(firing) + 0.16 * Sine(2 * firing + 0.2) + 0.10 * Sine(3 * firing) +
                0.06 * Saw(4 * firing) + 0.22 * puff * lp(n.Next());
     });
-    Saturate(buf, 2.0f, 0.8f);
+    Saturate(buf, 2.5f, 0.8f);
 }
 
 // Lifted off the throttle: a rounder, hollower note with a little burble.
@@ -108,7 +108,7 @@ void EngineOffLoad(std::vector<float>& buf, int rate) {
         return 0.55 * Sine(firing) + 0.12 * Sine(2 * firing) + 0.05 * Saw(firing) +
                0.12 * burble * lp(n.Next());
     });
-    Saturate(buf, 1.5f, 0.8f);
+    Saturate(buf, 2.0f, 0.8f);
 }
 
 void TurboWhistle(std::vector<float>& buf, int rate) {

@@ -13,7 +13,7 @@ constexpr float kKnock = 900;
 constexpr float kCrunch = 4000;
 constexpr float kFull = 5000;
 // A crash stands well out of the engine: above a one-to-one level.
-constexpr float kLoudest = 3.5f;
+constexpr float kLoudest = 4.0f;
 }  // namespace
 
 float EnginePitch(float rpm) { return (std::max(rpm, 0.0f) + kPitchOffsetRpm) / (kLoopRpm + kPitchOffsetRpm); }
@@ -46,7 +46,7 @@ EngineVoice Engine(const EngineState& s) {
 Whistle Turbo(bool fitted, const EngineState& s) {
     if (!fitted || !s.running) return {};
     float revs = Revs(s);
-    return {0.45f * Clamp01(s.throttle) * revs * revs, 0.7f + 0.5f * revs};
+    return {0.55f * Clamp01(s.throttle) * revs * revs, 0.7f + 0.5f * revs};
 }
 
 float Nitro(bool burning, bool running) { return burning && running ? 0.9f : 0.0f; }
@@ -70,7 +70,7 @@ Impact Hit(float impulse) {
 }
 
 float ScrapeGain(bool flankTouching, float speed) {
-    return flankTouching ? 0.3f + 0.5f * Clamp01((std::abs(speed) - 1.0f) / 12.0f) : 0.0f;
+    return flankTouching ? 0.4f + 0.6f * Clamp01((std::abs(speed) - 1.0f) / 12.0f) : 0.0f;
 }
 
 bool SirenHeard(bool chasing, bool engineRunning, float distanceToPlayer) {
