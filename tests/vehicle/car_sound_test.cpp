@@ -157,6 +157,35 @@ TEST_F(CarSoundTest, SlidingAlongAWallScrapes) {
     EXPECT_GE(Db(scraping) - Db(free), 6) << "free " << Db(free) << " dB, along the wall " << Db(scraping) << " dB";
 }
 
+TEST_F(CarSoundTest, ThePumpRunsWhileTheTankFillsAndARepairIsHeard) {
+    car = Spawn();
+    Drive(kStep, 0);
+    car->StopEngine();  // the key off at the pump: the pump alone is heard
+    car->fuelLevel = 20;
+    Drive(1, 0);
+    for (int i = 0; i < 50; ++i) {  // a second at the pump, as the refuelling zone fills it
+        car->fuelLevel += 0.5f;
+        Drive(kStep, 0);
+    }
+    Drive(1, 0);
+    car->damage = 0.5f;
+    Drive(0.2f, 0);
+    car->repairNow = true;
+    double repairAt = frames * kStep;
+    Drive(1.5f, 0);
+    std::vector<float> fx = Track("effects.wav");
+    // The pump's meter ticking, and the bell that ends the repair.
+    double idle = BandRms(Stretch(fx, kRate, 0.2, 1), kRate, 2200, 4);
+    double pumping = BandRms(Stretch(fx, kRate, 1.2, 2), kRate, 2200, 4);
+    double after = BandRms(Stretch(fx, kRate, 2.5, 3), kRate, 2200, 4);
+    EXPECT_GE(Db(pumping) - Db(idle), 10);
+    EXPECT_LT(Db(after), Db(pumping) - 10) << "the pump stops with the filling";
+    EXPECT_GT(engine.audio().LastPlayGain("repair"), 0.0f);
+    double bell = BandRms(Stretch(fx, kRate, repairAt + 0.55, repairAt + 0.9), kRate, 1320, 4);
+    double before = BandRms(Stretch(fx, kRate, repairAt - 0.5, repairAt), kRate, 1320, 4);
+    EXPECT_GE(Db(bell) - Db(before), 10) << "the repair's bell";
+}
+
 TEST_F(CarSoundTest, EngineStopsWithTheEngine) {
     car = Spawn();
     Drive(1.0f, 0.5f);

@@ -77,8 +77,8 @@ void Saturate(std::vector<float>& buf, float drive, float peak) {
 void Ring(std::vector<float>& buf, int rate, float at, float hz, float decay, float gain) {
     for (size_t i = size_t(at * rate); i < buf.size(); ++i) {
         float t = float(i) / rate - at;
-        float env = std::exp(-t / decay) * std::min(1.0f, t * 2000);
-        if (env < 1e-4f) break;
+        float env = std::exp(-t / decay) * std::min(1.0f, t * 2000);  // half a millisecond's attack
+        if (t > 0.001f && env < 1e-4f) break;
         buf[i] += float(gain * env * Sine(hz * t));
     }
 }
