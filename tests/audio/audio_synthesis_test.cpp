@@ -140,6 +140,8 @@ TEST(AudioSynthesisTest, MusicRunsAMinuteWithoutGapsOrHarshSteps) {
         }
         EXPECT_LE(longest, size_t(kRate * 0.005)) << "samples of silence in a row";
         EXPECT_LE(LargestStep(buf), 0.12f);
+        RecordProperty(clip->name + "_largest_step", std::to_string(LargestStep(buf)));
+        RecordProperty(clip->name + "_longest_silence", std::to_string(longest));
         // Four sections: the second half is not the first again.
         std::vector<float> first(buf.begin(), buf.begin() + buf.size() / 2), second(buf.begin() + buf.size() / 2, buf.end());
         EXPECT_NE(first, second);
