@@ -30,15 +30,15 @@ protected:
         EXPECT_EQ(wav.channels, 2);
         return wav.Mono();
     }
-    double Seconds() const { return session->engine().clock().realtime; }
+    double Now() const { return session->engine().clock().realtime; }  // seconds into the recording
 };
 
 TEST_F(RecordedDriveTest, ADriveIsRecordedInStepWithTheGameAndHeardWhole) {
     StartRecordedGarage();
     ASSERT_TRUE(EnterDrive());
-    double driveFrom = Seconds();
+    double driveFrom = Now();
     ASSERT_TRUE(Run("hold throttle 4\npress Button_Pause\npress Button_Resume\nhold brake 1\n").ok);
-    double end = Seconds();
+    double end = Now();
     const int rate = backends::kRecordingRate;
     std::vector<float> music = Track("music.wav"), fx = Track("effects.wav"), ui = Track("interface.wav"),
                        mix = Track("mix.wav");
@@ -53,6 +53,22 @@ TEST_F(RecordedDriveTest, ADriveIsRecordedInStepWithTheGameAndHeardWhole) {
     EXPECT_GT(Peak(Stretch(ui, rate, driveFrom + 4, end)), 0.005f) << "the pause menu's clicks";
     RecordProperty("mix_peak", std::to_string(Peak(mix)));
     EXPECT_LT(Peak(mix), 1.0f);
+}
+
+// Standing still in a chase: the police set off, close in, and the music rises with
+// the pursuit.
+TEST_F(RecordedDriveTest, TheChaseMusicRisesWhenThePoliceClose) {
+    StartRecordedGarage();
+    ASSERT_TRUE(EnterDrive(2));
+    car().useFuel = false;
+    double from = Now();
+    Seconds(20);
+    const int rate = backends::kRecordingRate;
+    std::vector<float> music = Track("music.wav");
+    double calm = Db(Rms(Stretch(music, rate, from + 1, from + 5)));
+    double pursued = Db(Rms(Stretch(music, rate, from + 15, from + 20)));
+    RecordProperty("chase_music_rise_db", std::to_string(pursued - calm));
+    EXPECT_GE(pursued - calm, 3) << "calm " << calm << " dB, pursued " << pursued << " dB";
 }
 
 }  // namespace
