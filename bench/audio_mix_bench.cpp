@@ -1,39 +1,97 @@
-// The audio device's callback budget: mixing one buffer of 1024 frames with the
-// music, the engine loop and a handful of effects must take a small share of the
-// buffer's 21 ms.
+// The cost of the sound of a chase: the player's car (engine, tyres), police cars
+// with their sirens, 20 traffic cars and the drive's music with the chase layer, all
+// in the world and mixed by OpenAL Soft on a loopback device, per 10 ms of sound
+// (480 frames at 48 kHz, the positions and levels brought up to date before each).
 #include <benchmark/benchmark.h>
 
-#ifdef FUELRUN_HAS_WINDOW
-#include <memory>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cmath>
 #include <vector>
 
-#include "backends/sdl/audio_sounds.h"
-#include "backends/sdl/audio_voice_mixer.h"
+#include "backends/openal/al_scene.h"
+#include "backends/openal/openal_audio.h"
+#include "backends/sound/audio_sounds.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "shell/game_sounds.h"
 
-static void BM_MixBuffer(benchmark::State& state) {
-    const int rate = 48000;
-    auto sound = [&](const char* name) {
-        return std::make_shared<const std::vector<float>>(backends::RenderGameSound(name, rate));
-    };
-    backends::VoiceMixer mixer;
-    mixer.Start(sound("music_drive"), 0.5f, 1.0f, true);
-    auto engineVoice = mixer.Start(sound("engine"), 0.3f, 1.3f, true);
-    auto click = sound("pickup");
-    for (int i = 1; i < state.range(0); ++i) mixer.Start(click, 0.2f, 1.0f, true);
-    std::vector<float> out(1024);
-    float pitch = 1;
-    for (auto _ : state) {
-        pitch = pitch > 2.5f ? 1.0f : pitch + 0.01f;
-        mixer.Set(engineVoice, 0.3f, pitch);
-        mixer.Mix(out.data(), static_cast<int>(out.size()));
-        benchmark::DoNotOptimize(out.data());
+namespace {
+namespace sounds = fuelrun::sounds;
+
+struct Chase {
+    engine::Engine engine;
+    std::vector<engine::AudioSource*> sources;
+
+    engine::AudioSource* Add(const engine::AudioClip& clip, engine::Vec3 at, bool spatial, float volume) {
+        engine::GameObject* o = engine.CreateObject(clip.name);
+        o->transform().localPosition = at;
+        auto* s = o->AddComponent<engine::AudioSource>();
+        s->clip = clip;
+        s->loop = true;
+        s->spatial = spatial;
+        s->minDistance = 12;
+        s->volume = volume;
+        s->outputAudioMixerGroup = spatial ? &engine.audio().mixer().sfx() : &engine.audio().mixer().music();
+        s->Play();
+        sources.push_back(s);
+        return s;
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(out.size()));
-}
-BENCHMARK(BM_MixBuffer)->Arg(2)->Arg(8)->Arg(16);
 
-static void BM_RenderDriveMusic(benchmark::State& state) {
+    Chase(int trafficCars, int police) {
+        engine::Log::SetEcho(false);
+        engine.CreateObject("camera")->AddComponent<engine::AudioListener>();
+        Add(sounds::GameMusic, {}, false, 1);
+        Add(sounds::ChaseMusic, {}, false, 0.6f);
+        for (const auto* clip : {&sounds::Engine, &sounds::EngineOff, &sounds::TyreSqueal, &sounds::TyreScrub})
+            Add(*clip, {0, 0, 6.5f}, true, 0.5f);
+        for (int i = 0; i < police; ++i) {
+            Add(sounds::Engine, {3.0f + 4 * i, 0, -20}, true, 0.6f);
+            Add(sounds::Siren, {3.0f + 4 * i, 0, -20}, true, 0.9f);
+        }
+        for (int i = 0; i < trafficCars; ++i)
+            Add(sounds::EngineOff, {float(i % 5) * 15 - 30, 0, float(i / 5) * 25 - 40}, true, 0.3f);
+        for (auto& name : backends::GameSoundNames()) backends::GameSoundSamples(name);  // made before timing
+    }
+};
+
+void BM_MixAChasePer10Ms(benchmark::State& state) {
+    Chase chase(int(state.range(0)), int(state.range(1)));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    ALCdevice* device = open ? open(nullptr) : nullptr;
+    if (!device || !render) {
+        state.SkipWithError("no loopback device");
+        return;
+    }
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, backends::kRecordingRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    {
+        backends::AlScene scene(device, attributes, nullptr);
+        for (auto* s : chase.sources) scene.Start(chase.engine.audio(), *s);
+        std::vector<float> out(480 * 2);
+        float t = 0;
+        for (auto _ : state) {
+            t += 0.01f;
+            chase.sources[2]->pitch = 1 + 0.5f * std::sin(t);  // revving
+            chase.sources[6]->gameObject().transform().localPosition = {3, 0, -20 + 30 * std::sin(t * 0.3f)};
+            chase.engine.audio().FrameEnd(0.01f);  // speeds for the Doppler
+            scene.Sync(chase.engine.audio());
+            render(device, out.data(), 480);
+            benchmark::DoNotOptimize(out.data());
+        }
+        state.counters["voices"] = scene.voiceCount();
+    }
+    alcCloseDevice(device);
+}
+// 20 traffic cars and one police car; and with four police cars.
+BENCHMARK(BM_MixAChasePer10Ms)->Args({20, 1})->Args({20, 4})->Unit(benchmark::kMicrosecond);
+
+void BM_RenderDriveMusic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(backends::RenderGameSound("music_drive", 48000));
 }
-BENCHMARK(BM_RenderDriveMusic)->Unit(benchmark::kMillisecond);
-#endif
+BENCHMARK(BM_RenderDriveMusic)->Unit(benchmark::kMillisecond)->Iterations(2);
+}  // namespace

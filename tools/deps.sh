@@ -2,7 +2,7 @@
 # Sourced by tools/play and tools/test. As root it uses apt-get, otherwise sudo; when
 # neither can be used it prints the list and stops.
 FUELRUN_PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-libbullet-dev libsdl2-dev libimgui-dev libglm-dev libgl-dev libpng-dev fonts-dejavu-core"
+libbullet-dev libsdl2-dev libopenal-dev libimgui-dev libglm-dev libgl-dev libpng-dev fonts-dejavu-core"
 # Extra packages for the full test run: the fuzzer's compiler and a virtual display.
 FUELRUN_TEST_PACKAGES="clang libclang-rt-dev xvfb xauth libgl1-mesa-dri glslang-tools"
 # The browser build: its compiler, the tools that fetch and unpack the libraries'

@@ -23,7 +23,7 @@ bool ParseJoined(const std::string& text, char separator, size_t count, int lo, 
 std::string Usage() {
     return "usage: fuelrun [--headless] [--data-dir DIR] [--frames N] [--script FILE] "
            "[--seed N] [--dev] [--stats] [--window WIDTHxHEIGHT] [--fullscreen] [--safe-area L,T,R,B] "
-           "[--view-scale adaptive|fixed]\n";
+           "[--view-scale adaptive|fixed] [--audio-out DIR]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -47,6 +47,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--help" || a == "-h") { r.helpAsked = true; return r; }
         else if (a == "--data-dir") { if (!value(cl.dataDir)) return r; }
         else if (a == "--script") { if (!value(cl.script)) return r; }
+        else if (a == "--audio-out") { if (!value(cl.audioOut)) return r; }
         else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return r;

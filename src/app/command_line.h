@@ -13,6 +13,7 @@ struct CommandLine {
     bool stats = false;        // print frame-time percentiles at exit
     std::string dataDir;       // empty: the user's data and config folders
     std::string script;        // a scripted session to play
+    std::string audioOut;      // a folder to record the sound in (mix.wav and one file per group)
     std::optional<long> frames;  // headless: stop after this many frames
     std::uint32_t seed = 1;
     int windowWidth = 1280;    // --window WIDTHxHEIGHT, in points

@@ -2,6 +2,7 @@
 
 #include "backends/bullet/bullet_physics.h"
 #include "backends/headless/headless_audio.h"
+#include "backends/openal/openal_audio.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "profile/save_system.h"
@@ -41,6 +42,13 @@ GameSession::GameSession(const CommandLine& options) : options_(options) {
     engine_ = std::make_unique<engine::Engine>(config);
     // Every run starts with the recording audio backend; the window replaces it.
     backends::InstallHeadlessAudio(*engine_);
+    if (!options.audioOut.empty()) {
+        std::string why;
+        if (backends::StartAudioRecording(*engine_, options.audioOut, &why))
+            engine::Log::Info("recording the sound in " + options.audioOut);
+        else
+            engine::Log::Error("no sound recording: " + why);
+    }
     backends::InstallBulletPhysics(*engine_);
     // Headless runs have nobody to press an advert's close button.
     platform::AdService::Get().SetAutomaticViewer(options.headless);

@@ -34,7 +34,9 @@ void BuildPlayScene(engine::Engine& engine) {
     auto* menu = MakeManager<PlaySceneMenuManager>(engine, "PlaySceneMenuManager");
     engine::GameObject& menuObject = menu->gameObject();
     auto* sounds = menuObject.AddComponent<engine::AudioSource>();
-    sounds->outputAudioMixerGroup = &engine.audio().mixer().sfx();
+    // The clicks and the game-over jingle: the pause menu and the game over silence
+    // the effects, and these must still be heard.
+    sounds->outputAudioMixerGroup = &engine.audio().mixer().interface();
     menu->clickAudio = sounds::Click;
     menu->gameOverAudio = sounds::GameOver;
     menuObject.AddComponent<PauseKey>();

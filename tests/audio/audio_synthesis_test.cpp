@@ -1,8 +1,7 @@
-// The window build's sound: every game sound rendered without an audio device, the
-// voice mixer that plays them, and what happens when there is no device.
+// The game's sound: every game sound rendered without an audio device, and the
+// voice mixer's limiter.
 #include <gtest/gtest.h>
 
-#ifdef FUELRUN_HAS_WINDOW
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -11,10 +10,9 @@
 #include <vector>
 
 #include "backends/headless/headless_audio.h"
-#include "backends/sdl/audio_output.h"
-#include "backends/sdl/audio_sounds.h"
-#include "backends/sdl/audio_synth.h"
-#include "backends/sdl/audio_voice_mixer.h"
+#include "backends/sound/audio_sounds.h"
+#include "backends/sound/audio_synth.h"
+#include "backends/sound/audio_voice_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -35,8 +33,10 @@ float LargestStep(const std::vector<float>& buf) {
 
 TEST(AudioSynthesisTest, EveryGameSoundIsAudibleUnclippedAndAsLongAsItsClip) {
     namespace s = fuelrun::sounds;
-    const engine::AudioClip clips[] = {s::MenuMusic, s::GameMusic, s::Click, s::Pickup, s::Ready,
-                                       s::Go,        s::HurryUp,   s::GameOver, s::Engine};
+    const engine::AudioClip clips[] = {s::MenuMusic,  s::GameMusic, s::ChaseMusic, s::Click,      s::Pickup,     s::Ready,
+                                       s::Go,         s::HurryUp,   s::GameOver,   s::Engine,     s::EngineOff,
+                                       s::Turbo,      s::Nitro,     s::TyreSqueal, s::TyreScrub,  s::Scrape,
+                                       s::ImpactTap,  s::ImpactCrunch, s::Pump,    s::Repair,     s::Siren};
     EXPECT_EQ(backends::GameSoundNames().size(), std::size(clips));
     for (const auto& clip : clips) {
         SCOPED_TRACE(clip.name);
@@ -53,7 +53,9 @@ TEST(AudioSynthesisTest, EveryGameSoundIsAudibleUnclippedAndAsLongAsItsClip) {
 }
 
 TEST(AudioSynthesisTest, LoopsJoinWithoutAJump) {
-    for (const auto* clip : {&fuelrun::sounds::MenuMusic, &fuelrun::sounds::GameMusic, &fuelrun::sounds::Engine}) {
+    namespace s = fuelrun::sounds;
+    for (const auto* clip : {&s::MenuMusic, &s::GameMusic, &s::ChaseMusic, &s::Engine, &s::EngineOff, &s::Turbo, &s::Nitro, &s::TyreSqueal,
+                             &s::TyreScrub, &s::Scrape, &s::Pump, &s::Siren}) {
         SCOPED_TRACE(clip->name);
         std::vector<float> buf = backends::RenderGameSound(clip->name, kRate);
         float seam = std::abs(buf.front() - buf.back());
@@ -122,50 +124,26 @@ TEST(VoiceMixerTest, LevelChangesGlideAndTheSumNeverClips) {
     EXPECT_GT(backends::synth::Peak(out), 0.9f);
 }
 
-namespace {
-// Runs the test with SDL's audio driver chosen, and the environment as it was after.
-class SdlAudioTest : public ::testing::Test {
-protected:
-    void SetUp() override { engine::Log::SetEcho(false); }
-    void UseDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
-    void TearDown() override {
-        if (had_) setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
-        else unsetenv("SDL_AUDIODRIVER");
+// The music plays a minute before it repeats, never falls silent, and has no sample
+// jumps harsher than its drums' softened edges.
+TEST(AudioSynthesisTest, MusicRunsAMinuteWithoutGapsOrHarshSteps) {
+    namespace s = fuelrun::sounds;
+    for (const auto* clip : {&s::MenuMusic, &s::GameMusic, &s::ChaseMusic}) {
+        SCOPED_TRACE(clip->name);
+        EXPECT_GE(clip->length, 60.0f);
+        std::vector<float> buf = backends::RenderGameSound(clip->name, kRate);
+        size_t run = 0, longest = 0;
+        for (float x : buf) {
+            // What a 16-bit file holds as zero.
+            run = std::abs(x) < 0.5f / 32768 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LE(longest, size_t(kRate * 0.005)) << "samples of silence in a row";
+        EXPECT_LE(LargestStep(buf), 0.12f);
+        RecordProperty(clip->name + "_largest_step", std::to_string(LargestStep(buf)));
+        RecordProperty(clip->name + "_longest_silence", std::to_string(longest));
+        // Four sections: the second half is not the first again.
+        std::vector<float> first(buf.begin(), buf.begin() + buf.size() / 2), second(buf.begin() + buf.size() / 2, buf.end());
+        EXPECT_NE(first, second);
     }
-    bool had_ = std::getenv("SDL_AUDIODRIVER") != nullptr;
-    std::string saved_ = had_ ? std::getenv("SDL_AUDIODRIVER") : "";
-};
-}  // namespace
-
-TEST_F(SdlAudioTest, NoAudioDeviceLogsOneLineAndKeepsTheRecordingBackend) {
-    engine::Engine engine;
-    auto* recorder = backends::InstallHeadlessAudio(engine);
-    UseDriver("no_such_driver");
-    engine::Log::ClearMemory();
-    EXPECT_FALSE(backends::InstallSdlAudio(engine));
-    EXPECT_EQ(engine::Log::Lines().size(), 1u);
-    EXPECT_EQ(engine.audio().backend(), recorder);
 }
-
-TEST_F(SdlAudioTest, PlaysThroughADeviceWhileTheGameChangesLevelsAndSources) {
-    // SDL's silent driver runs the real output path on its own thread.
-    UseDriver("dummy");
-    engine::Engine engine;
-    auto* speaker = engine.CreateObject("speaker")->AddComponent<engine::AudioSource>();
-    speaker->clip = fuelrun::sounds::Engine;
-    speaker->loop = true;
-    speaker->outputAudioMixerGroup = &engine.audio().mixer().sfx();
-    speaker->Play();
-    if (!backends::InstallSdlAudio(engine)) GTEST_SKIP() << "this SDL has no silent driver";
-    EXPECT_EQ(engine.audio().backendAs<backends::HeadlessAudio>(), nullptr);
-    for (int i = 0; i < 30; ++i) {
-        if (i <= 20) speaker->pitch = 1.0f + i * 0.05f;  // revving up until the car goes
-        engine.audio().mixer().SetFloat("sfxVolume", i % 2 ? -80.0f : 0.0f);
-        if (i == 10) speaker->PlayOneShot(fuelrun::sounds::Click);
-        if (i == 20) engine.Destroy(&speaker->gameObject());
-        engine.Frame(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(engine.audio().sources().empty());
-}
-#endif

@@ -41,6 +41,13 @@ TEST_F(GameOverTest, OpeningFreezesSilencesAndShowsTheChase) {
     ASSERT_NE(heard, nullptr);
     menu().Open_Chasing_GameOver();
     EXPECT_EQ(heard->timesPlayed("game_over"), 1);
+    auto& mixer = engine().audio().mixer();
+    for (const auto& e : heard->events()) {
+        if (e.name == "game_over") {
+            EXPECT_EQ(e.group, "Interface") << "through a group the game over leaves on";
+        }
+    }
+    EXPECT_GT(mixer.GroupGain(&mixer.interface()), 0.0f);
     EXPECT_TRUE(Active("canvasGameOver"));
     EXPECT_FALSE(Active("canvasControl"));
     EXPECT_FALSE(Active("canvasPauseMenu"));

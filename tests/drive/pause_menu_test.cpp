@@ -201,4 +201,14 @@ TEST_F(DriveTest, DriveButtonsPlayTheClickOnce) {
     int before = heard->timesPlayed("click");
     EXPECT_PLAYS("press Button_Pause\npress Button_Resume\npress Button_OpenUpgradeMenu\npress Button_CloseUpgradeMenu\n");
     EXPECT_EQ(heard->timesPlayed("click") - before, 4);
+    // Heard in the pause menu, whose opening silences the effects.
+    ASSERT_TRUE(Run("press Button_Pause\n").ok);
+    auto& mixer = engine().audio().mixer();
+    for (const auto& e : heard->events()) {
+        if (e.name == "click") {
+            EXPECT_EQ(e.group, "Interface");
+        }
+    }
+    EXPECT_GT(mixer.GroupGain(&mixer.interface()), 0.0f);
+    EXPECT_EQ(mixer.GroupGain(&mixer.sfx()), 0.0f);
 }

@@ -125,6 +125,49 @@ class ScriptInThePage(unittest.TestCase):
             server.close()
 
 
+class SoundInThePage(unittest.TestCase):
+    # Counts the deprecated audio node wherever the page or the game would make one,
+    # and starts every sound context suspended, as a phone's browser does until the
+    # player's first activation (headless Chromium lets sound start by itself).
+    LIKE_A_PHONE = ("window.scriptNodes = 0; (() => { const N = window.AudioContext; if (!N) return;"
+                    " const make = N.prototype.createScriptProcessor;"
+                    " N.prototype.createScriptProcessor = function (...a) { window.scriptNodes++; return make.apply(this, a); };"
+                    " window.AudioContext = class extends N { constructor(...a) { super(...a); this.suspend(); } }; })();")
+
+    def states(self, b, want, what):
+        return b.wait_for("(() => { const s = window.fuelrunAudioStates();"
+                          " return s.length > 0 && s.every((x) => x === %s) ? s.join() : ''; })()" % json.dumps(want),
+                          30, what)
+
+    def set_hidden(self, b, hidden):
+        b.evaluate("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+                   " document.dispatchEvent(new Event('visibilitychange')); true" % ("true" if hidden else "false"))
+
+    def test_a_touch_only_player_hears_the_game_through_interruptions_and_not_while_hidden(self):
+        server = serve_with({})
+        b = open_browser()
+        try:
+            b.page("Page.addScriptToEvaluateOnNewDocument", source=self.LIKE_A_PHONE)
+            b.navigate(server.url + "index.html")
+            wait_for_garage(b)
+            self.states(b, "suspended", "the game's sound waiting for the player")
+            b.tap(WIDTH / 2, HEIGHT - 20)
+            self.states(b, "running", "the sound after the first tap")
+            # The tab hidden and shown again.
+            self.set_hidden(b, True)
+            self.states(b, "suspended", "the sound resting while the page is hidden")
+            self.set_hidden(b, False)
+            self.states(b, "running", "the sound back with the page")
+            # Something else takes the sound for a while (a call).
+            b.evaluate("(() => { for (const c of window.fuelrunAudioContexts) c.suspend(); return true; })()")
+            self.states(b, "running", "the sound after an interruption")
+            self.assertEqual(b.evaluate("window.scriptNodes"), 0, "a deprecated ScriptProcessorNode was made")
+            self.assertFalse([line for line in b.console if "ScriptProcessorNode" in line], b.console[-10:])
+        finally:
+            b.close()
+            server.close()
+
+
 class PlayedByTouch(unittest.TestCase):
     def test_two_fingers_hold_the_pedal_and_steer_and_the_save_survives_a_reload(self):
         profile = tempfile.mkdtemp(prefix="fuelrun-chromium-")

@@ -21,7 +21,7 @@
 #include "backends/gl/screenshot.h"
 #include "backends/gl/view_scale_governor.h"
 #include "backends/imgui/ui_layer.h"
-#include "backends/sdl/audio_output.h"
+#include "backends/openal/openal_audio.h"
 #include "backends/sdl/canvas_layout.h"
 #include "backends/sdl/control_bindings.h"
 #include "backends/sdl/driver_input.h"
@@ -40,7 +40,21 @@
 #include "platform/vehicle_settings.h"
 
 namespace backends {
+
 namespace {
+// Where the system lists no audio device at all, opening one only makes the sound
+// libraries print their own complaints; the game says it once and plays silently.
+bool AudioDeviceListed() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser always has its WebAudio
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return true;  // cannot tell: let OpenAL try
+    int devices = SDL_GetNumAudioDevices(0);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (devices == 0) engine::Log::Warning("no sound: no audio device is listed");
+    return devices != 0;
+}
+
 
 // Without a display SDL falls back to drivers that draw nowhere; a player would see
 // nothing, so those count as no display unless asked for by name.
@@ -349,7 +363,7 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
     platform::Links::SetOpener(MakeLinkOpener());
     // Sound is optional: without a device the game plays silently.
     s.engine = &engine;
-    if (InstallSdlAudio(engine)) s.soundDevice = engine.audio().backend();
+    if (AudioDeviceListed() && InstallOpenAlAudio(engine)) s.soundDevice = engine.audio().backend();
 
     st.ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     st.last = SDL_GetPerformanceCounter();

@@ -2,8 +2,9 @@
 // What turns the game's sounds into output. The engine's audio hub tells its backend
 // about every start, stop, one-shot and mixer change as it happens; FrameEnd runs
 // once per frame with the real (unscaled) frame time, where a backend reads the
-// volume and pitch of the sources that play. Headless runs install a backend that
-// only records; the window installs one that makes sound.
+// volume, pitch and place of the sources that play. Headless runs install a backend
+// that only records; the window installs one that makes sound; --audio-out adds a
+// renderer beside either (Audio::AddRenderer) that hears the same calls.
 #include <string>
 
 namespace engine {

@@ -8,6 +8,8 @@ namespace {
 Audio& HubOf(const Component& c) { return c.gameObject().engine().audio(); }
 }  // namespace
 
+Vec3 AudioSource::position() const { return transform().position(); }
+
 void AudioSource::Awake() { HubOf(*this).Register(this); }
 
 void AudioSource::OnEnable() {

@@ -5,6 +5,7 @@
 // runs in real time, so it carries on while the time scale is 0.
 #include "engine/audio/audio_clip.h"
 #include "engine/component.h"
+#include "engine/math.h"
 
 namespace engine {
 
@@ -19,6 +20,15 @@ public:
     float pitch = 1.0f;        // 1 is the clip's own speed, read every frame
     // The group the sound goes through; null plays straight into the master group.
     AudioMixerGroup* outputAudioMixerGroup = nullptr;
+    // In the world: heard from the listener, panned, quieter with distance (full
+    // level up to minDistance, then falling as minDistance / distance, no quieter
+    // beyond maxDistance) and shifted in pitch by the motion between them.
+    bool spatial = false;
+    float minDistance = 5;
+    float maxDistance = 150;
+    // Metres per second, worked out by the audio hub from the object's motion.
+    Vec3 velocity() const { return velocity_; }
+    Vec3 position() const;
 
     // Plays clip from its start (restarting it if it plays already). Nothing happens
     // for an empty clip or a source that is switched off.
@@ -39,6 +49,9 @@ private:
     friend class Audio;
     bool playing_ = false;
     float position_ = 0;
+    Vec3 velocity_;
+    Vec3 lastWorld_;
+    bool tracked_ = false;
 };
 
 }  // namespace engine

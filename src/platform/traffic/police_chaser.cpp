@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "platform/traffic/traffic_spawner.h"
 #include "engine/time.h"
+#include "platform/vehicle/car_sounds.h"
 #include "platform/vehicle/car_template.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -63,6 +64,9 @@ void PoliceChaser::OnEnable() {
     Registry().push_back(this);
     car_ = gameObject().GetComponent<VehicleController>();
     if (car_) car_->inputSource = &input_;
+    // Whoever built it, a car the police drive carries the siren.
+    sounds_ = gameObject().GetComponent<CarSounds>();
+    if (sounds_) sounds_->siren = true;
     if (!roads) roads = gameObject().engine().FindComponent<RoadNetwork>();
     traffic_ = gameObject().engine().FindComponent<TrafficSpawner>();
     body_ = gameObject().GetComponentInChildren<engine::BoxCollider>();
@@ -239,6 +243,7 @@ void PoliceChaser::FixedUpdate() {
     input_.Clear();
     VehicleController* player = PlayerVehicle();
     chasing_ = car_ && player && player != car_ && policeFollow && policeFollow->activeInHierarchy();
+    if (sounds_) sounds_->sirenOn = chasing_;
     if (!chasing_) {
         input_.brake = car_ && std::abs(car_->speedKmh()) > 1 ? 1.0f : 0.0f;
         noHeadway_ = 0;

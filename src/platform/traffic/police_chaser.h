@@ -19,6 +19,8 @@
 
 namespace platform {
 
+class CarSounds;
+
 class VehicleController;
 class TrafficSpawner;
 
@@ -64,6 +66,7 @@ private:
     float noHeadway_ = 0;         // seconds since then
     bool detour_ = false;         // the planned way goes a long way round
     bool chasing_ = false;
+    CarSounds* sounds_ = nullptr;
     float distanceToPlayer_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/traffic/traffic_spawner.h"
 
+#include "platform/traffic/traffic_car_sound.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,6 +78,7 @@ engine::GameObject* BuildTrafficCarTemplate(engine::Engine& engine, int layer) {
     car->length = plan.bodySize.z;
     car->width = plan.bodySize.x;
     car->wheelRadius = plan.wheelRadius;
+    root->AddComponent<TrafficCarSound>();
     return root;
 }
 

@@ -28,7 +28,7 @@ void AtRate(float& owed, float rate, float dt, Emit emit) {
 
 void CarEffects::OnDisable() {
     s_->marking = {};
-    s_->tracked = false;
+    s_->knocks = {};
 }
 
 void CarEffects::FixedUpdate() {
@@ -38,19 +38,13 @@ void CarEffects::FixedUpdate() {
     float dt = engine::Time::fixedDeltaTime();
     engine::Vec3 v = car->rigidbody()->velocity(), p = transform().position();
     State& s = s_.value;
-    if (s.tracked) {
-        engine::Vec3 change = v - s.lastVelocity;
-        float jolt = change.Length() / std::max(dt, 1e-4f);
-        bool moved = Distance(p, s.lastPosition) > s.lastVelocity.Length() * dt * 2 + 2;  // a reset, not a crash
-        if (jolt > kHardKnock && !moved) {
-            engine::Vec3 away = change.Normalized();
-            engine::Vec3 at = p - away * (bodySize.z * 0.45f) + engine::Vec3{0, clearance + 0.4f, 0};
-            effects::Sparks(gameObject().engine(), at, away, std::clamp(static_cast<int>(jolt * 0.5f), 12, 60), s.jitter);
-        }
+    engine::Vec3 change = s.knocks.Step(v, p, dt);
+    float jolt = change.Length() / std::max(dt, 1e-4f);
+    if (jolt > kHardKnock) {
+        engine::Vec3 away = change.Normalized();
+        engine::Vec3 at = p - away * (bodySize.z * 0.45f) + engine::Vec3{0, clearance + 0.4f, 0};
+        effects::Sparks(gameObject().engine(), at, away, std::clamp(static_cast<int>(jolt * 0.5f), 12, 60), s.jitter);
     }
-    s.lastVelocity = v;
-    s.lastPosition = p;
-    s.tracked = true;
 }
 
 void CarEffects::Update() {

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "platform/effects.h"
+#include "platform/vehicle/knock_watch.h"
 
 namespace platform {
 
@@ -26,8 +27,7 @@ private:
         std::array<engine::Vec3, 4> lastMark{};
         std::array<float, 4> smokeOwed{};
         float exhaustOwed = 0, flameOwed = 0, damageOwed = 0;
-        engine::Vec3 lastVelocity, lastPosition;
-        bool tracked = false;
+        KnockWatch knocks;
         effects::Jitter jitter;
     };
     engine::NotCopied<State> s_;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "platform/vehicle/car_effects.h"
+#include "platform/vehicle/car_sounds.h"
 
 namespace platform {
 
@@ -65,6 +66,9 @@ engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplateSp
     auto* effects = root->AddComponent<CarEffects>();
     effects->bodySize = plan.bodySize;
     effects->clearance = kCarClearance;
+    auto* sounds = root->AddComponent<CarSounds>();
+    sounds->bodySize = plan.bodySize;
+    sounds->clearance = kCarClearance;
 
     auto point = [&](const char* name, engine::Vec3 at) {
         engine::GameObject* o = engine.CreateObject(name, root);

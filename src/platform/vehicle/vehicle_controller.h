@@ -79,6 +79,7 @@ public:
     float nitroLevel() const { return nitroAmount < 0 ? 0 : nitroAmount > 1 ? 1 : nitroAmount; }  // the bottle, 0..1
     float throttle() const { return s_->throttle; }
     float brakePedal() const { return s_->brake; }  // 0..1, what the brakes are asked for (the brake lamps)
+    bool handbrakeOn() const { return s_->handbrakeGrip; }  // the rear tyres are let slide
     engine::Rigidbody* rigidbody() const { return s_->rigidbody; }
     engine::VehicleBody* vehicleBody() const { return s_->body.get(); }
     engine::WheelState WheelState(int wheel) const;

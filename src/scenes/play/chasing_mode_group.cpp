@@ -12,6 +12,7 @@
 #include "drive/pickup_sparkle.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "chase/chase_music.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
@@ -164,6 +165,15 @@ void BuildChasingModeGroup(engine::Engine& engine, engine::GameObject* group) {
     ui::MakeImage(engine, "ChasingDamageBack", warning, {340, 144, 600, 56}, engine::Color::Rgb(150, 20, 20, 0.85f));
     ui::MakeText(engine, "ChasingDamageText", warning, {350, 148, 580, 48}, "POLICE ON YOUR TAIL - FUEL DRAINS FAST",
                  24);
+
+    engine::GameObject* musicObject = engine.CreateObject("ChaseMusic", group);
+    auto* layer = musicObject->AddComponent<engine::AudioSource>();
+    layer->clip = sounds::ChaseMusic;
+    layer->loop = true;
+    layer->outputAudioMixerGroup = &engine.audio().mixer().music();
+    auto* music = musicObject->AddComponent<ChaseMusic>();
+    music->layer = layer;
+    music->pursuitWarning = warning;
 
     auto glow = engine::MakeMaterial("GasLootGlow", engine::Color::Rgb(60, 230, 90), 0, 0.7f,
                                      engine::Color::Rgb(40, 200, 70));

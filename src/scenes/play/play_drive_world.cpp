@@ -1,6 +1,7 @@
 // The drive's world: the city with its roads (the same seed builds the same city),
 // the sun, the driving camera, and the start marker on a road where the car is
 // spawned and put back by a reset.
+#include "engine/audio/audio_listener.h"
 #include "drive/play_scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/reflection_probe.h"
@@ -26,6 +27,7 @@ void BuildDriveWorld(PlayContext& p) {
     camera->AddComponent<engine::Camera>()->depth = 1;
     // Drags swing the camera only while the in-drive upgrade panel is open (it says so).
     camera->AddComponent<platform::DrivingCamera>()->orbitInThirdPerson = false;
+    camera->AddComponent<engine::AudioListener>();  // the world is heard from where it is seen
 
     // Chrome and lacquer mirror the streets round the start, pictured once at load.
     engine::GameObject* probe = e.CreateObject("ReflectionProbe", p.root);

@@ -33,8 +33,8 @@
   }
   canvas.addEventListener('webglcontextcreationerror', () => problem(noWebGl));
 
-  // The first tap: full screen and landscape where the browser allows them, sound
-  // (browsers start it paused until a touch) and the motion sensor's permission.
+  // The first tap: full screen and landscape where the browser allows them and the
+  // motion sensor's permission (page_sound.js starts the sound).
   function firstTap() {
     const root = document.documentElement;
     if (root.requestFullscreen && !document.fullscreenElement && !params.has('script')) {
@@ -42,8 +42,6 @@
         if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
       }).catch(() => {});
     }
-    const audio = window.SDL2 && window.SDL2.audioContext;
-    if (audio && audio.state === 'suspended') audio.resume();
     if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function')
       DeviceMotionEvent.requestPermission().catch(() => {});
   }

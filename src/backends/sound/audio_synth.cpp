@@ -1,6 +1,6 @@
 // The game's sounds are its own, generated in code from these oscillators and
 // envelopes.
-#include "backends/sdl/audio_synth.h"
+#include "backends/sound/audio_synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,6 +10,11 @@ namespace backends {
 // for a name the game does not use.
 std::vector<float> RenderGameSound(const std::string& name, int sampleRate);
 
+// The named clip at kGameSoundRate, made on first use and kept for the run; an
+// empty buffer for a name the game does not use. Main thread only.
+constexpr int kGameSoundRate = 48000;
+const std::vector<float>& GameSoundSamples(const std::string& name);
+
 // Every name RenderGameSound knows.
 std::vector<std::string> GameSoundNames();
 

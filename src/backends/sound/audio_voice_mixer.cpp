@@ -1,4 +1,4 @@
-#include "backends/sdl/audio_voice_mixer.h"
+#include "backends/sound/audio_voice_mixer.h"
 
 #include <algorithm>
 #include <cmath>
