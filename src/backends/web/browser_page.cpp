@@ -17,8 +17,7 @@
 #include "platform/vehicle_input.h"
 #include "profile/player.h"
 #include "profile/save_import.h"
-#include "profile/save_system.h"
-#include "shell/game_scene_manager.h"
+#include "shell/imported_save.h"
 
 namespace backends {
 
@@ -59,25 +58,17 @@ void ConnectToPage(engine::Engine& engine) {
 }  // namespace backends
 
 // Called by the page with a picked file copied into the browser's memory: empty when
-// it became the save, else why not.
+// it became the save, else why not (the game tells the player itself).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_import_save(const char* path) {
     static std::string why;
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (engine::ReadWholeFile(path, 1 << 20, &bytes, &error) != engine::ReadStatus::Ok) {
         why = "it cannot be read: " + error;
+        fuelrun::RefuseImportedSave(why);
         return why.c_str();
     }
-    fuelrun::SaveImport result = fuelrun::ImportSaveFile(bytes);
-    why = result.ok ? std::string() : result.why;
-    if (result.ok) {
-        // The game plays on with it: the profile is read again as at start-up (the
-        // save file now holds one whole save, so saving is allowed again), and the
-        // garage opens afresh, so that everything it shows comes from the new profile.
-        fuelrun::SaveSystem::ReleaseSaves();
-        if (fuelrun::Player* player = fuelrun::Player::Instance()) player->LoadPlayer();
-        if (fuelrun::GameSceneManager* scenes = fuelrun::GameSceneManager::Instance()) scenes->Load_MainMenu();
-    }
+    why = fuelrun::TakeImportedSave(bytes) ? std::string() : std::string(fuelrun::kNotASaveMessage);
     return why.c_str();
 }
 

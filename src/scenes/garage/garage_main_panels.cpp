@@ -2,6 +2,8 @@
 // locked-car view; and the two message panels (not enough money, advert reward).
 #include "garage/garage_looks.h"
 #include "garage/price_tag.h"
+#include "platform/device.h"
+#include "profile/save_import.h"
 #include "scenes/garage/garage_builders.h"
 #include "scenes/ui_builder.h"
 
@@ -88,7 +90,9 @@ void BuildMainButtons(GarageContext& g) {
              pal::Button, 24);
     g.Button("Button_PanelMain_RateHeart", corner, {216, 20, 150, 84}, "RATE US", &M::Button_PanelMain_RateHeart,
              pal::Button, 24);
-    g.Button("Button_PanelMain_Exit", corner, {378, 20, 120, 84}, "EXIT", &M::Button_PanelMain_Exit, pal::Button, 24);
+    // Where quitting would leave a dead page (the browser), there is no EXIT.
+    if (platform::Device::CanQuit())
+        g.Button("Button_PanelMain_Exit", corner, {378, 20, 120, 84}, "EXIT", &M::Button_PanelMain_Exit, pal::Button, 24);
     ui::Anchor(g.Button("Button_PanelMain_WatchAd", main, {1016, 118, 240, 84}, "WATCH AD +2500",
                         &M::Button_PanelMain_WatchAd, pal::Go, 22),
                engine::kTopRight);
@@ -160,6 +164,9 @@ void BuildMessagePanels(GarageContext& g) {
     g.menu->panelDontHaveEnoughMoney = short_;
     g.menu->panelRewardOk = MessagePanel(g, "panelRewardOk", "REWARD EARNED", "Thanks for watching! +2500 is yours.",
                                          "Button_Panel_RewardOk_OK", &M::Button_Panel_RewardOk_OK);
+    g.menu->panelImportRefused =
+        MessagePanel(g, "panelImportRefused", "IMPORT SAVE", std::string(kNotASaveMessage) + ". Your game is as it was.",
+                     "Button_Panel_ImportRefused_OK", &M::Button_Panel_ImportRefused_OK);
 }
 
 }  // namespace fuelrun::garage_scene

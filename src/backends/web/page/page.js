@@ -168,15 +168,15 @@
     };
     input.click();
   };
-  // Hands the bytes to the game, which checks them as its reader does; a good save
-  // replaces the current one (kept aside), and the game reads it and opens the garage
-  // again with it. Both files were copied to the browser's storage as they were written.
+  // Hands the bytes to the game, which takes only a whole save: a good one replaces the
+  // current one (kept aside), and the game reads it and opens the garage again with it;
+  // anything else the game refuses in its own message. Both files were copied to the
+  // browser's storage as they were written.
   Module.fuelrunImportBytes = function (bytes) {
     const path = '/tmp/import.korvsv';
     FS.writeFile(path, bytes);
     const why = Module.ccall('fuelrun_import_save', 'string', ['string'], [path]);
     FS.unlink(path);
-    if (why) alert('That file is not a Fuel Run save: ' + why);
     return why;
   };
 
