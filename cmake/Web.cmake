@@ -46,12 +46,12 @@ function(fuelrun_web_site target)
     ${_preload})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_fonts})
   # The page is copied whenever it changes, whether or not the game is linked again.
-  set(_page_files ${_page}/index.html ${_page}/page.js ${_page}/gl_state.js)
-  add_custom_command(OUTPUT ${_site}/index.html ${_site}/page.js ${_site}/gl_state.js
+  set(_page_files ${_page}/index.html ${_page}/page.js ${_page}/gl_state.js ${_page}/phone.js)
+  add_custom_command(OUTPUT ${_site}/index.html ${_site}/page.js ${_site}/gl_state.js ${_site}/phone.js
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_site}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page_files} ${_site}/
     DEPENDS ${_page_files}
     COMMENT "The page around the game, in ${_site}")
-  add_custom_target(${target}_page ALL DEPENDS ${_site}/index.html ${_site}/page.js ${_site}/gl_state.js)
+  add_custom_target(${target}_page ALL DEPENDS ${_site}/index.html ${_site}/page.js ${_site}/gl_state.js ${_site}/phone.js)
   add_dependencies(${target} ${target}_page)
 endfunction()

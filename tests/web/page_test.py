@@ -1,7 +1,8 @@
 """The browser build in headless Chromium: the window tour script played in the page,
 a drive played by touch with two fingers, pictures that are not blank, a save that
-survives a reload and one brought in by "Import save", one game per save across tabs,
-and the phone's safe area kept clear.
+survives a reload and one brought in by "Import save" (a damaged one refused), a drive
+paused when the page is hidden or the phone turned upright, one game per save across
+tabs and a second tab taking the game over, and the phone's safe area kept clear.
 
     python3 tests/web/page_test.py build/web/site
 """
@@ -212,6 +213,72 @@ class PlayedByTouch(unittest.TestCase):
             self.assertEqual(b.evaluate("[canvas.width, canvas.height]"), [800, 1600])
 
 
+def hide_page(b, hidden):
+    """The page as a phone hides it (another app in front) and shows it again."""
+    b.evaluate("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+               "Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+               "document.dispatchEvent(new Event('visibilitychange'))" % (
+                   "true" if hidden else "false", "hidden" if hidden else "visible"))
+
+
+def game_time(b):
+    return b.status()["gameTime"]
+
+
+class PutAway(unittest.TestCase):
+    def test_a_chase_hidden_or_turned_upright_comes_back_paused_and_stands_still_until_resumed(self):
+        with garage_in_page() as b:
+            tap_widget(b, "Button_PanelMain_Drive")
+            tap_widget(b, "Button_Drive_Chasing")
+            b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).driving", 60, "the chase")
+            b.pump(2)
+            self.assertEqual(b.status()["timeScale"], 1)
+            for how in ("hidden", "upright"):
+                with self.subTest(how):
+                    if how == "hidden":
+                        hide_page(b, True)
+                    else:
+                        b.page("Emulation.setDeviceMetricsOverride", width=400, height=800, deviceScaleFactor=2,
+                               mobile=True)
+                    b.pump(0.5)
+                    paused_at = game_time(b)
+                    self.assertEqual(b.status()["timeScale"], 0)
+                    self.assertFalse(b.status()["screenOn"], "the screen may go dark")
+                    if how == "hidden":
+                        hide_page(b, False)
+                    else:
+                        b.page("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+                               deviceScaleFactor=1, mobile=False)
+                    b.pump(2)
+                    self.assertTrue(shown(b, "Button_Resume"), "back to the pause menu")
+                    self.assertEqual(game_time(b), paused_at, "nothing moved on meanwhile")
+                    tap_widget(b, "Button_Resume")
+                    b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).timeScale === 1", 10,
+                               "the chase to go on")
+                    b.pump(0.5)
+                    self.assertGreater(game_time(b), paused_at)
+
+
+class DamagedImport(unittest.TestCase):
+    def test_a_save_with_one_byte_changed_is_refused_in_the_game_and_the_save_stays(self):
+        with garage_in_page() as b:
+            save = save_bytes(b)
+            damaged = list(save)
+            at = bytes(save).find(b"money")
+            damaged[at + 3] ^= 1  # "money" read as "monfy": the money would be lost
+            b.evaluate("window.alerted = false; window.alert = () => { window.alerted = true; }")
+            self.assertEqual(b.evaluate("Module.fuelrunImportBytes(new Uint8Array(%s))" % json.dumps(damaged)),
+                             "This file is not a Fuel Run save")
+            widget(b, "Button_Panel_ImportRefused_OK", 10)
+            self.assertFalse(b.evaluate("window.alerted"), "the browser's own alert")
+            self.assertEqual(save_bytes(b), save)
+            kept = b.evaluate("FS.readdir('%s').filter((n) => n.includes('before-import'))" % os.path.dirname(SAVE))
+            self.assertEqual(kept, [])
+            tap_widget(b, "Button_Panel_ImportRefused_OK")
+            b.wait_for("!Module.ccall('fuelrun_widget', 'string', ['string'], ['Button_Panel_ImportRefused_OK'])", 10,
+                       "the message to close")
+
+
 class OneGamePerSave(unittest.TestCase):
     def test_a_second_tab_on_the_same_save_waits_saying_why_and_plays_once_the_first_is_closed(self):
         server = serve_with({})
@@ -238,6 +305,37 @@ class OneGamePerSave(unittest.TestCase):
                     wait_for_garage(second)
                     self.assertTrue(second.evaluate("document.getElementById('busy').hidden"))
                     self.assertEqual(save_bytes(second), first_save, "the second tab plays on the first one's save")
+                finally:
+                    b.close()
+        server.close()
+
+
+    def test_a_second_tab_can_play_instead_and_the_first_stops_saying_where_the_game_went(self):
+        server = serve_with({})
+        for how, setup in (("the browser's locks", None), ("the tabs asking each other", NO_LOCKS)):
+            with self.subTest(how):
+                b = open_browser()
+                try:
+                    second = b.open_tab()
+                    for tab in (b, second):
+                        if setup:
+                            tab.page("Page.addScriptToEvaluateOnNewDocument", source=setup)
+                    b.navigate(server.url + "index.html")
+                    wait_for_garage(b)
+                    second.navigate(server.url + "index.html")
+                    second.wait_for("!document.getElementById('busy').hidden", 20, "the second tab's message")
+                    second.evaluate("document.getElementById('play-here').click()")
+                    b.wait_for("!document.getElementById('moved').hidden", 20, "the first tab to say it stopped")
+                    self.assertIn("moved to another tab", b.evaluate("document.title"))
+                    wait_for_garage(second)
+                    first_save = save_bytes(b)
+                    stopped_at = game_time(b)
+                    b.pump(1)
+                    self.assertEqual(game_time(b), stopped_at, "the first tab's game stands still")
+                    # The first tab writes nothing more: the second one's save is its own.
+                    self.assertEqual(save_bytes(second), first_save)
+                    b.evaluate("Module.fuelrunPersist()")
+                    self.assertFalse(b.evaluate("Module.fuelrunStorageBusy()"), "the first tab copied its save")
                 finally:
                     b.close()
         server.close()

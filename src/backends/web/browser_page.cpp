@@ -4,19 +4,23 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
 #include "backends/sdl/canvas_layout.h"
 #include "engine/file_io.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/ui/widget.h"
+#include "platform/device.h"
 #include "platform/save_transfer.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle_input.h"
 #include "profile/player.h"
 #include "profile/save_import.h"
+#include "profile/save_system.h"
 #include "shell/imported_save.h"
 
 namespace backends {
@@ -53,6 +57,14 @@ void ConnectToPage(engine::Engine& engine) {
         },
         [] { EM_ASM({ Module.fuelrunImportSave(); }); },
     });
+    platform::Device::Hooks device;
+    if (EM_ASM_INT({ return typeof navigator.vibrate === 'function' ? 1 : 0; }))
+        device.vibrate = [](int milliseconds) { EM_ASM({ navigator.vibrate($0); }, milliseconds); };
+    device.keepScreenOn = [](bool on) {
+        EM_ASM({ if (Module.fuelrunKeepScreenOn) Module.fuelrunKeepScreenOn(!!$0); }, on);
+    };
+    device.canQuit = false;  // a page cannot close itself; it would be left dark
+    platform::Device::Install(std::move(device));
 }
 
 }  // namespace backends
@@ -72,6 +84,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_import_save(const char* path
     return why.c_str();
 }
 
+// Called by the page when it is hidden or the phone is turned upright.
+extern "C" EMSCRIPTEN_KEEPALIVE void fuelrun_put_away() { platform::Device::PutAway(); }
+
 // Called by the page with its safe-area insets in CSS pixels (left, top, right, bottom).
 // Anything not a number, below 0 or of 1000 pixels and more counts as 0.
 extern "C" EMSCRIPTEN_KEEPALIVE void fuelrun_set_safe_area(double left, double top, double right, double bottom) {
@@ -80,19 +95,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fuelrun_set_safe_area(double left, double t
 }
 
 // What the page's tests look at: the driven car's speed, what the controls ask of it,
-// the profile's money and the share of the window the 3D view is drawn at.
+// the profile's money, the share of the window the 3D view is drawn at, the time scale
+// and game time (a pause holds both still) and whether the screen is kept on.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_status() {
     static std::string text;
     platform::VehicleController* car = platform::PlayerVehicle();
     fuelrun::Player* player = fuelrun::Player::Instance();
     const platform::VehicleInput& input = platform::VehicleInput::Current();
-    char buf[240];
+    char buf[300];
     std::snprintf(buf, sizeof buf,
-                  "{\"driving\":%s,\"speedKmh\":%.2f,\"throttle\":%.2f,\"steer\":%.2f,\"money\":%ld,\"viewScale\":%.2f}",
+                  "{\"driving\":%s,\"speedKmh\":%.2f,\"throttle\":%.2f,\"steer\":%.2f,\"money\":%ld,\"viewScale\":%.2f,"
+                  "\"timeScale\":%.2f,\"gameTime\":%.3f,\"screenOn\":%s}",
                   car ? "true" : "false", car ? static_cast<double>(car->speedKmh()) : 0.0,
                   static_cast<double>(input.throttle), static_cast<double>(input.steer),
                   player ? static_cast<long>(player->Money) : -1L,
-                  static_cast<double>(backends::PageDrawStats().viewScale));
+                  static_cast<double>(backends::PageDrawStats().viewScale),
+                  static_cast<double>(engine::Time::timeScale()),
+                  backends::g_engine ? backends::g_engine->clock().time : 0.0,
+                  platform::Device::screenKeptOn() ? "true" : "false");
     text = buf;
     return text.c_str();
 }

@@ -53,7 +53,7 @@
   // write came in meanwhile.
   let syncing = false, again = false;
   function persist() {
-    if (!window.FS || !Module.storageReady) return;
+    if (!window.FS || !Module.storageReady || Module.fuelrunMoved) return;
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, (err) => {
@@ -97,6 +97,7 @@
     arguments: args,
     storageReady: false,
     fuelrunPersist: persist,
+    fuelrunKeepScreenOn: fuelrunPhone.keepScreenOn,  // phone.js
     fuelrunStorageBusy: () => syncing,  // a copy under way (the page's tests wait for it)
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -182,39 +183,73 @@
 
   // One game per save, as on the desktop, where a second game on a data folder in use
   // stops: every tab of this browser shares the save, so a second one waits, saying
-  // why, and starts once the first is closed. With the browser's locks (secure pages)
-  // the lock goes when its tab does, even a crashed one; elsewhere (a phone on the
-  // local network, plain http) the tabs ask each other over a channel.
+  // why, and starts once the first is closed, or at once when the player chooses to
+  // play there instead. With the browser's locks (secure pages) the lock goes when its
+  // tab does, even a crashed one; elsewhere (a phone on the local network, plain http)
+  // the tabs ask each other over a channel.
+  const tabs = typeof BroadcastChannel === 'function' ? new BroadcastChannel('fuelrun-tabs') : null;
   function whenTheSaveIsOurs(start) {
     const busy = document.getElementById('busy');
     const saying = setTimeout(() => {  // a reload waits a moment for its old page to go
       busy.hidden = false;
       loading.hidden = true;
-      document.title = 'Fuel Run: ' + busy.textContent.replace(/\s+/g, ' ').trim();
+      document.title = 'Fuel Run: ' + busy.querySelector('.text').textContent.replace(/\s+/g, ' ').trim();
     }, 500);
+    let letGo = () => {};
     const go = () => {
       clearTimeout(saying);
       busy.hidden = true;
       loading.hidden = false;
       document.title = 'Fuel Run';
       start();
+      if (tabs) tabs.onmessage = (e) => { if (e.data && e.data.takeOver) moveAway(letGo); };
+    };
+    const playHere = document.getElementById('play-here');
+    playHere.hidden = !tabs;
+    playHere.onclick = () => {
+      playHere.disabled = true;
+      busy.querySelector('.text').textContent = 'Moving the game to this tab…';
+      tabs.postMessage({takeOver: true});
+      // A playing tab that does not answer (frozen by the browser) has its lock taken.
+      if (navigator.locks) {
+        setTimeout(() => {
+          if (!busy.hidden) navigator.locks.request('fuelrun-save', {steal: true}, () => { go(); return new Promise(() => {}); });
+        }, 5000);
+      }
     };
     if (navigator.locks) {
       navigator.locks.request('fuelrun-save', () => {
         go();
-        return new Promise(() => {});  // held for as long as the page lives
-      });
-    } else if (typeof BroadcastChannel === 'function') {
-      askTheOtherTabs(go);
+        return new Promise((release) => { letGo = release; });  // held while the page plays here
+      }).catch(() => moveAway(() => {}));  // taken by a tab that plays instead
+    } else if (tabs) {
+      letGo = askTheOtherTabs(go);
     } else {
       go();
     }
   }
 
+  // Another tab plays instead: this one stops its game where it stands, finishes its
+  // copy to the browser's storage and writes nothing after, says where the game went,
+  // and only then lets the save go, so the save is never written by both.
+  function moveAway(letGo) {
+    if (Module.fuelrunMoved) return;
+    if (Module.calledRun) Module.ccall('fuelrun_put_away', null, [], []);
+    Module.fuelrunMoved = true;
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    fuelrunPhone.keepScreenOn(false);
+    const moved = document.getElementById('moved');
+    moved.hidden = false;
+    document.title = 'Fuel Run: ' + moved.querySelector('.text').textContent.replace(/\s+/g, ' ').trim();
+    document.getElementById('play-back').onclick = () => location.reload();
+    const whenIdle = () => { if (syncing) setTimeout(whenIdle, 50); else letGo(); };
+    whenIdle();
+  }
+
   // The tabs' own turn-taking: a tab asks, the playing tab answers; with no answer
   // within a moment the asking tab plays. Of two asking at once the lower name waits. A
   // waiting tab asks again when the playing one says it goes, and every few seconds
-  // in case it went without a word.
+  // in case it went without a word. Returns what the playing tab calls to go.
   function askTheOtherTabs(go) {
     const channel = new BroadcastChannel('fuelrun-save');
     const me = Date.now().toString(36) + Math.random().toString(36).slice(2);
@@ -236,6 +271,7 @@
     };
     channel.onmessage = (e) => {
       const m = e.data || {};
+      if (state === 'gone') return;
       if (state === 'playing') {
         if (m.ask) channel.postMessage({playing: me});
       } else if (m.playing || (state === 'asking' && m.ask && m.ask < me)) {
@@ -244,8 +280,14 @@
         ask();
       }
     };
-    window.addEventListener('pagehide', () => { if (state === 'playing') channel.postMessage({going: me}); });
+    const goAway = () => {
+      if (state !== 'playing') return;
+      state = 'gone';
+      channel.postMessage({going: me});
+    };
+    window.addEventListener('pagehide', goAway);
     ask();
+    return goAway;
   }
 
   function loadTheGame() {
