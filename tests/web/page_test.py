@@ -279,65 +279,62 @@ class DamagedImport(unittest.TestCase):
                        "the message to close")
 
 
+# The two ways tabs take turns on the save, and what sets each up in a fresh page.
+TAKING_TURNS = (("the browser's locks", None), ("the tabs asking each other", NO_LOCKS))
+
+
+@contextlib.contextmanager
+def tabs_on_one_save(server, setup):
+    """A first tab in its garage and a second one on the same save, waiting."""
+    b = open_browser()
+    try:
+        second = b.open_tab()
+        for tab in (b, second):
+            if setup:
+                tab.page("Page.addScriptToEvaluateOnNewDocument", source=setup)
+        b.navigate(server.url + "index.html")
+        wait_for_garage(b)
+        second.navigate(server.url + "index.html")
+        second.wait_for("!document.getElementById('busy').hidden", 20, "the second tab's message")
+        yield b, second
+    finally:
+        b.close()
+
+
 class OneGamePerSave(unittest.TestCase):
     def test_a_second_tab_on_the_same_save_waits_saying_why_and_plays_once_the_first_is_closed(self):
         server = serve_with({})
-        for how, setup in (("the browser's locks", None), ("the tabs asking each other", NO_LOCKS)):
-            with self.subTest(how):
-                b = open_browser()
-                try:
-                    second = b.open_tab()
-                    for tab in (b, second):
-                        if setup:
-                            tab.page("Page.addScriptToEvaluateOnNewDocument", source=setup)
-                    b.navigate(server.url + "index.html")
-                    wait_for_garage(b)
-                    second.navigate(server.url + "index.html")
-                    second.wait_for("!document.getElementById('busy').hidden", 20, "the second tab's message")
-                    self.assertIn("already open in another tab", second.evaluate("document.title"))
-                    self.assertFalse(second.evaluate("!!document.querySelector('script[src=\"fuelrun.js\"]')"),
-                                     "the second tab loaded the game")
-                    b.pump(1)
-                    self.assertTrue(b.evaluate("Module.calledRun"), "the first tab plays on")
-                    first_save = save_bytes(b)
+        for how, setup in TAKING_TURNS:
+            with self.subTest(how), tabs_on_one_save(server, setup) as (b, second):
+                self.assertIn("already open in another tab", second.evaluate("document.title"))
+                self.assertFalse(second.evaluate("!!document.querySelector('script[src=\"fuelrun.js\"]')"),
+                                 "the second tab loaded the game")
+                b.pump(1)
+                self.assertTrue(b.evaluate("Module.calledRun"), "the first tab plays on")
+                first_save = save_bytes(b)
 
-                    b.close_tab(b)
-                    wait_for_garage(second)
-                    self.assertTrue(second.evaluate("document.getElementById('busy').hidden"))
-                    self.assertEqual(save_bytes(second), first_save, "the second tab plays on the first one's save")
-                finally:
-                    b.close()
+                b.close_tab(b)
+                wait_for_garage(second)
+                self.assertTrue(second.evaluate("document.getElementById('busy').hidden"))
+                self.assertEqual(save_bytes(second), first_save, "the second tab plays on the first one's save")
         server.close()
-
 
     def test_a_second_tab_can_play_instead_and_the_first_stops_saying_where_the_game_went(self):
         server = serve_with({})
-        for how, setup in (("the browser's locks", None), ("the tabs asking each other", NO_LOCKS)):
-            with self.subTest(how):
-                b = open_browser()
-                try:
-                    second = b.open_tab()
-                    for tab in (b, second):
-                        if setup:
-                            tab.page("Page.addScriptToEvaluateOnNewDocument", source=setup)
-                    b.navigate(server.url + "index.html")
-                    wait_for_garage(b)
-                    second.navigate(server.url + "index.html")
-                    second.wait_for("!document.getElementById('busy').hidden", 20, "the second tab's message")
-                    second.evaluate("document.getElementById('play-here').click()")
-                    b.wait_for("!document.getElementById('moved').hidden", 20, "the first tab to say it stopped")
-                    self.assertIn("moved to another tab", b.evaluate("document.title"))
-                    wait_for_garage(second)
-                    first_save = save_bytes(b)
-                    stopped_at = game_time(b)
-                    b.pump(1)
-                    self.assertEqual(game_time(b), stopped_at, "the first tab's game stands still")
-                    # The first tab writes nothing more: the second one's save is its own.
-                    self.assertEqual(save_bytes(second), first_save)
-                    b.evaluate("Module.fuelrunPersist()")
-                    self.assertFalse(b.evaluate("Module.fuelrunStorageBusy()"), "the first tab copied its save")
-                finally:
-                    b.close()
+        for how, setup in TAKING_TURNS:
+            with self.subTest(how), tabs_on_one_save(server, setup) as (b, second):
+                second.evaluate("document.getElementById('play-here').click()")
+                b.wait_for("!document.getElementById('moved').hidden", 20, "the first tab to say it stopped")
+                self.assertIn("moved to another tab", b.evaluate("document.title"))
+                wait_for_garage(second)
+                first_save = save_bytes(b)
+                stopped_at = game_time(b)
+                b.pump(1)
+                self.assertEqual(game_time(b), stopped_at, "the first tab's game stands still")
+                # The first tab writes nothing more: the second one plays on its last save.
+                self.assertEqual(save_bytes(second), first_save)
+                b.evaluate("Module.fuelrunPersist()")
+                self.assertFalse(b.evaluate("Module.fuelrunStorageBusy()"), "the first tab copied its save again")
         server.close()
 
 
