@@ -71,7 +71,7 @@ FullScreenAd BuildFullScreenAd(engine::Engine& engine, const std::string& name, 
     ad.ring = AddWidget<engine::ProgressRing>(engine, ad.root, "CountdownRing", {1176, 16, 80, 80});
 
     bool rewarded = kind == FullScreenKind::Rewarded;
-    engine::UiRect closeRect = rewarded ? engine::UiRect{24, 16, 140, 80} : engine::UiRect{1116, 16, 140, 80};
+    engine::UiRect closeRect = rewarded ? engine::UiRect{24, 16, 140, 84} : engine::UiRect{1116, 16, 140, 84};
     ad.close = AddWidget<engine::Button>(engine, ad.root, "Close", closeRect);
     ad.close->label = "CLOSE";
     ad.close->fontSize = 26;

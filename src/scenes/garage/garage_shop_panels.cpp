@@ -135,7 +135,7 @@ void BuildPaintPanel(GarageContext& g) {
         std::string label = colour.name;
         for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         Preview preview = previews[c];
-        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 112, 512, 100, 130}, label,
+        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 108, 512, 92, 130}, label,
                                           [paint, preview] { (paint->*preview)(); }, colour.color, 18);
         marks->swatches[c] = swatch;
         // Dark writing on the light paints.
@@ -143,14 +143,14 @@ void BuildPaintPanel(GarageContext& g) {
         swatch->labelColor = light > 0.6f ? engine::Color::Black() : engine::Color::White();
     }
     // APPLY: its price, or what is missing, written on it.
-    engine::Button* apply = g.Button("Apply_Color", strip, {928, 512, 196, 130}, "", [paint] { paint->Apply_Color(); },
+    engine::Button* apply = g.Button("Apply_Color", strip, {888, 512, 232, 130}, "", [paint] { paint->Apply_Color(); },
                                      pal::Go, 26);
-    ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {928, 518, 196, 52}, "APPLY", 40, TextAlign::Center);
-    ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {928, 568, 196, 34},
+    ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {888, 518, 232, 52}, "APPLY", 40, TextAlign::Center);
+    ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {888, 568, 232, 34},
                  std::to_string(CarColorManager::kPaintPrice), 26, TextAlign::Center);
     auto* tag = apply->gameObject().AddComponent<PriceTag>();
     tag->button = apply;
-    tag->missing = ui::MakeText(e, "Apply_Color_Missing", &apply->gameObject(), {928, 604, 196, 30}, "", 17,
+    tag->missing = ui::MakeText(e, "Apply_Color_Missing", &apply->gameObject(), {888, 604, 232, 30}, "", 17,
                                 TextAlign::Center, pal::Short);
     // The colour the car already wears is not sold again: APPLY then charges nothing.
     tag->price = [paint]() -> std::optional<std::int32_t> {
