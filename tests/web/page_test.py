@@ -369,6 +369,43 @@ class KeptGlState(unittest.TestCase):
                                                 "return %s; })()" % (change, self.COMPARE)), [])
 
 
+class OnAPhone(unittest.TestCase):
+    """A phone held sideways: 915x412 CSS px at 2.625 pixels each, a notch and the home
+    bar. The desktop walk measures every screen at this size; here the page's own
+    measure of the controls only the browser has, and of their neighbours."""
+
+    def test_the_browsers_own_controls_are_thumb_sized_and_apart(self):
+        with garage_in_page() as b:
+            b.page("Emulation.setDeviceMetricsOverride", width=915, height=412, deviceScaleFactor=2.625, mobile=True)
+            b.page("Emulation.setSafeAreaInsetsOverride", insets={"left": 47, "top": 0, "right": 47, "bottom": 21})
+            b.wait_for("JSON.parse(Module.ccall('fuelrun_widget', 'string', ['string'], "
+                       "['ButtonClick_PanelMain_Settings']) || '{\"x\":0}').x >= 47", 10, "the page to take the notch")
+            tap_widget(b, "ButtonClick_PanelMain_Settings")
+            b.pump(1)
+            row = ["Button_PanelSettings_ButtonPrivacyPolicy", "Button_PanelSettings_ExportSave",
+                   "Button_PanelSettings_ImportSave", "Button_PanelSettings_Back"]
+            rects = [widget(b, name) for name in row]
+            for name, r in zip(row, rects):
+                with self.subTest(name):
+                    self.assertGreaterEqual(min(r["width"], r["height"]), 44, r)
+            for left, right in zip(rects, rects[1:]):
+                self.assertGreaterEqual(right["x"] - (left["x"] + left["width"]), 8, (left, right))
+
+    def test_tell_a_friend_opens_the_share_sheet_or_copies_the_link(self):
+        with garage_in_page() as b:
+            page = b.evaluate("location.origin + location.pathname")
+            b.evaluate("window.told = []; navigator.share = (what) => { told.push(what.url); return Promise.resolve(); }")
+            tap_widget(b, "Button_TellAFriend")
+            b.wait_for("told.length", 10, "the share sheet")
+            self.assertEqual(b.evaluate("told"), [page])
+            b.evaluate("delete Navigator.prototype.share; navigator.share = undefined;"
+                       "Object.defineProperty(navigator, 'clipboard', {value: {writeText: (t) => "
+                       "{ told.push('copied ' + t); return Promise.resolve(); }}, configurable: true})")
+            tap_widget(b, "Button_TellAFriend")
+            b.wait_for("!document.getElementById('note').hidden", 10, "the word that the link was copied")
+            self.assertEqual(b.evaluate("told"), [page, "copied " + page])
+
+
 class SafeArea(unittest.TestCase):
     def test_the_phones_notch_and_corners_stay_clear_of_the_controls_as_they_move(self):
         with garage_in_page() as b:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/time.h"
 #include "engine/ui/widget.h"
 #include "platform/device.h"
+#include "platform/links.h"
 #include "platform/save_transfer.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -65,6 +67,19 @@ void ConnectToPage(engine::Engine& engine) {
     };
     device.canQuit = false;  // a page cannot close itself; it would be left dark
     platform::Device::Install(std::move(device));
+
+    // No store page to rate the game in from a browser: its own site instead. A friend
+    // is told of the page the game was served from, through the share sheet where the
+    // browser has one (else the link is copied).
+    platform::Links::SetDefaultTarget(platform::Link::RateStore, "https://fuelrun.games/");
+    std::string here(1024, '\0');
+    EM_ASM({ stringToUTF8(location.origin + location.pathname, $0, $1); }, here.data(), static_cast<int>(here.size()));
+    here.resize(std::strlen(here.c_str()));
+    if (platform::Links::IsWebAddress(here)) platform::Links::SetDefaultTarget(platform::Link::GamePage, here);
+    platform::Links::SetSharer([](const std::string& url, const std::string& text) {
+        return EM_ASM_INT({ return Module.fuelrunShare(UTF8ToString($0), UTF8ToString($1)) ? 1 : 0; }, url.c_str(),
+                          text.c_str()) != 0;
+    });
 }
 
 }  // namespace backends

@@ -80,7 +80,7 @@ void BuildMainButtons(GarageContext& g) {
     engine::Engine& e = g.engine;
     M* menu = g.menu;
     menu->mainPanelFooter = ui::Anchor(ui::MakePanel(e, "mainPanelFooter", g.canvas), engine::kBottom);
-    ui::MakeImage(e, "mainPanelFooter_Strip", menu->mainPanelFooter, {0, 540, 1280, kBannerTop - 540}, pal::Backdrop, {});
+    ui::MakeImage(e, "mainPanelFooter_Strip", menu->mainPanelFooter, {0, 516, 1280, kBannerTop - 516}, pal::Backdrop, {});
 
     engine::GameObject* main = ui::MakePanel(e, "panelMain", g.canvas);
     menu->panelMain = main;
@@ -99,8 +99,8 @@ void BuildMainButtons(GarageContext& g) {
     engine::GameObject* row = ui::Anchor(ui::MakePanel(e, "panelMain_Row", main), engine::kBottom);
 
     ChangeCarMenu* showcase = g.showcase;
-    g.Button("PrevCar", row, {196, 552, 110, 92}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
-    g.Button("NextCar", row, {1030, 552, 110, 92}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
+    g.Button("PrevCar", row, {196, 528, 110, 92}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
+    g.Button("NextCar", row, {1030, 528, 110, 92}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
 
     BuildNamePlate(g, main);
     // The locked-car view under the name: the lock, the price and what is still
@@ -116,16 +116,16 @@ void BuildMainButtons(GarageContext& g) {
                                             TextAlign::Center, pal::Short);
     menu->carNotOwned = locked;
 
-    menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", row, {322, 552, 200, 92}, "UPGRADE",
+    menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", row, {322, 528, 200, 92}, "UPGRADE",
                                                  &M::Button_PanelMain_UpgradeCar)
                                             ->gameObject();
-    menu->button_MainMenu_customizeCar = &g.Button("Button_PanelMain_Customizecolor", row, {538, 552, 200, 92},
+    menu->button_MainMenu_customizeCar = &g.Button("Button_PanelMain_Customizecolor", row, {538, 528, 200, 92},
                                                    "PAINT", &M::Button_PanelMain_Customizecolor)
                                               ->gameObject();
     menu->button_MainMenu_drive =
-        &g.Button("Button_PanelMain_Drive", row, {754, 552, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
+        &g.Button("Button_PanelMain_Drive", row, {754, 528, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
              ->gameObject();
-    engine::Button* buy = g.Button("Button_PanelMain_BuyCar", row, {754, 552, 260, 92}, "BUY",
+    engine::Button* buy = g.Button("Button_PanelMain_BuyCar", row, {754, 528, 260, 92}, "BUY",
                                    &M::Button_PanelMain_BuyCar, pal::Accent, 36);
     menu->button_BuyLockedCar = &buy->gameObject();
     auto* tag = buy->gameObject().AddComponent<PriceTag>();

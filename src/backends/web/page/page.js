@@ -98,6 +98,7 @@
     storageReady: false,
     fuelrunPersist: persist,
     fuelrunKeepScreenOn: fuelrunPhone.keepScreenOn,  // phone.js
+    fuelrunShare: fuelrunPhone.share,
     fuelrunStorageBusy: () => syncing,  // a copy under way (the page's tests wait for it)
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

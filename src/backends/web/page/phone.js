@@ -1,6 +1,7 @@
 // The phone around the game: a drive put away (the page hidden, the phone turned
 // upright) pauses at once, before the page stops drawing; the screen stays on while
-// the game asks (while driving), and goes dark as usual otherwise.
+// the game asks (while driving), and goes dark as usual otherwise; "Tell a friend!"
+// opens the share sheet, or copies the link where the browser has none.
 'use strict';
 const fuelrunPhone = (function () {
   function putAway() {
@@ -30,7 +31,25 @@ const fuelrunPhone = (function () {
     if (lock !== 'asking') lock = null;
   }
   document.addEventListener('visibilitychange', () => { if (!document.hidden) takeLock(); });
+  function say(text) {
+    const note = document.getElementById('note');
+    note.textContent = text;
+    note.hidden = false;
+    clearTimeout(say.timer);
+    say.timer = setTimeout(() => { note.hidden = true; }, 2500);
+  }
+  function share(url, text) {
+    if (navigator.share) {
+      navigator.share({title: 'Fuel Run', text: text, url: url}).catch(() => {});  // closed: nothing to say
+      return true;
+    }
+    if (!navigator.clipboard || !window.isSecureContext) return false;
+    navigator.clipboard.writeText(url).then(() => say('Link copied: ' + url),
+                                           () => say('Tell a friend: ' + url));
+    return true;
+  }
   return {
+    share: share,
     keepScreenOn(on) {
       wanted = on;
       if (on) takeLock(); else giveBack();
