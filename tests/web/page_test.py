@@ -233,6 +233,7 @@ class PutAway(unittest.TestCase):
             b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).driving", 60, "the chase")
             b.pump(2)
             self.assertEqual(b.status()["timeScale"], 1)
+            self.assertTrue(b.status()["screenOn"], "the screen is kept on while driving")
             for how in ("hidden", "upright"):
                 with self.subTest(how):
                     if how == "hidden":
