@@ -332,6 +332,8 @@ class OneGamePerSave(unittest.TestCase):
                 stopped_at = game_time(b)
                 b.pump(1)
                 self.assertEqual(game_time(b), stopped_at, "the first tab's game stands still")
+                self.assertNotEqual(b.evaluate("window.SDL2 && SDL2.audioContext ? SDL2.audioContext.state : 'none'"),
+                                    "running", "the first tab's sound stopped")
                 # The first tab writes nothing more: the second one plays on its last save.
                 self.assertEqual(save_bytes(second), first_save)
                 b.evaluate("Module.fuelrunPersist()")

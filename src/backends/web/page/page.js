@@ -238,6 +238,8 @@
     if (Module.calledRun) Module.ccall('fuelrun_put_away', null, [], []);
     Module.fuelrunMoved = true;
     if (Module.pauseMainLoop) Module.pauseMainLoop();
+    const audio = window.SDL2 && window.SDL2.audioContext;  // the game's sound stops with it
+    if (audio && audio.suspend) audio.suspend().catch(() => {});
     fuelrunPhone.keepScreenOn(false);
     const moved = document.getElementById('moved');
     moved.hidden = false;
