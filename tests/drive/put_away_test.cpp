@@ -1,13 +1,16 @@
 // A drive put away (the page hidden, the phone turned upright) and what the phone does
 // around it: the pause it comes back to, the screen kept on only while driving, and the
 // buzz of a hard hit or the game over.
+#include <fstream>
 #include <vector>
 
+#include "ads/ad_control_play.h"
 #include "drive/hard_hit.h"
 #include "drive_session.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/settings_store.h"
 #include "engine/time.h"
+#include "platform/ad_service.h"
 #include "platform/device.h"
 
 using namespace fuelrun;
@@ -84,6 +87,20 @@ TEST_F(PhoneTest, VibrationIsOnAtFirstAndTheSettingTurnsEveryBuzzOff) {
     platform::Device::Install({});
     EXPECT_FALSE(platform::Device::CanVibrate()) << "a device without a buzz";
     EXPECT_TRUE(platform::Device::CanQuit());
+}
+
+TEST_F(PhoneTest, PutAwayUnderTheAdvertOpeningADrivePausesOnceTheAdvertGivesTheTimeBackAndTheBackKeyWaits) {
+    std::ofstream(dir.file("ads.cfg")) << "fuelrun-settings 1\ns\tfill\talways\n";
+    StartGarage();
+    engine().settings().SetInt(kAdCounterKey, 2);  // this drive is the third
+    ASSERT_TRUE(EnterDrive(2));
+    ASSERT_TRUE(platform::AdService::Get().interstitialShowing());
+    platform::Device::PutAway();
+    EXPECT_PLAYS("key Escape\nexpect timescale 0\nexpect inactive canvasPauseMenu\n");
+    Seconds(4);  // the viewer closes the advert
+    ASSERT_FALSE(platform::AdService::Get().interstitialShowing());
+    EXPECT_PLAYS("expect timescale 0\nexpect active canvasPauseMenu\n"
+                 "press Button_Resume\nexpect timescale 1\nexpect active canvasControl\n");
 }
 
 // One physics step after a steady drive at 20 m/s along x, each row a knock.
