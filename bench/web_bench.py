@@ -171,6 +171,8 @@ def main():
     parser.add_argument("--calls", action="store_true", help="count and time the WebGL calls of a frame")
     parser.add_argument("--width", type=int, default=1280)
     parser.add_argument("--height", type=int, default=720)
+    # A phone held sideways: --width 915 --height 412 --pixel-ratio 2.625.
+    parser.add_argument("--pixel-ratio", type=float, default=1)
     parser.add_argument("--view-scale", choices=["adaptive", "fixed"], default="adaptive")
     args = parser.parse_args()
     page = "index.html" + ("?view-scale=fixed" if args.view_scale == "fixed" else "")
@@ -188,13 +190,13 @@ def main():
             b = Browser(args.width, args.height)
             try:
                 b.page("Emulation.setDeviceMetricsOverride", width=args.width, height=args.height,
-                       deviceScaleFactor=1, mobile=False)
+                       deviceScaleFactor=args.pixel_ratio, mobile=args.pixel_ratio != 1)
                 b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
                 ready = garage_ready(b, server.url + page)
                 b.pump(1)
                 fps, speed, game_ms, cpu_ms, lines = chase_fps(b, toggle, args.seconds, args.calls)
-                print("%-8s garage interactive %.2f s (goal <= 3 s), chase %.1f frames/s at %dx%d (%.0f km/h), "
-                      "load %s" % (quality, ready, fps, args.width, args.height, speed,
+                print("%-8s garage interactive %.2f s (goal <= 3 s), chase %.1f frames/s at %dx%d x%g (%.0f km/h), "
+                      "load %s" % (quality, ready, fps, args.width, args.height, args.pixel_ratio, speed,
                                    open("/proc/loadavg").read().split()[0]))
                 print("         a frame: the game %.1f ms on the page's thread; processor time %.1f ms in the GPU "
                       "process, %.1f ms in the page's" % (game_ms, cpu_ms.get("gpu-process", 0),

@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # What the page loads, in the order the service worker keeps them.
-set(_files fuelrun.js fuelrun.wasm fuelrun.data page.js gl_state.js page_sound.js loader.js manifest.webmanifest favicon.ico
+set(_files fuelrun.js fuelrun.wasm fuelrun.data page.js gl_state.js page_sound.js phone.js loader.js manifest.webmanifest favicon.ico
            icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
 set(_json "")
 set(_all "")
@@ -34,7 +34,7 @@ set(_build "{\"version\":\"${_version}\",\"files\":{${_json}}}")
 
 # index.html: its scripts at their versioned addresses, and the build's list for the
 # loading bar.
-foreach(f page.js gl_state.js page_sound.js loader.js)
+foreach(f page.js gl_state.js page_sound.js phone.js loader.js)
   string(REPLACE "src=\"${f}\"" "src=\"${_url_${f}}\"" _index "${_index}")
 endforeach()
 string(REPLACE "<script id=\"build\" type=\"application/json\">{}</script>"

@@ -16,12 +16,16 @@
 #include "engine/time.h"
 #include "engine/ui/widget.h"
 #include "garage/screen_objects.h"
+#include "platform/device.h"
 #include "profile/player.h"
 #include "shell/audio_sound_manager.h"
 #include "shell/game_scene_manager.h"
 
 namespace fuelrun {
 namespace {
+// The tank ran dry: one long buzz, longer than any hit's.
+constexpr int kGameOverBuzz = 400;  // ms
+
 void SetText(engine::Text* t, long long value) {
     if (t) t->text = std::to_string(value);
 }
@@ -35,6 +39,7 @@ void PlaySceneMenuManager::Open_Chasing_GameOver() {
     bool newBest = player && player->bestScore < chaseScore_;
     if (newBest) player->bestScore = chaseScore_;
     if (asource) asource->PlayOneShot(gameOverAudio);
+    platform::Device::Vibrate(kGameOverBuzz);
     if (player) {
         SetText(bestScore, player->bestScore);
         SetText(money, player->Money);

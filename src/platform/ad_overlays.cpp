@@ -2,9 +2,7 @@
 
 #include "engine/anim/panel_intro.h"
 #include "engine/ui/canvas_frame.h"
-
-#include "engine/anim/panel_intro.h"
-#include "engine/ui/canvas_frame.h"
+#include "platform/links.h"
 
 namespace platform {
 
@@ -28,14 +26,19 @@ engine::GameObject* BuildAdBanner(engine::Engine& engine) {
     engine::GameObject* root = NewRoot(engine, "AdBanner");
     root->SetActive(false);
     root->AddComponent<engine::UiAnchor>()->anchoring = engine::kBottom;
-    const float h = 64;
+    const float h = 84;  // a thumb high on a phone held sideways, as it can be tapped
     auto* strip = AddWidget<engine::Image>(engine, root, "Strip", {0, engine::kCanvasHeight - h, engine::kCanvasWidth, h});
     strip->color = engine::Color::Rgb(18, 22, 30, 0.95f);
     strip->roundCorners = false;
-    auto* text = AddWidget<engine::Text>(engine, root, "Text", {0, engine::kCanvasHeight - h, engine::kCanvasWidth, h});
-    text->text = "FUEL RUN: eleven cars, one tank, the police on your tail. Tell a friend!";
-    text->fontSize = 24;
-    text->color = engine::Color::Rgb(255, 200, 60);
+    // The game's own advert: a tap tells a friend of it. Its words are the button's, and
+    // the button keeps inside the safe area while the strip runs to the window's edges.
+    auto* tell = AddWidget<engine::Button>(engine, root, "Button_TellAFriend",
+                                           {24, engine::kCanvasHeight - h, engine::kCanvasWidth - 48, h});
+    tell->color = engine::Color::Rgb(0, 0, 0, 0);
+    tell->label = "FUEL RUN: eleven cars, one tank, the police on your tail. Tell a friend!";
+    tell->fontSize = 24;
+    tell->labelColor = engine::Color::Rgb(255, 200, 60);
+    tell->onClick = [] { Links::Share(); };
     return root;
 }
 
@@ -71,7 +74,7 @@ FullScreenAd BuildFullScreenAd(engine::Engine& engine, const std::string& name, 
     ad.ring = AddWidget<engine::ProgressRing>(engine, ad.root, "CountdownRing", {1176, 16, 80, 80});
 
     bool rewarded = kind == FullScreenKind::Rewarded;
-    engine::UiRect closeRect = rewarded ? engine::UiRect{24, 16, 140, 80} : engine::UiRect{1116, 16, 140, 80};
+    engine::UiRect closeRect = rewarded ? engine::UiRect{24, 16, 140, 84} : engine::UiRect{1116, 16, 140, 84};
     ad.close = AddWidget<engine::Button>(engine, ad.root, "Close", closeRect);
     ad.close->label = "CLOSE";
     ad.close->fontSize = 26;

@@ -20,7 +20,9 @@ constexpr std::array<LinkInfo, kLinkCount> kLinks = {{
     {"twitter", "https://twitter.com/fuelrungame"},
     {"instagram", "https://www.instagram.com/fuelrungame"},
     {"privacyPolicy", "https://fuelrun.games/privacy"},
+    {"gamePage", "https://fuelrun.games/"},
 }};
+constexpr const char* kShareText = "FUEL RUN: eleven cars, one tank, the police on your tail.";
 
 bool LogOnly(const std::string& url) {
     engine::Log::Info("open link (no window): " + url);
@@ -31,6 +33,8 @@ struct LinkState {
     std::optional<std::array<std::string, kLinkCount>> targets;
     std::string loadedFrom;  // the config folder the targets came from
     Links::Opener opener = LogOnly;
+    Links::Sharer sharer;  // empty: open the page
+    std::array<std::string, kLinkCount> platformDefaults;  // empty: the game's own
 };
 LinkState& State() {
     static LinkState s;
@@ -39,13 +43,13 @@ LinkState& State() {
 
 std::array<std::string, kLinkCount> Defaults() {
     std::array<std::string, kLinkCount> out;
-    for (int i = 0; i < kLinkCount; ++i) out[i] = kLinks[i].target;
+    for (int i = 0; i < kLinkCount; ++i) out[i] = Links::DefaultTarget(static_cast<Link>(i));
     return out;
 }
 
 void WriteDefaults(const std::string& path) {
     engine::SettingsStore store(path);
-    for (const auto& link : kLinks) store.SetString(link.key, link.target);
+    for (int i = 0; i < kLinkCount; ++i) store.SetString(kLinks[i].key, Links::DefaultTarget(static_cast<Link>(i)));
     store.Save();
 }
 
@@ -78,7 +82,15 @@ std::array<std::string, kLinkCount> LoadTargets() {
 }  // namespace
 
 const char* Links::Key(Link link) { return kLinks[static_cast<int>(link)].key; }
-const char* Links::DefaultTarget(Link link) { return kLinks[static_cast<int>(link)].target; }
+std::string Links::DefaultTarget(Link link) {
+    const std::string& own = State().platformDefaults[static_cast<int>(link)];
+    return own.empty() ? kLinks[static_cast<int>(link)].target : own;
+}
+
+void Links::SetDefaultTarget(Link link, std::string target) {
+    State().platformDefaults[static_cast<int>(link)] = std::move(target);
+    State().targets.reset();
+}
 
 void Links::Load() {
     auto& s = State();
@@ -94,16 +106,35 @@ std::string Links::Target(Link link) {
     return (*State().targets)[static_cast<int>(link)];
 }
 
+namespace {
+// The link's target when it is a web address; else one log line and nothing.
+std::optional<std::string> WebTarget(Link link, const char* doing) {
+    std::string url = Links::Target(link);
+    if (Links::IsWebAddress(url)) return url;
+    engine::Log::Warning(std::string("the ") + Links::Key(link) + " link is not a web address; not " + doing + ": " +
+                         engine::Log::Quote(url));
+    return std::nullopt;
+}
+}  // namespace
+
 bool Links::Open(Link link) {
-    std::string url = Target(link);
-    if (!IsWebAddress(url)) {
-        engine::Log::Warning(std::string("the ") + Key(link) + " link is not a web address; not opened: " + engine::Log::Quote(url));
-        return false;
-    }
-    if (State().opener(url)) return true;
-    engine::Log::Warning("could not open the link " + engine::Log::Quote(url));
+    std::optional<std::string> url = WebTarget(link, "opened");
+    if (!url) return false;
+    if (State().opener(*url)) return true;
+    engine::Log::Warning("could not open the link " + engine::Log::Quote(*url));
     return false;
 }
+
+bool Links::Share() {
+    if (!State().sharer) return Open(Link::GamePage);
+    std::optional<std::string> url = WebTarget(Link::GamePage, "shared");
+    if (!url) return false;
+    if (State().sharer(*url, kShareText)) return true;
+    engine::Log::Warning("could not share the link " + engine::Log::Quote(*url));
+    return false;
+}
+
+void Links::SetSharer(Sharer sharer) { State().sharer = std::move(sharer); }
 
 void Links::SetOpener(Opener opener) { State().opener = opener ? std::move(opener) : Opener(LogOnly); }
 

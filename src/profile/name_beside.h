@@ -7,4 +7,8 @@ namespace fuelrun {
 
 std::string FreeNameBeside(const std::string& path, const std::string& what);
 
+// Removes all but the newest `keep` copies FreeNameBeside named for path and what
+// (newest by their names' stamps); other files are left alone. Returns how many went.
+int KeepNewestCopiesBeside(const std::string& path, const std::string& what, int keep);
+
 }  // namespace fuelrun

@@ -1,6 +1,7 @@
 #include "profile/nrbf_reader.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -149,7 +150,7 @@ const std::vector<Member>& GameMembers() {
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : data_(bytes.data()), size_(bytes.size()) {}
+    Reader(std::span<const std::uint8_t> bytes, bool whole) : data_(bytes.data()), size_(bytes.size()), whole_(whole) {}
 
     PlayerDataResult Run() {
         static const PlayerData firstStart = PlayerData::FirstStart();  // for members the file lacks
@@ -167,6 +168,7 @@ private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
+    bool whole_;  // every member present and well-formed (DecodeWholeSaveFile)
     std::string error_;
 
     std::int32_t rootId_ = 0;
@@ -319,6 +321,9 @@ private:
                 seen[m.field] = true;
             }
         }
+        if (whole_)
+            for (std::size_t f = 0; f < kPlayerDataFields.size(); ++f)
+                if (!seen[f]) return Fail(pos_, "member " + Quoted(kPlayerDataFields[f].name) + " is missing");
         if (!Need(fileMembers_.size(), "the member types")) return false;
         const std::size_t typesAt = pos_;
         for (auto& m : fileMembers_) {
@@ -414,6 +419,8 @@ private:
                 std::optional<std::string_view> text;
                 if (!StringValue(m, &text)) return false;
                 if (m.field >= 0) {
+                    if (whole_ && text && !IsValidUtf8(*text))
+                        return Fail(pos_, "member " + Quoted(m.name) + " is not valid UTF-8 text");
                     auto& target = record.*kPlayerDataFields[m.field].asString;
                     if (text) target = ValidUtf8(*text);
                     else target.reset();
@@ -432,6 +439,9 @@ private:
                 case FieldKind::Bool: {
                     std::uint8_t b;
                     if (!Byte(&b, "a member value")) return false;
+                    if (whole_ && b > 1)
+                        return Fail(pos_ - 1, "member " + Quoted(m.name) + " holds " + std::to_string(b) +
+                                                  ", not a Boolean's 0 or 1");
                     record.*f.asBool = b != 0;  // as .NET reads a Boolean
                     break;
                 }
@@ -439,6 +449,8 @@ private:
                     std::int32_t bits;
                     if (!Int32(&bits, "a member value")) return false;
                     std::memcpy(&(record.*f.asFloat), &bits, sizeof bits);
+                    if (whole_ && !std::isfinite(record.*f.asFloat))
+                        return Fail(pos_ - 4, "member " + Quoted(m.name) + " is not a number");
                     break;
                 }
                 case FieldKind::String: break;  // handled above
@@ -452,6 +464,7 @@ private:
 
 }  // namespace
 
-PlayerDataResult DecodeSaveFile(std::span<const std::uint8_t> bytes) { return Reader(bytes).Run(); }
+PlayerDataResult DecodeSaveFile(std::span<const std::uint8_t> bytes) { return Reader(bytes, false).Run(); }
+PlayerDataResult DecodeWholeSaveFile(std::span<const std::uint8_t> bytes) { return Reader(bytes, true).Run(); }
 
 }  // namespace fuelrun

@@ -19,4 +19,10 @@ namespace fuelrun {
 
 PlayerDataResult DecodeSaveFile(std::span<const std::uint8_t> bytes);
 
+// As DecodeSaveFile, for a file brought in from elsewhere, which must be a whole save:
+// every member the game reads is there (a name changed by one byte would otherwise
+// lose that field without a word), its booleans are 0 or 1, its floats are numbers
+// and its texts are valid UTF-8.
+PlayerDataResult DecodeWholeSaveFile(std::span<const std::uint8_t> bytes);
+
 }  // namespace fuelrun

@@ -12,7 +12,7 @@ namespace fuelrun {
 
 SaveImport ImportSaveFile(std::span<const std::uint8_t> bytes) {
     SaveImport out;
-    PlayerDataResult decoded = DecodeSaveFile(bytes);
+    PlayerDataResult decoded = DecodeWholeSaveFile(bytes);
     if (!decoded.record) {
         out.why = decoded.error.empty() ? "it holds no readable record" : decoded.error;
         engine::Log::Warning("Import save refused: " + out.why);
@@ -45,6 +45,7 @@ SaveImport ImportSaveFile(std::span<const std::uint8_t> bytes) {
         return out;
     }
     engine::Log::Info("Imported a save into " + path + (out.keptAt.empty() ? "" : "; the previous one is " + out.keptAt));
+    KeepNewestCopiesBeside(path, "before-import", kKeptBeforeImport);
     out.ok = true;
     return out;
 }

@@ -6,6 +6,9 @@
 #include "ads/ad_control_play.h"
 #include "drive/city_upgrade_menu.h"
 #include "drive/pause_key.h"
+#include "drive/hit_buzz.h"
+#include "drive/put_away_pause.h"
+#include "drive/screen_kept_on.h"
 #include "drive/play_scene_manager.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/audio/audio_source.h"
@@ -40,6 +43,9 @@ void BuildPlayScene(engine::Engine& engine) {
     menu->clickAudio = sounds::Click;
     menu->gameOverAudio = sounds::GameOver;
     menuObject.AddComponent<PauseKey>();
+    menuObject.AddComponent<PutAwayPause>();
+    menuObject.AddComponent<ScreenKeptOn>();
+    menuObject.AddComponent<HitBuzz>();
     auto* tuning = engine.CreateObject("CityUpgradeMenu")->AddComponent<CityUpgradeMenu>();
 
     PlayContext p{engine, engine.CreateObject("World"), engine.CreateObject("Canvas"), setup, menu, tuning};

@@ -107,6 +107,9 @@ void MainMenuManager::Button_PanelMain_BuyCar() {
 
 void MainMenuManager::Button_Panel_DontHaveEnoughMoney_OK() { ShowObject(panelDontHaveEnoughMoney, false); }
 
+void MainMenuManager::Show_ImportRefused() { ShowObject(panelImportRefused, true); }
+void MainMenuManager::Button_Panel_ImportRefused_OK() { ShowObject(panelImportRefused, false); }
+
 void MainMenuManager::SaveCurrentCar() {
     Player* player = Player::Instance();
     ChangeCarMenu* showcase = ChangeCarMenu::Instance();

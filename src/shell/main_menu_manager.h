@@ -33,6 +33,7 @@ public:
     engine::GameObject* panelCarStats = nullptr;
     engine::GameObject* panelCoin = nullptr;
     engine::GameObject* panelRewardOk = nullptr;
+    engine::GameObject* panelImportRefused = nullptr;  // a picked file that is no save
     engine::Text* text_Money = nullptr;
 
     // Sound: the menu's own source (taken from this object when the garage starts).
@@ -100,6 +101,10 @@ public:
 
     // Advert reward.
     void Button_Panel_RewardOk_OK();
+
+    // Import save: the picked file was refused (shell/imported_save.h).
+    void Show_ImportRefused();
+    void Button_Panel_ImportRefused_OK();
 
     // Settings panel.
     void Check_PanelSettings();

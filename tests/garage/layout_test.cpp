@@ -114,7 +114,7 @@ protected:
                     continue;
                 EXPECT_FALSE(Overlap(r, engine::Place(*b, frame))) << Name(a) << " and " << Name(b);
             }
-            if (banner) {
+            if (banner && a->gameObject().name() != "Button_TellAFriend") {  // the banner's own
                 EXPECT_FALSE(Overlap(r, *banner)) << Name(a) << " lies under the advert banner";
             }
             // A picture drawn over a control takes its presses.

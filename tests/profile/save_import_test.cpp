@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "profile/nrbf_reader.h"
 #include "profile/nrbf_writer.h"
 #include "profile/save_import.h"
 #include "save_test_support.h"
@@ -83,6 +85,76 @@ TEST_F(SaveImportTest, WhatIsNoSaveIsRefusedAndTheCurrentSaveIsUntouched) {
         EXPECT_EQ(ReadBytes(save_), current_);
         EXPECT_TRUE(Beside().empty());
     }
+}
+
+// Files the game's own reader takes, filling in or mending what it cannot read, but
+// that are no whole save: each is refused, and the current save stays as it was.
+TEST_F(SaveImportTest, ASaveMissingOrMisspellingAMemberOrHoldingABadValueIsRefused) {
+    const PlayerData base = PlayerData::FirstStart();
+    struct Case {
+        const char* name;
+        std::function<void(SaveLayout&)> change;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        // One flipped bit in a name: "money" read as an extra member, money itself lost.
+        {"AMemberNameWithAFlippedBit", [](SaveLayout& l) { l.Member("money").name = "mondy"; },
+         "member 'money' is missing"},
+        {"AMissingMember", [](SaveLayout& l) { l.Remove("settings_qualityLevel"); },
+         "member 'settings_qualityLevel' is missing"},
+        {"ABooleanNeitherZeroNorOne", [](SaveLayout& l) { l.Member("car_8_owned").value = {2}; }, "not a Boolean"},
+        {"AVolumeThatIsNoNumber",
+         [](SaveLayout& l) { l.Member("preferred_musicVolume").value = Int32Value(0x7FC00000); }, "not a number"},
+        {"AColourThatIsNoText",
+         [](SaveLayout& l) { l.Member("car_9_CurrentColor").value = StringRecord(700, "r\xFF\xC3"); },
+         "not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveLayout layout = SaveLayout::Of(base);
+        c.change(layout);
+        const Bytes bytes = layout.Build();
+        ASSERT_TRUE(DecodeSaveFile(bytes).record) << "the game's own reader takes it";
+        WriteBytes(save_, current_);
+        SaveImport r = ImportSaveFile(bytes);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.why.find(c.reason), std::string::npos) << r.why;
+        EXPECT_EQ(ReadBytes(save_), current_);
+        EXPECT_TRUE(Beside().empty());
+    }
+    // The same byte flipped in the game's own file, which takes the reader's quick path.
+    Bytes flipped = imported_;
+    const std::string money = "money";
+    auto at = std::search(flipped.begin(), flipped.end(), money.begin(), money.end());
+    ASSERT_NE(at, flipped.end());
+    at[3] ^= 0x01;
+    EXPECT_FALSE(ImportSaveFile(flipped).ok);
+    // Extra members and another order are still a whole save.
+    SaveLayout extra = SaveLayout::Of(base);
+    std::reverse(extra.members.begin(), extra.members.end());
+    extra.members.push_back({"nickname", 1, 0, StringRecord(900, "yellow")});
+    EXPECT_TRUE(ImportSaveFile(extra.Build()).ok);
+}
+
+TEST_F(SaveImportTest, OnlyTheLastThreeCopiesKeptBeforeAnImportStay) {
+    // Copies of earlier imports, from oldest to newest, and a file that is no copy.
+    const std::vector<std::string> older = {"ps.korvsv.before-import-20250101-090000",
+                                            "ps.korvsv.before-import-20260101-090000-2",
+                                            "ps.korvsv.before-import-20260101-090000-10",
+                                            "ps.korvsv.before-import-20260301-120000"};
+    for (const auto& name : older) WriteBytes(dir_.path() / name, current_);
+    WriteBytes(dir_.path() / "ps.korvsv.before-import-notes", current_);
+    WriteBytes(save_, current_);
+    SaveImport r = ImportSaveFile(imported_);
+    ASSERT_TRUE(r.ok) << r.why;
+    std::vector<std::string> left;
+    for (const auto& p : Beside()) left.push_back(p.filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {fs::path(r.keptAt).filename().string(),
+                                         "ps.korvsv.before-import-20260101-090000-10",
+                                         "ps.korvsv.before-import-20260301-120000", "ps.korvsv.before-import-notes"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(SaveImportTest, AFailedWriteLeavesTheCurrentSaveInPlace) {

@@ -68,6 +68,40 @@ TEST_F(LinksTest, ADamagedFileFallsBackToTheDefaultsWithOneLogLineAndIsKept) {
     EXPECT_EQ(testing_support::ReadFile(dir.file("links.cfg")), damaged);
 }
 
+TEST_F(LinksTest, TellAFriendSharesTheGamesPageWhereThePlatformCanElseOpensIt) {
+    StartGarage();
+    EXPECT_PLAYS("wait-until active Button_TellAFriend 10\npress Button_TellAFriend\n");
+    EXPECT_EQ(opened, std::vector<std::string>{Links::DefaultTarget(Link::GamePage)});
+    std::vector<std::string> shared;
+    Links::SetSharer([&](const std::string& url, const std::string& text) {
+        shared.push_back(url + " " + text);
+        return true;
+    });
+    EXPECT_PLAYS("press Button_TellAFriend\n");
+    Links::SetSharer(nullptr);
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].rfind(Links::DefaultTarget(Link::GamePage) + " FUEL RUN", 0), 0u) << shared[0];
+    EXPECT_EQ(opened.size(), 1u) << "shared, not opened";
+}
+
+TEST_F(LinksTest, APlatformsOwnDefaultsAreWrittenAndUsedButTheFileStillDecides) {
+    // A browser: no store page to rate in, and the page it was served from to share.
+    Links::SetDefaultTarget(Link::RateStore, "https://fuelrun.games/");
+    Links::SetDefaultTarget(Link::GamePage, "https://example.org/play/");
+    StartGarage();
+    EXPECT_PLAYS("wait-until active Button_TellAFriend 10\npress Button_PanelMain_RateHeart\npress Button_TellAFriend\n");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://fuelrun.games/", "https://example.org/play/"}));
+    EXPECT_NE(testing_support::ReadFile(dir.file("links.cfg")).find("https://example.org/play/"), std::string::npos);
+
+    WriteLinks("fuelrun-settings 1\ns\trateStore\thttps://example.org/rate\n");
+    Links::Reload();
+    Links::SetDefaultTarget(Link::RateStore, "");
+    Links::SetDefaultTarget(Link::GamePage, "");
+    opened.clear();
+    EXPECT_PLAYS("press Button_PanelMain_RateHeart\n");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/rate"});
+}
+
 TEST(LinkAddresses, OnlyHttpAndHttpsWithAHostCount) {
     struct Case { const char* url; bool web; };
     const Case cases[] = {

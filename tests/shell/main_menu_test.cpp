@@ -7,8 +7,11 @@
 #include "engine/time.h"
 #include "garage_session.h"
 #include "platform/ad_service.h"
+#include "platform/device.h"
 #include "platform/orbit_camera.h"
+#include "profile/nrbf_writer.h"
 #include "shell/game_scene_manager.h"
+#include "shell/imported_save.h"
 
 using namespace fuelrun;
 using garage_testing::GarageTest;
@@ -131,4 +134,30 @@ TEST_F(MainMenuTest, ExitQuitsWithoutSaving) {
     EXPECT_PLAYS("press Button_PanelMain_Exit\n");
     EXPECT_TRUE(engine().quitRequested());
     EXPECT_EQ(SaveBytes(), before);
+}
+
+TEST_F(MainMenuTest, WhereQuittingWouldLeaveADeadPageThereIsNoExit) {
+    platform::Device::Install({{}, {}, false});
+    StartGarage();
+    platform::Device::Install({});
+    EXPECT_PLAYS("expect active Button_PanelMain_Drive\n");
+    EXPECT_EQ(engine().FindAny("Button_PanelMain_Exit"), nullptr);
+}
+
+TEST_F(MainMenuTest, AnImportedSaveOpensAFreshGarageOnItAndAnythingElseIsRefusedInTheGarage) {
+    StartGarage();
+    const std::string before = SaveBytes();
+    const std::vector<std::uint8_t> junk = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+    EXPECT_FALSE(TakeImportedSave(junk));
+    EXPECT_PLAYS("expect active panelImportRefused\nexpect text panelImportRefused_Message "
+                 "\"This file is not a Fuel Run save. Your game is as it was.\"\n"
+                 "press Button_Panel_ImportRefused_OK\nexpect inactive panelImportRefused\n");
+    EXPECT_EQ(SaveBytes(), before);
+
+    PlayerData other = PlayerData::FirstStart();
+    other.money = 4321;
+    EXPECT_TRUE(TakeImportedSave(EncodeSaveFile(other)));
+    ASSERT_TRUE(engine().RunUntil([] { return MainMenuManager::Instance() != nullptr; }, 2, garage_testing::kFrame));
+    engine().RunFrames(2, garage_testing::kFrame);
+    EXPECT_PLAYS("expect text text_Money 4321\n");
 }

@@ -1,8 +1,10 @@
 """The browser build in headless Chromium: the window tour script played in the page,
 a drive played by touch with two fingers, pictures that are not blank, a save that
-survives a reload and one brought in by "Import save", one game per save across tabs,
-the phone's safe area kept clear, and the page installed like an app: installable,
-starting without a network after one visit, a new build taking over whole.
+survives a reload and one brought in by "Import save" (a damaged one refused), a drive
+paused when the page is hidden or the phone turned upright, one game per save across
+tabs and a second tab taking the game over, the phone's safe area kept clear, and the
+page installed like an app: installable, starting without a network after one visit, a
+new build taking over whole.
 
     python3 tests/web/page_test.py build/web/site
 """
@@ -385,37 +387,132 @@ class QuickToStart(unittest.TestCase):
         finally:
             b.close()
             server.close()
+def hide_page(b, hidden):
+    """The page as a phone hides it (another app in front) and shows it again."""
+    b.evaluate("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+               "Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+               "document.dispatchEvent(new Event('visibilitychange'))" % (
+                   "true" if hidden else "false", "hidden" if hidden else "visible"))
+
+
+def game_time(b):
+    return b.status()["gameTime"]
+
+
+class PutAway(unittest.TestCase):
+    def test_a_chase_hidden_or_turned_upright_comes_back_paused_and_stands_still_until_resumed(self):
+        with garage_in_page() as b:
+            tap_widget(b, "Button_PanelMain_Drive")
+            tap_widget(b, "Button_Drive_Chasing")
+            b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).driving", 60, "the chase")
+            b.pump(2)
+            self.assertEqual(b.status()["timeScale"], 1)
+            self.assertTrue(b.status()["screenOn"], "the screen is kept on while driving")
+            for how in ("hidden", "upright"):
+                with self.subTest(how):
+                    if how == "hidden":
+                        hide_page(b, True)
+                    else:
+                        b.page("Emulation.setDeviceMetricsOverride", width=400, height=800, deviceScaleFactor=2,
+                               mobile=True)
+                    b.pump(0.5)
+                    paused_at = game_time(b)
+                    self.assertEqual(b.status()["timeScale"], 0)
+                    self.assertFalse(b.status()["screenOn"], "the screen may go dark")
+                    if how == "hidden":
+                        hide_page(b, False)
+                    else:
+                        b.page("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+                               deviceScaleFactor=1, mobile=False)
+                    b.pump(2)
+                    self.assertTrue(shown(b, "Button_Resume"), "back to the pause menu")
+                    self.assertEqual(game_time(b), paused_at, "nothing moved on meanwhile")
+                    tap_widget(b, "Button_Resume")
+                    b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).timeScale === 1", 10,
+                               "the chase to go on")
+                    b.pump(0.5)
+                    self.assertGreater(game_time(b), paused_at)
+
+
+class DamagedImport(unittest.TestCase):
+    def test_a_save_with_one_byte_changed_is_refused_in_the_game_and_the_save_stays(self):
+        with garage_in_page() as b:
+            save = save_bytes(b)
+            damaged = list(save)
+            at = bytes(save).find(b"money")
+            damaged[at + 3] ^= 1  # "money" read as "monfy": the money would be lost
+            b.evaluate("window.alerted = false; window.alert = () => { window.alerted = true; }")
+            self.assertEqual(b.evaluate("Module.fuelrunImportBytes(new Uint8Array(%s))" % json.dumps(damaged)),
+                             "This file is not a Fuel Run save")
+            widget(b, "Button_Panel_ImportRefused_OK", 10)
+            self.assertFalse(b.evaluate("window.alerted"), "the browser's own alert")
+            self.assertEqual(save_bytes(b), save)
+            kept = b.evaluate("FS.readdir('%s').filter((n) => n.includes('before-import'))" % os.path.dirname(SAVE))
+            self.assertEqual(kept, [])
+            tap_widget(b, "Button_Panel_ImportRefused_OK")
+            b.wait_for("!Module.ccall('fuelrun_widget', 'string', ['string'], ['Button_Panel_ImportRefused_OK'])", 10,
+                       "the message to close")
+
+
+# The two ways tabs take turns on the save, and what sets each up in a fresh page.
+TAKING_TURNS = (("the browser's locks", None), ("the tabs asking each other", NO_LOCKS))
+
+
+@contextlib.contextmanager
+def tabs_on_one_save(server, setup):
+    """A first tab in its garage and a second one on the same save, waiting."""
+    b = open_browser()
+    try:
+        second = b.open_tab()
+        for tab in (b, second):
+            if setup:
+                tab.page("Page.addScriptToEvaluateOnNewDocument", source=setup)
+        b.navigate(server.url + "index.html")
+        wait_for_garage(b)
+        second.navigate(server.url + "index.html")
+        second.wait_for("!document.getElementById('busy').hidden", 20, "the second tab's message")
+        yield b, second
+    finally:
+        b.close()
 
 
 class OneGamePerSave(unittest.TestCase):
     def test_a_second_tab_on_the_same_save_waits_saying_why_and_plays_once_the_first_is_closed(self):
         server = serve_with({})
-        for how, setup in (("the browser's locks", None), ("the tabs asking each other", NO_LOCKS)):
-            with self.subTest(how):
-                b = open_browser()
-                try:
-                    second = b.open_tab()
-                    for tab in (b, second):
-                        if setup:
-                            tab.page("Page.addScriptToEvaluateOnNewDocument", source=setup)
-                    b.navigate(server.url + "index.html")
-                    wait_for_garage(b)
-                    second.navigate(server.url + "index.html")
-                    second.wait_for("!document.getElementById('busy').hidden", 20, "the second tab's message")
-                    self.assertIn("already open in another tab", second.evaluate("document.title"))
-                    self.assertFalse(second.evaluate("performance.getEntriesByType('resource')"
-                                                     ".some((e) => e.name.includes('fuelrun.wasm'))"),
-                                     "the second tab loaded the game")
-                    b.pump(1)
-                    self.assertTrue(b.evaluate("Module.calledRun"), "the first tab plays on")
-                    first_save = save_bytes(b)
+        for how, setup in TAKING_TURNS:
+            with self.subTest(how), tabs_on_one_save(server, setup) as (b, second):
+                self.assertIn("already open in another tab", second.evaluate("document.title"))
+                self.assertFalse(second.evaluate("performance.getEntriesByType('resource')"
+                                                 ".some((e) => e.name.includes('fuelrun.wasm'))"),
+                                 "the second tab loaded the game")
+                b.pump(1)
+                self.assertTrue(b.evaluate("Module.calledRun"), "the first tab plays on")
+                first_save = save_bytes(b)
 
-                    b.close_tab(b)
-                    wait_for_garage(second)
-                    self.assertTrue(second.evaluate("document.getElementById('busy').hidden"))
-                    self.assertEqual(save_bytes(second), first_save, "the second tab plays on the first one's save")
-                finally:
-                    b.close()
+                b.close_tab(b)
+                wait_for_garage(second)
+                self.assertTrue(second.evaluate("document.getElementById('busy').hidden"))
+                self.assertEqual(save_bytes(second), first_save, "the second tab plays on the first one's save")
+        server.close()
+
+    def test_a_second_tab_can_play_instead_and_the_first_stops_saying_where_the_game_went(self):
+        server = serve_with({})
+        for how, setup in TAKING_TURNS:
+            with self.subTest(how), tabs_on_one_save(server, setup) as (b, second):
+                second.evaluate("document.getElementById('play-here').click()")
+                b.wait_for("!document.getElementById('moved').hidden", 20, "the first tab to say it stopped")
+                self.assertIn("moved to another tab", b.evaluate("document.title"))
+                wait_for_garage(second)
+                first_save = save_bytes(b)
+                stopped_at = game_time(b)
+                b.pump(1)
+                self.assertEqual(game_time(b), stopped_at, "the first tab's game stands still")
+                self.assertNotEqual(b.evaluate("window.SDL2 && SDL2.audioContext ? SDL2.audioContext.state : 'none'"),
+                                    "running", "the first tab's sound stopped")
+                # The first tab writes nothing more: the second one plays on its last save.
+                self.assertEqual(save_bytes(second), first_save)
+                b.evaluate("Module.fuelrunPersist()")
+                self.assertFalse(b.evaluate("Module.fuelrunStorageBusy()"), "the first tab copied its save again")
         server.close()
 
 
@@ -448,6 +545,43 @@ class KeptGlState(unittest.TestCase):
                 with self.subTest(change):
                     self.assertEqual(b.evaluate("(() => { const gl = GLctx; %s; while (gl.getError()) {} "
                                                 "return %s; })()" % (change, self.COMPARE)), [])
+
+
+class OnAPhone(unittest.TestCase):
+    """A phone held sideways: 915x412 CSS px at 2.625 pixels each, a notch and the home
+    bar. The desktop walk measures every screen at this size; here the page's own
+    measure of the controls only the browser has, and of their neighbours."""
+
+    def test_the_browsers_own_controls_are_thumb_sized_and_apart(self):
+        with garage_in_page() as b:
+            b.page("Emulation.setDeviceMetricsOverride", width=915, height=412, deviceScaleFactor=2.625, mobile=True)
+            b.page("Emulation.setSafeAreaInsetsOverride", insets={"left": 47, "top": 0, "right": 47, "bottom": 21})
+            b.wait_for("JSON.parse(Module.ccall('fuelrun_widget', 'string', ['string'], "
+                       "['ButtonClick_PanelMain_Settings']) || '{\"x\":0}').x >= 47", 10, "the page to take the notch")
+            tap_widget(b, "ButtonClick_PanelMain_Settings")
+            b.pump(1)
+            row = ["Button_PanelSettings_ButtonPrivacyPolicy", "Button_PanelSettings_ExportSave",
+                   "Button_PanelSettings_ImportSave", "Button_PanelSettings_Back"]
+            rects = [widget(b, name) for name in row]
+            for name, r in zip(row, rects):
+                with self.subTest(name):
+                    self.assertGreaterEqual(min(r["width"], r["height"]), 44, r)
+            for left, right in zip(rects, rects[1:]):
+                self.assertGreaterEqual(right["x"] - (left["x"] + left["width"]), 8, (left, right))
+
+    def test_tell_a_friend_opens_the_share_sheet_or_copies_the_link(self):
+        with garage_in_page() as b:
+            page = b.evaluate("location.origin + location.pathname")
+            b.evaluate("window.told = []; navigator.share = (what) => { told.push(what.url); return Promise.resolve(); }")
+            tap_widget(b, "Button_TellAFriend")
+            b.wait_for("told.length", 10, "the share sheet")
+            self.assertEqual(b.evaluate("told"), [page])
+            b.evaluate("delete Navigator.prototype.share; navigator.share = undefined;"
+                       "Object.defineProperty(navigator, 'clipboard', {value: {writeText: (t) => "
+                       "{ told.push('copied ' + t); return Promise.resolve(); }}, configurable: true})")
+            tap_widget(b, "Button_TellAFriend")
+            b.wait_for("!document.getElementById('note').hidden", 10, "the word that the link was copied")
+            self.assertEqual(b.evaluate("told"), [page, "copied " + page])
 
 
 class SafeArea(unittest.TestCase):

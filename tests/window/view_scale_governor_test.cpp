@@ -99,8 +99,20 @@ TEST(ViewScaleGovernor, HitchesAndQualityChanges) {
     EXPECT_FLOAT_EQ(g.scale(), 0.5f);
     EXPECT_FLOAT_EQ(g.Update(1.0 / 20.0, 1.0f, 0.8f), 1.0f);
     // A quality that keeps its size keeps it however slow the frames.
+    ViewScaleGovernor fixed;
+    EXPECT_FLOAT_EQ(Play(fixed, PixelBound(40, 60), 10, 1.0f, 1.0f).scale, 1.0f);
+    // Every frame longer than a hitch (high on a phone's sharp screen, 2.7 a second at
+    // the full view) is the drawing, not a hitch: the view shrinks to high's floor.
     ViewScaleGovernor high;
-    EXPECT_FLOAT_EQ(Play(high, PixelBound(40, 60), 10, 1.0f, 1.0f).scale, 1.0f);
+    EXPECT_FLOAT_EQ(Play(high, PixelBound(50, 180), 30, 1.0f, 0.6f).scale, 0.6f);
+    // Two long gaps in a row (a scene built over two frames) are still a hitch.
+    ViewScaleGovernor built;
+    for (int i = 0; i < 20; ++i) {
+        for (int f = 0; f < 120; ++f) built.Update(kDisplayFrame, 1.0f, 0.6f);
+        built.Update(0.6, 1.0f, 0.6f);
+        built.Update(0.6, 1.0f, 0.6f);
+    }
+    EXPECT_FLOAT_EQ(built.scale(), 1.0f);
 }
 
 }  // namespace

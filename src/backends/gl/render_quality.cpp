@@ -30,8 +30,11 @@ RenderQuality QualityForLevel(int level) {
         q.smallDetailDistance = 90;
         q.pointLights = 2;
     } else {
-        q.renderScale = 1.0f;  // always the window's full resolution
-        q.lowestRenderScale = 1.0f;
+        q.renderScale = 1.0f;  // the window's full resolution where the device keeps up
+        // A phone's canvas at three pixels for each of the page's is more than its
+        // chip can fill with high's shading: it gives up pixels first, to 0.6 of the
+        // window, still more than optimum's own 0.5 floor.
+        q.lowestRenderScale = 0.6f;
         q.antiAliasing = true;
         q.shadowMapSize = 2048;
         q.filteredShadows = true;

@@ -18,6 +18,7 @@ void ViewScaleGovernor::StartJudging() {
     windowTime_ = 0;
     windowFrames_ = 0;
     hitch_ = false;
+    slowDevice_ = false;
 }
 
 float ViewScaleGovernor::Update(double frameSeconds, float nominal, float lowest) {
@@ -31,12 +32,17 @@ float ViewScaleGovernor::Update(double frameSeconds, float nominal, float lowest
         growthWaitWindows_ = kFirstGrowthWait;
     }
     if (lowest_ >= nominal_) return scale_;  // this quality keeps its size
-    if (frameSeconds > kHitchSeconds) hitch_ = true;
+    if (frameSeconds > kHitchSeconds) {
+        hitch_ = true;
+        if (++longInRow_ >= kSlowDeviceFrames) slowDevice_ = true;
+    } else {
+        longInRow_ = 0;
+    }
     windowTime_ += frameSeconds;
     ++windowFrames_;
     if (windowTime_ < kWindowSeconds) return scale_;
     const double mean = windowTime_ / windowFrames_;
-    const bool hitch = hitch_;
+    const bool hitch = hitch_ && !slowDevice_;
     StartJudging();
     if (hitch) return scale_;
 

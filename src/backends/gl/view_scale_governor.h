@@ -17,8 +17,11 @@ public:
     static constexpr double kWindowSeconds = 0.5;  // frames are judged half a second at a time
     static constexpr float kStep = 0.05f;          // share of the window per step
     // A longer gap than this (a hidden tab, a scene being built) says nothing of the
-    // drawing: the half second it falls in is not judged.
+    // drawing: the half second it falls in is not judged...
     static constexpr double kHitchSeconds = 0.25;
+    // ...unless it is one of so many in a row that it is the drawing itself: a phone
+    // drawing a sharp screen at high may take half a second a frame.
+    static constexpr int kSlowDeviceFrames = 3;
 
     // The time the last frame took; nominal is the quality's own share of the window and
     // lowest the least it may fall to. Returns the share to draw the next frame at. A
@@ -34,6 +37,8 @@ private:
     double windowTime_ = 0;
     int windowFrames_ = 0;
     bool hitch_ = false;
+    bool slowDevice_ = false;  // kSlowDeviceFrames long gaps in a row in this half second
+    int longInRow_ = 0;
     int smoothWindows_ = 0;     // judged in a row at the display's pace
     int windowsSinceGrowth_ = -1;  // -1: the last change was not a growth
     int growthWaitWindows_ = 0;    // smooth windows needed before the next growth

@@ -53,11 +53,13 @@ bool PointerRouter::Listed(const engine::Widget* w, const std::vector<engine::Wi
 engine::UiRect PointerRouter::HitRect(const engine::Widget& w) const {
     engine::UiRect r = layout_.Place(w);
     if (!IsInteractive(&w)) return r;
-    // Small controls still take a fingertip: at least kMinimumTouchSize round their centre.
-    auto grow = [](float& start, float& size) {
-        if (size >= kMinimumTouchSize) return;
-        start -= (kMinimumTouchSize - size) * 0.5f;
-        size = kMinimumTouchSize;
+    // Small controls still take a fingertip: at least kMinimumTouchSize round their
+    // centre, and never less than a thumb in the window.
+    const float least = std::max(kMinimumTouchSize, kThumbPoints / std::max(layout_.scale, 1e-3f));
+    auto grow = [least](float& start, float& size) {
+        if (size >= least) return;
+        start -= (least - size) * 0.5f;
+        size = least;
     };
     grow(r.x, r.width);
     grow(r.y, r.height);

@@ -27,8 +27,11 @@ public:
     static constexpr float kWheelLockDegrees = 120;
     // How fast a released wheel springs back to the centre (steer per second).
     static constexpr float kWheelReturnRate = 4;
-    // The smallest area, in canvas units, a press on a control counts in.
+    // The smallest area, in canvas units, a press on a control counts in...
     static constexpr float kMinimumTouchSize = 48;
+    // ...and in the window's points (CSS px in the browser), where a small window scales
+    // the canvas down: a thumb is no smaller on a phone.
+    static constexpr float kThumbPoints = 44;
 
     // Where the widgets lie in the window now; presses arrive in the same canvas units.
     void SetLayout(const CanvasLayout& layout) { layout_ = layout; }

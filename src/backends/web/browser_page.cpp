@@ -4,13 +4,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
 #include "backends/sdl/canvas_layout.h"
 #include "engine/file_io.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/ui/widget.h"
+#include "platform/device.h"
+#include "platform/links.h"
 #include "platform/save_transfer.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -18,7 +23,7 @@
 #include "profile/player.h"
 #include "profile/save_import.h"
 #include "profile/save_system.h"
-#include "shell/game_scene_manager.h"
+#include "shell/imported_save.h"
 
 namespace backends {
 
@@ -54,32 +59,48 @@ void ConnectToPage(engine::Engine& engine) {
         },
         [] { EM_ASM({ Module.fuelrunImportSave(); }); },
     });
+    platform::Device::Hooks device;
+    if (EM_ASM_INT({ return typeof navigator.vibrate === 'function' ? 1 : 0; }))
+        device.vibrate = [](int milliseconds) { EM_ASM({ navigator.vibrate($0); }, milliseconds); };
+    device.keepScreenOn = [](bool on) {
+        EM_ASM({ if (Module.fuelrunKeepScreenOn) Module.fuelrunKeepScreenOn(!!$0); }, on);
+    };
+    device.canQuit = false;  // a page cannot close itself; it would be left dark
+    platform::Device::Install(std::move(device));
+
+    // No store page to rate the game in from a browser: its own site instead. A friend
+    // is told of the page the game was served from, through the share sheet where the
+    // browser has one (else the link is copied).
+    platform::Links::SetDefaultTarget(platform::Link::RateStore, "https://fuelrun.games/");
+    std::string here(1024, '\0');
+    EM_ASM({ stringToUTF8(location.origin + location.pathname, $0, $1); }, here.data(), static_cast<int>(here.size()));
+    here.resize(std::strlen(here.c_str()));
+    if (platform::Links::IsWebAddress(here)) platform::Links::SetDefaultTarget(platform::Link::GamePage, here);
+    platform::Links::SetSharer([](const std::string& url, const std::string& text) {
+        return EM_ASM_INT({ return Module.fuelrunShare(UTF8ToString($0), UTF8ToString($1)) ? 1 : 0; }, url.c_str(),
+                          text.c_str()) != 0;
+    });
 }
 
 }  // namespace backends
 
 // Called by the page with a picked file copied into the browser's memory: empty when
-// it became the save, else why not.
+// it became the save, else why not (the game tells the player itself).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_import_save(const char* path) {
     static std::string why;
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (engine::ReadWholeFile(path, 1 << 20, &bytes, &error) != engine::ReadStatus::Ok) {
         why = "it cannot be read: " + error;
+        fuelrun::RefuseImportedSave(why);
         return why.c_str();
     }
-    fuelrun::SaveImport result = fuelrun::ImportSaveFile(bytes);
-    why = result.ok ? std::string() : result.why;
-    if (result.ok) {
-        // The game plays on with it: the profile is read again as at start-up (the
-        // save file now holds one whole save, so saving is allowed again), and the
-        // garage opens afresh, so that everything it shows comes from the new profile.
-        fuelrun::SaveSystem::ReleaseSaves();
-        if (fuelrun::Player* player = fuelrun::Player::Instance()) player->LoadPlayer();
-        if (fuelrun::GameSceneManager* scenes = fuelrun::GameSceneManager::Instance()) scenes->Load_MainMenu();
-    }
+    why = fuelrun::TakeImportedSave(bytes) ? std::string() : std::string(fuelrun::kNotASaveMessage);
     return why.c_str();
 }
+
+// Called by the page when it is hidden or the phone is turned upright.
+extern "C" EMSCRIPTEN_KEEPALIVE void fuelrun_put_away() { platform::Device::PutAway(); }
 
 // Called by the page with its safe-area insets in CSS pixels (left, top, right, bottom).
 // Anything not a number, below 0 or of 1000 pixels and more counts as 0.
@@ -89,19 +110,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fuelrun_set_safe_area(double left, double t
 }
 
 // What the page's tests look at: the driven car's speed, what the controls ask of it,
-// the profile's money and the share of the window the 3D view is drawn at.
+// the profile's money, the share of the window the 3D view is drawn at, the time scale
+// and game time (a pause holds both still) and whether the screen is kept on.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fuelrun_status() {
     static std::string text;
     platform::VehicleController* car = platform::PlayerVehicle();
     fuelrun::Player* player = fuelrun::Player::Instance();
     const platform::VehicleInput& input = platform::VehicleInput::Current();
-    char buf[240];
+    char buf[300];
     std::snprintf(buf, sizeof buf,
-                  "{\"driving\":%s,\"speedKmh\":%.2f,\"throttle\":%.2f,\"steer\":%.2f,\"money\":%ld,\"viewScale\":%.2f}",
+                  "{\"driving\":%s,\"speedKmh\":%.2f,\"throttle\":%.2f,\"steer\":%.2f,\"money\":%ld,\"viewScale\":%.2f,"
+                  "\"timeScale\":%.2f,\"gameTime\":%.3f,\"screenOn\":%s}",
                   car ? "true" : "false", car ? static_cast<double>(car->speedKmh()) : 0.0,
                   static_cast<double>(input.throttle), static_cast<double>(input.steer),
                   player ? static_cast<long>(player->Money) : -1L,
-                  static_cast<double>(backends::PageDrawStats().viewScale));
+                  static_cast<double>(backends::PageDrawStats().viewScale),
+                  static_cast<double>(engine::Time::timeScale()),
+                  backends::g_engine ? backends::g_engine->clock().time : 0.0,
+                  platform::Device::screenKeptOn() ? "true" : "false");
     text = buf;
     return text.c_str();
 }

@@ -15,8 +15,8 @@
 namespace fuelrun::garage_scene {
 
 // The advert banner's strip runs along the bottom of the screen below this line, so
-// nothing the player touches goes there.
-constexpr float kBannerTop = engine::kCanvasHeight - 64;
+// nothing else the player touches goes there.
+constexpr float kBannerTop = engine::kCanvasHeight - 84;
 
 // The showcase in browsing order: cheapest first.
 constexpr std::array<int, 11> kShowcaseOrder = {1, 8, 21, 23, 46, 10, 9, 4, 57, 29, 11};

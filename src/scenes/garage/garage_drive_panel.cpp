@@ -22,7 +22,7 @@ void BuildDrivePanel(GarageContext& g) {
     M* menu = g.menu;
     engine::GameObject* drive = ui::MakePanel(e, "panelDrive", g.canvas, false);
     ui::MakeImage(e, "panelDrive_Dim", drive, {0, 0, 1280, 720}, pal::Dim, {});
-    ui::Anchor(g.Button("Button_Drive_Back", drive, {24, 24, 160, 80}, "BACK", &M::Button_Drive_Back), engine::kTopLeft);
+    ui::Anchor(g.Button("Button_Drive_Back", drive, {24, 20, 160, 84}, "BACK", &M::Button_Drive_Back), engine::kTopLeft);
 
     engine::GameObject* modes = ui::MakePanel(e, "panelGameMode", drive);
     ui::MakeText(e, "panelGameMode_Title", modes, {340, 60, 600, 64}, "CHOOSE A MODE", 42, TextAlign::Center,

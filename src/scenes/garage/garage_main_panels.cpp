@@ -2,6 +2,8 @@
 // locked-car view; and the two message panels (not enough money, advert reward).
 #include "garage/garage_looks.h"
 #include "garage/price_tag.h"
+#include "platform/device.h"
+#include "profile/save_import.h"
 #include "scenes/garage/garage_builders.h"
 #include "scenes/ui_builder.h"
 
@@ -78,7 +80,7 @@ void BuildMainButtons(GarageContext& g) {
     engine::Engine& e = g.engine;
     M* menu = g.menu;
     menu->mainPanelFooter = ui::Anchor(ui::MakePanel(e, "mainPanelFooter", g.canvas), engine::kBottom);
-    ui::MakeImage(e, "mainPanelFooter_Strip", menu->mainPanelFooter, {0, 540, 1280, kBannerTop - 540}, pal::Backdrop, {});
+    ui::MakeImage(e, "mainPanelFooter_Strip", menu->mainPanelFooter, {0, 516, 1280, kBannerTop - 516}, pal::Backdrop, {});
 
     engine::GameObject* main = ui::MakePanel(e, "panelMain", g.canvas);
     menu->panelMain = main;
@@ -86,17 +88,19 @@ void BuildMainButtons(GarageContext& g) {
     engine::GameObject* corner = ui::Anchor(ui::MakePanel(e, "panelMain_TopLeft", main), engine::kTopLeft);
     g.Button("ButtonClick_PanelMain_Settings", corner, {24, 20, 180, 84}, "SETTINGS", &M::ButtonClick_PanelMain_Settings,
              pal::Button, 24);
-    g.Button("Button_PanelMain_RateHeart", corner, {216, 20, 150, 84}, "RATE US", &M::Button_PanelMain_RateHeart,
+    g.Button("Button_PanelMain_RateHeart", corner, {220, 20, 150, 84}, "RATE US", &M::Button_PanelMain_RateHeart,
              pal::Button, 24);
-    g.Button("Button_PanelMain_Exit", corner, {378, 20, 120, 84}, "EXIT", &M::Button_PanelMain_Exit, pal::Button, 24);
+    // Where quitting would leave a dead page (the browser), there is no EXIT.
+    if (platform::Device::CanQuit())
+        g.Button("Button_PanelMain_Exit", corner, {386, 20, 120, 84}, "EXIT", &M::Button_PanelMain_Exit, pal::Button, 24);
     ui::Anchor(g.Button("Button_PanelMain_WatchAd", main, {1016, 118, 240, 84}, "WATCH AD +2500",
                         &M::Button_PanelMain_WatchAd, pal::Go, 22),
                engine::kTopRight);
     engine::GameObject* row = ui::Anchor(ui::MakePanel(e, "panelMain_Row", main), engine::kBottom);
 
     ChangeCarMenu* showcase = g.showcase;
-    g.Button("PrevCar", row, {200, 552, 110, 92}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
-    g.Button("NextCar", row, {1032, 552, 110, 92}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
+    g.Button("PrevCar", row, {196, 528, 110, 92}, "<", [showcase] { showcase->PrevCar(); }, pal::Button, 64);
+    g.Button("NextCar", row, {1030, 528, 110, 92}, ">", [showcase] { showcase->NextCar(); }, pal::Button, 64);
 
     BuildNamePlate(g, main);
     // The locked-car view under the name: the lock, the price and what is still
@@ -112,16 +116,16 @@ void BuildMainButtons(GarageContext& g) {
                                             TextAlign::Center, pal::Short);
     menu->carNotOwned = locked;
 
-    menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", row, {330, 552, 200, 92}, "UPGRADE",
+    menu->button_MainMenu_upgradeCar = &g.Button("Button_PanelMain_UpgradeCar", row, {322, 528, 200, 92}, "UPGRADE",
                                                  &M::Button_PanelMain_UpgradeCar)
                                             ->gameObject();
-    menu->button_MainMenu_customizeCar = &g.Button("Button_PanelMain_Customizecolor", row, {544, 552, 200, 92},
+    menu->button_MainMenu_customizeCar = &g.Button("Button_PanelMain_Customizecolor", row, {538, 528, 200, 92},
                                                    "PAINT", &M::Button_PanelMain_Customizecolor)
                                               ->gameObject();
     menu->button_MainMenu_drive =
-        &g.Button("Button_PanelMain_Drive", row, {758, 552, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
+        &g.Button("Button_PanelMain_Drive", row, {754, 528, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
              ->gameObject();
-    engine::Button* buy = g.Button("Button_PanelMain_BuyCar", row, {758, 552, 260, 92}, "BUY",
+    engine::Button* buy = g.Button("Button_PanelMain_BuyCar", row, {754, 528, 260, 92}, "BUY",
                                    &M::Button_PanelMain_BuyCar, pal::Accent, 36);
     menu->button_BuyLockedCar = &buy->gameObject();
     auto* tag = buy->gameObject().AddComponent<PriceTag>();
@@ -160,6 +164,9 @@ void BuildMessagePanels(GarageContext& g) {
     g.menu->panelDontHaveEnoughMoney = short_;
     g.menu->panelRewardOk = MessagePanel(g, "panelRewardOk", "REWARD EARNED", "Thanks for watching! +2500 is yours.",
                                          "Button_Panel_RewardOk_OK", &M::Button_Panel_RewardOk_OK);
+    g.menu->panelImportRefused =
+        MessagePanel(g, "panelImportRefused", "IMPORT SAVE", std::string(kNotASaveMessage) + ". Your game is as it was.",
+                     "Button_Panel_ImportRefused_OK", &M::Button_Panel_ImportRefused_OK);
 }
 
 }  // namespace fuelrun::garage_scene

@@ -15,11 +15,16 @@ namespace pal = ui::palette;
 void BuildSettingsPanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     M* menu = g.menu;
+    // Rows a thumb high with a thumb's gap between, on a phone held sideways too.
+    constexpr float kRowHeight = 84, kRowPitch = 100, kTop = 112;
+    constexpr float kLeft = 280, kControls = 480, kRight = 1000;
     engine::GameObject* panel =
-        g.Panel("panelSettings", {240, 36, 800, 490}, "SETTINGS", {240, 44, 800, 60}, TextAlign::Center, 40);
+        g.Panel("panelSettings", {240, 36, 800, kTop + 5 * kRowPitch - 36}, "SETTINGS", {240, 44, 800, 60},
+                TextAlign::Center, 40);
     panel->AddComponent<PanelSettingsCheckValues>();
 
-    ui::MakeText(e, "graphicsQuality_Label", panel, {280, 116, 210, 64}, "GRAPHICS", 26, TextAlign::Left);
+    float y = kTop;
+    ui::MakeText(e, "graphicsQuality_Label", panel, {kLeft, y, 200, kRowHeight}, "GRAPHICS", 26, TextAlign::Left);
     auto* group = e.CreateObject("graphicsQuality", panel)->AddComponent<engine::ToggleGroup>();
     struct Quality {
         const char* name;
@@ -31,10 +36,10 @@ void BuildSettingsPanel(GarageContext& g) {
         {"toggle_panelSettings_graphicsQuality_optimum", "OPTIMUM", &M::toggle_panelSettings_graphicsQuality_optimum},
         {"toggle_panelSettings_graphicsQuality_high", "HIGH", &M::toggle_panelSettings_graphicsQuality_high},
     };
-    // One segmented choice: three touching segments, the one in force lit.
-    float x = 500;
+    // One segmented choice, the one in force lit; its segments a thumb's gap apart.
+    float x = kControls;
     for (const Quality& q : qualities) {
-        engine::Toggle* t = ui::MakeToggle(e, q.name, panel, {x, 116, 166, 64}, q.label, group);
+        engine::Toggle* t = ui::MakeToggle(e, q.name, panel, {x, y, 162, kRowHeight}, q.label, group);
         t->segment = true;
         // Both the toggle turned on and the one turned off report; the handler reads
         // the group as it stands, so the last report decides.
@@ -43,32 +48,42 @@ void BuildSettingsPanel(GarageContext& g) {
             menu->Button_PanelSettings_SetGraphicsQuality();
         };
         menu->*q.field = t;
-        x += 166;
+        x += 162 + 17;
     }
 
-    // Levels in decibels: -80 is silence, 0 full.
-    ui::MakeText(e, "musicVolume_Label", panel, {280, 192, 210, 56}, "MUSIC", 26, TextAlign::Left);
-    menu->musicVolume = ui::MakeSlider(e, "musicVolume", panel, {500, 204, 500, 32}, -80, 0);
+    // Levels in decibels: -80 is silence, 0 full. Drawn thin; a press counts a thumb's
+    // height round them (the pointer router grows them).
+    y += kRowPitch;
+    ui::MakeText(e, "musicVolume_Label", panel, {kLeft, y, 200, kRowHeight}, "MUSIC", 26, TextAlign::Left);
+    menu->musicVolume = ui::MakeSlider(e, "musicVolume", panel, {kControls, y + kRowHeight / 2 - 16, kRight - kControls, 32},
+                                       -80, 0);
     menu->musicVolume->onValueChanged = [menu](engine::Slider& s) { menu->ApplySetting_MusicVolume(s); };
-    ui::MakeText(e, "effectVolume_Label", panel, {280, 256, 210, 56}, "EFFECTS", 26, TextAlign::Left);
-    menu->effectVolume = ui::MakeSlider(e, "effectVolume", panel, {500, 268, 500, 32}, -80, 0);
+    y += kRowPitch;
+    ui::MakeText(e, "effectVolume_Label", panel, {kLeft, y, 200, kRowHeight}, "EFFECTS", 26, TextAlign::Left);
+    menu->effectVolume = ui::MakeSlider(e, "effectVolume", panel,
+                                        {kControls, y + kRowHeight / 2 - 16, kRight - kControls, 32}, -80, 0);
     menu->effectVolume->onValueChanged = [menu](engine::Slider& s) { menu->ApplySetting_SfxVolume(s); };
 
-    g.Button("Button_PanelSettings_ButtonFacebook", panel, {280, 336, 230, 76}, "FACEBOOK",
+    y += kRowPitch;
+    constexpr float kGap = 16, kLinkWidth = (kRight - kLeft - 2 * kGap) / 3;
+    g.Button("Button_PanelSettings_ButtonFacebook", panel, {kLeft, y, kLinkWidth, kRowHeight}, "FACEBOOK",
              &M::Button_PanelSettings_ButtonFacebook, engine::Color::Rgb(59, 89, 152), 24);
-    g.Button("Button_PanelSettings_ButtonTwitter", panel, {525, 336, 230, 76}, "TWITTER",
-             &M::Button_PanelSettings_ButtonTwitter, engine::Color::Rgb(29, 161, 242), 24);
-    g.Button("Button_PanelSettings_ButtonInstagram", panel, {770, 336, 230, 76}, "INSTAGRAM",
+    g.Button("Button_PanelSettings_ButtonTwitter", panel, {kLeft + kLinkWidth + kGap, y, kLinkWidth, kRowHeight},
+             "TWITTER", &M::Button_PanelSettings_ButtonTwitter, engine::Color::Rgb(29, 161, 242), 24);
+    g.Button("Button_PanelSettings_ButtonInstagram", panel,
+             {kLeft + 2 * (kLinkWidth + kGap), y, kLinkWidth, kRowHeight}, "INSTAGRAM",
              &M::Button_PanelSettings_ButtonInstagram, engine::Color::Rgb(193, 53, 132), 24);
-    g.Button("Button_PanelSettings_ButtonPrivacyPolicy", panel, {280, 428, 340, 76}, "PRIVACY POLICY",
-             &M::Button_PanelSettings_ButtonPrivacyPolicy, pal::Button, 24);
-    g.Button("Button_PanelSettings_Back", panel, {800, 428, 200, 76}, "BACK", &M::Button_PanelSettings_Back);
+    y += kRowPitch;
+    g.Button("Button_PanelSettings_ButtonPrivacyPolicy", panel, {kLeft, y, 200, kRowHeight}, "PRIVACY POLICY",
+             &M::Button_PanelSettings_ButtonPrivacyPolicy, pal::Button, 22);
+    g.Button("Button_PanelSettings_Back", panel, {kRight - 152, y, 152, kRowHeight}, "BACK",
+             &M::Button_PanelSettings_Back);
     // Where the platform can move the save between devices (the browser build).
     if (platform::SaveTransfer::Available()) {
-        g.Button("Button_PanelSettings_ExportSave", panel, {630, 428, 160, 36}, "Export save",
-                 [] { platform::SaveTransfer::Export(); }, pal::Button, 18);
-        g.Button("Button_PanelSettings_ImportSave", panel, {630, 468, 160, 36}, "Import save",
-                 [] { platform::SaveTransfer::Import(); }, pal::Button, 18);
+        g.Button("Button_PanelSettings_ExportSave", panel, {kLeft + 200 + kGap, y, 160, kRowHeight}, "EXPORT SAVE",
+                 [] { platform::SaveTransfer::Export(); }, pal::Button, 20);
+        g.Button("Button_PanelSettings_ImportSave", panel, {kLeft + 360 + 2 * kGap, y, 160, kRowHeight},
+                 "IMPORT SAVE", [] { platform::SaveTransfer::Import(); }, pal::Button, 20);
     }
     menu->panelSettings = panel;
 }

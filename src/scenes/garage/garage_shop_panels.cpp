@@ -110,13 +110,13 @@ void BuildPaintPanel(GarageContext& g) {
                  TextAlign::Left, pal::Muted);
     // Above the main screen's footer strip, which stays up under the paint shop: together
     // they make one band.
-    ui::MakeImage(e, "panelColorChange_Background", strip, {0, 470, 1280, 70}, pal::Backdrop, {});
+    ui::MakeImage(e, "panelColorChange_Background", strip, {0, 446, 1280, 70}, pal::Backdrop, {});
     // The ring round the previewed colour lies under the swatches, the tag over the
     // bought one above them.
-    marks->previewRing = ui::MakeImage(e, "PaintPreviewRing", strip, {0, 506, 112, 142}, engine::Color::White());
+    marks->previewRing = ui::MakeImage(e, "PaintPreviewRing", strip, {0, 482, 112, 142}, engine::Color::White());
     marks->currentTag = ui::MakePanel(e, "PaintCurrentTag", strip);
-    ui::MakeImage(e, "PaintCurrentTag_Back", marks->currentTag, {24, 478, 100, 24}, pal::Accent);
-    ui::MakeText(e, "PaintCurrentTag_Text", marks->currentTag, {24, 478, 100, 24}, "CURRENT", 15, TextAlign::Center,
+    ui::MakeImage(e, "PaintCurrentTag_Back", marks->currentTag, {24, 454, 100, 24}, pal::Accent);
+    ui::MakeText(e, "PaintCurrentTag_Text", marks->currentTag, {24, 454, 100, 24}, "CURRENT", 15, TextAlign::Center,
                  engine::Color::Black());
 
     using Preview = void (CarColorManager::*)();
@@ -135,7 +135,7 @@ void BuildPaintPanel(GarageContext& g) {
         std::string label = colour.name;
         for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         Preview preview = previews[c];
-        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 112, 512, 100, 130}, label,
+        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 108, 488, 92, 130}, label,
                                           [paint, preview] { (paint->*preview)(); }, colour.color, 18);
         marks->swatches[c] = swatch;
         // Dark writing on the light paints.
@@ -143,14 +143,14 @@ void BuildPaintPanel(GarageContext& g) {
         swatch->labelColor = light > 0.6f ? engine::Color::Black() : engine::Color::White();
     }
     // APPLY: its price, or what is missing, written on it.
-    engine::Button* apply = g.Button("Apply_Color", strip, {928, 512, 196, 130}, "", [paint] { paint->Apply_Color(); },
+    engine::Button* apply = g.Button("Apply_Color", strip, {888, 488, 232, 130}, "", [paint] { paint->Apply_Color(); },
                                      pal::Go, 26);
-    ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {928, 518, 196, 52}, "APPLY", 40, TextAlign::Center);
-    ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {928, 568, 196, 34},
+    ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {888, 494, 232, 52}, "APPLY", 40, TextAlign::Center);
+    ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {888, 544, 232, 34},
                  std::to_string(CarColorManager::kPaintPrice), 26, TextAlign::Center);
     auto* tag = apply->gameObject().AddComponent<PriceTag>();
     tag->button = apply;
-    tag->missing = ui::MakeText(e, "Apply_Color_Missing", &apply->gameObject(), {928, 604, 196, 30}, "", 17,
+    tag->missing = ui::MakeText(e, "Apply_Color_Missing", &apply->gameObject(), {888, 580, 232, 30}, "", 17,
                                 TextAlign::Center, pal::Short);
     // The colour the car already wears is not sold again: APPLY then charges nothing.
     tag->price = [paint]() -> std::optional<std::int32_t> {
@@ -158,7 +158,7 @@ void BuildPaintPanel(GarageContext& g) {
         if (selected && selected->player->*selected->car->color == paint->currentColor) return std::nullopt;
         return CarColorManager::kPaintPrice;
     };
-    g.Button("Back_Color", strip, {1136, 512, 124, 130}, "BACK", [paint] { paint->Back_Color(); });
+    g.Button("Back_Color", strip, {1136, 488, 124, 130}, "BACK", [paint] { paint->Back_Color(); });
     g.menu->panelColorChange = panel;
 }
 

@@ -73,17 +73,17 @@ void BuildDrivePanel(PlayContext& p) {
     display->fuelGauge = ui::MakeImage(e, "FuelGauge", panel, {30, 56, 280, 18}, ui::palette::Accent);
     display->fuelGauge->roundCorners = false;
 
-    // Drive buttons, finger-sized, along the top right.
-    WithPicture(p.Button("Button_Pause", panel, {1180, 16, 80, 80}, "PAUSE", &PlaySceneMenuManager::Open_PauseMenu),
+    // Drive buttons along the top right, a thumb each and a thumb's gap apart on a phone.
+    WithPicture(p.Button("Button_Pause", panel, {1172, 16, 84, 84}, "PAUSE", &PlaySceneMenuManager::Open_PauseMenu),
                 "pause");
-    WithPicture(p.Button(kResetCarButton, panel, {1090, 16, 80, 80}, "RESET", &PlaySceneMenuManager::ResetCar), "reset");
-    WithPicture(p.Button(kEngineKeyButton, panel, {1000, 16, 80, 80}, "KEY",
+    WithPicture(p.Button(kResetCarButton, panel, {1072, 16, 84, 84}, "RESET", &PlaySceneMenuManager::ResetCar), "reset");
+    WithPicture(p.Button(kEngineKeyButton, panel, {972, 16, 84, 84}, "KEY",
                          [] {
                              if (platform::VehicleController* car = platform::PlayerVehicle()) car->KillOrStartEngine();
                          }),
                 "key");
     PlaySceneMenuManager* menu = p.menu;
-    WithPicture(p.Button("Button_OpenUpgradeMenu", panel, {910, 16, 80, 80}, "TUNE",
+    WithPicture(p.Button("Button_OpenUpgradeMenu", panel, {872, 16, 84, 84}, "TUNE",
                          [menu] {
                              menu->Close_Everything();
                              ShowObject(menu->canvasPlayUpgradeMenu, true);

@@ -57,9 +57,9 @@ void BuildGameOverScreen(PlayContext& p) {
                  engine::TextAlign::Left, ui::palette::Muted);
     menu->doublePrice = ui::MakeText(e, "doublePrice", doubleOffer, {kRight - 160, 414, 160, 50}, "0", 38,
                                      engine::TextAlign::Right, ui::palette::Gold);
-    menu->doubleRevenueButton = p.Button("Button_Chasing_DoubleRevenue", doubleOffer, {kLeft, 484, 210, 80}, "x2",
+    menu->doubleRevenueButton = p.Button("Button_Chasing_DoubleRevenue", doubleOffer, {kLeft, 482, 210, 84}, "x2",
                                          &PlaySceneMenuManager::Button_Chasing_DoubleRevenue, ui::palette::Go, 34);
-    p.Button("Button_Chasing_EndMainMenu", card, {kRight - 210, 484, 210, 80}, "TAKE",
+    p.Button("Button_Chasing_EndMainMenu", card, {kRight - 210, 482, 210, 84}, "TAKE",
              &PlaySceneMenuManager::Button_Chasing_EndMainMenu);
 
     engine::GameObject* success = ui::MakePanel(e, "add_DoubleRevenue_Succeed", screen, false);

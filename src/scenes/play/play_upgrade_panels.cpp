@@ -11,12 +11,15 @@ namespace {
 // Travel in metres, camber in degrees: the ranges a road car can take.
 constexpr float kMinTravel = 0.05f, kMaxTravel = 0.5f;
 constexpr float kMinCamber = -10, kMaxCamber = 10;
+// Rows a thumb high with a thumb's gap between, on a phone held sideways too.
+constexpr float kRowHeight = 84, kRowPitch = 98;
 
 engine::Slider* TuningSlider(PlayContext& p, engine::GameObject* parent, const char* name, const char* label, float y,
                              float lo, float hi, void (CityUpgradeMenu::*apply)(engine::Slider&)) {
-    ui::MakeText(p.engine, std::string(name) + "_Label", parent, {720, y, 220, 44}, label, 24, engine::TextAlign::Left,
-                 ui::palette::Muted);
-    engine::Slider* s = ui::MakeSlider(p.engine, name, parent, {940, y + 8, 290, 30}, lo, hi);
+    ui::MakeText(p.engine, std::string(name) + "_Label", parent, {720, y, 220, kRowHeight}, label, 24,
+                 engine::TextAlign::Left, ui::palette::Muted);
+    // Drawn thin; a press counts a thumb's height round it (the pointer router grows it).
+    engine::Slider* s = ui::MakeSlider(p.engine, name, parent, {940, y + kRowHeight / 2 - 15, 290, 30}, lo, hi);
     CityUpgradeMenu* tuning = p.suspension;
     s->onValueChanged = [tuning, apply](engine::Slider& slider) { (tuning->*apply)(slider); };
     return s;
@@ -37,9 +40,9 @@ void BuildUpgradePanels(PlayContext& p) {
                  ui::palette::Accent);
     ui::MakeText(e, "Hint", upgrade, {890, 280, 360, 40}, "Drag to look round the car", 22, engine::TextAlign::Center,
                  ui::palette::Muted);
-    p.Button("Button_OpenSuspension", upgrade, {910, 340, 320, 80}, "SUSPENSION",
+    p.Button("Button_OpenSuspension", upgrade, {910, 330, 320, kRowHeight}, "SUSPENSION",
              [tuning] { tuning->OpenSuspensionMenu(); });
-    p.Button("Button_CloseUpgradeMenu", upgrade, {910, 450, 320, 80}, "BACK TO DRIVING",
+    p.Button("Button_CloseUpgradeMenu", upgrade, {910, 440, 320, kRowHeight}, "BACK TO DRIVING",
              [menu] {
                  menu->Close_Everything();
                  menu->Open_DrivePanel();
@@ -50,21 +53,23 @@ void BuildUpgradePanels(PlayContext& p) {
     tuning->suspensionMenu = suspension;
     menu->otherDrivePanels.push_back(suspension);
     // Below the chase's score box, which stays up while the car is tuned.
-    ui::MakeImage(e, "Backdrop", suspension, {700, 196, 560, 480}, ui::palette::Backdrop);
-    ui::MakeText(e, "Title", suspension, {700, 212, 560, 60}, "SUSPENSION", 44, engine::TextAlign::Center,
+    ui::MakeImage(e, "Backdrop", suspension, {700, 196, 560, 504}, ui::palette::Backdrop);
+    ui::MakeText(e, "Title", suspension, {720, 200, 360, kRowHeight}, "SUSPENSION", 40, engine::TextAlign::Left,
                  ui::palette::Accent);
-    tuning->slider_frontSuspension = TuningSlider(p, suspension, "slider_frontSuspension", "FRONT TRAVEL", 292,
+    // DONE beside the title: four rows of sliders and one of it would not fit below the score.
+    p.Button("Button_CloseSuspension", suspension, {1090, 200, 150, kRowHeight}, "DONE",
+             [tuning] { tuning->CloseSuspensionMenu(); }, ui::palette::Go);
+    const float rows = 200 + kRowPitch;
+    tuning->slider_frontSuspension = TuningSlider(p, suspension, "slider_frontSuspension", "FRONT TRAVEL", rows,
                                                   kMinTravel, kMaxTravel,
                                                   &CityUpgradeMenu::SetFrontSuspensionDistancesBySlider);
-    tuning->slider_rearSuspension = TuningSlider(p, suspension, "slider_rearSuspension", "REAR TRAVEL", 362,
+    tuning->slider_rearSuspension = TuningSlider(p, suspension, "slider_rearSuspension", "REAR TRAVEL", rows + kRowPitch,
                                                  kMinTravel, kMaxTravel,
                                                  &CityUpgradeMenu::SetRearSuspensionDistancesBySlider);
-    tuning->slider_frontCamber = TuningSlider(p, suspension, "slider_frontCamber", "FRONT CAMBER", 432, kMinCamber,
+    tuning->slider_frontCamber = TuningSlider(p, suspension, "slider_frontCamber", "FRONT CAMBER", rows + 2 * kRowPitch, kMinCamber,
                                               kMaxCamber, &CityUpgradeMenu::SetFrontCambersBySlider);
-    tuning->slider_rearCamber = TuningSlider(p, suspension, "slider_rearCamber", "REAR CAMBER", 502, kMinCamber,
+    tuning->slider_rearCamber = TuningSlider(p, suspension, "slider_rearCamber", "REAR CAMBER", rows + 3 * kRowPitch, kMinCamber,
                                              kMaxCamber, &CityUpgradeMenu::SetRearCambersBySlider);
-    p.Button("Button_CloseSuspension", suspension, {840, 586, 280, 70}, "DONE",
-             [tuning] { tuning->CloseSuspensionMenu(); }, ui::palette::Go);
 }
 
 }  // namespace fuelrun::play_scene

@@ -69,7 +69,7 @@ void BuildViewpointCamera(engine::Engine& e, engine::GameObject* root) {
     auto* cam = camObject->AddComponent<engine::Camera>();
     cam->depth = 5;
     cam->SetEnabled(false);
-    auto* view = ui::MakeButton(e, "Button_ChangeView", root, {20, 336, 80, 80}, "", [glide, cam] {
+    auto* view = ui::MakeButton(e, "Button_ChangeView", root, {20, 326, 84, 84}, "", [glide, cam] {
         glide->ChangeCameraView();
         cam->SetEnabled(glide->counter != 0);
     });

@@ -56,7 +56,7 @@
   // write came in meanwhile.
   let syncing = false, again = false;
   function persist() {
-    if (!window.FS || !Module.storageReady) return;
+    if (!window.FS || !Module.storageReady || Module.fuelrunMoved) return;
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, (err) => {
@@ -100,6 +100,8 @@
     arguments: args,
     storageReady: false,
     fuelrunPersist: persist,
+    fuelrunKeepScreenOn: fuelrunPhone.keepScreenOn,  // phone.js
+    fuelrunShare: fuelrunPhone.share,
     fuelrunStorageBusy: () => syncing,  // a copy under way (the page's tests wait for it)
     print: (text) => console.log(text),
     // The game's log lines are its own notes (a first start has no save yet): the
@@ -182,53 +184,89 @@
     };
     input.click();
   };
-  // Hands the bytes to the game, which checks them as its reader does; a good save
-  // replaces the current one (kept aside), and the game reads it and opens the garage
-  // again with it. Both files were copied to the browser's storage as they were written.
+  // Hands the bytes to the game, which takes only a whole save: a good one replaces the
+  // current one (kept aside), and the game reads it and opens the garage again with it;
+  // anything else the game refuses in its own message. Both files were copied to the
+  // browser's storage as they were written.
   Module.fuelrunImportBytes = function (bytes) {
     const path = '/tmp/import.korvsv';
     FS.writeFile(path, bytes);
     const why = Module.ccall('fuelrun_import_save', 'string', ['string'], [path]);
     FS.unlink(path);
-    if (why) alert('That file is not a Fuel Run save: ' + why);
     return why;
   };
 
   // One game per save, as on the desktop, where a second game on a data folder in use
   // stops: every tab of this browser shares the save, so a second one waits, saying
-  // why, and starts once the first is closed. With the browser's locks (secure pages)
-  // the lock goes when its tab does, even a crashed one; elsewhere (a phone on the
-  // local network, plain http) the tabs ask each other over a channel.
+  // why, and starts once the first is closed, or at once when the player chooses to
+  // play there instead. With the browser's locks (secure pages) the lock goes when its
+  // tab does, even a crashed one; elsewhere (a phone on the local network, plain http)
+  // the tabs ask each other over a channel.
+  const tabs = typeof BroadcastChannel === 'function' ? new BroadcastChannel('fuelrun-tabs') : null;
   function whenTheSaveIsOurs(start) {
     const busy = document.getElementById('busy');
     const saying = setTimeout(() => {  // a reload waits a moment for its old page to go
       busy.hidden = false;
       loading.hidden = true;
-      document.title = 'Fuel Run: ' + busy.textContent.replace(/\s+/g, ' ').trim();
+      document.title = 'Fuel Run: ' + busy.querySelector('.text').textContent.replace(/\s+/g, ' ').trim();
     }, 500);
+    let letGo = () => {};
     const go = () => {
       clearTimeout(saying);
       busy.hidden = true;
       loading.hidden = false;
       document.title = 'Fuel Run';
       start();
+      if (tabs) tabs.onmessage = (e) => { if (e.data && e.data.takeOver) moveAway(letGo); };
+    };
+    const playHere = document.getElementById('play-here');
+    playHere.hidden = !tabs;
+    playHere.onclick = () => {
+      playHere.disabled = true;
+      busy.querySelector('.text').textContent = 'Moving the game to this tab…';
+      tabs.postMessage({takeOver: true});
+      // A playing tab that does not answer (frozen by the browser) has its lock taken.
+      if (navigator.locks) {
+        setTimeout(() => {
+          if (!busy.hidden) navigator.locks.request('fuelrun-save', {steal: true}, () => { go(); return new Promise(() => {}); });
+        }, 5000);
+      }
     };
     if (navigator.locks) {
       navigator.locks.request('fuelrun-save', () => {
         go();
-        return new Promise(() => {});  // held for as long as the page lives
-      });
-    } else if (typeof BroadcastChannel === 'function') {
-      askTheOtherTabs(go);
+        return new Promise((release) => { letGo = release; });  // held while the page plays here
+      }).catch(() => moveAway(() => {}));  // taken by a tab that plays instead
+    } else if (tabs) {
+      letGo = askTheOtherTabs(go);
     } else {
       go();
     }
   }
 
+  // Another tab plays instead: this one stops its game where it stands, finishes its
+  // copy to the browser's storage and writes nothing after, says where the game went,
+  // and only then lets the save go, so the save is never written by both.
+  function moveAway(letGo) {
+    if (Module.fuelrunMoved) return;
+    if (Module.calledRun) Module.ccall('fuelrun_put_away', null, [], []);
+    Module.fuelrunMoved = true;
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    const audio = window.SDL2 && window.SDL2.audioContext;  // the game's sound stops with it
+    if (audio && audio.suspend) audio.suspend().catch(() => {});
+    fuelrunPhone.keepScreenOn(false);
+    const moved = document.getElementById('moved');
+    moved.hidden = false;
+    document.title = 'Fuel Run: ' + moved.querySelector('.text').textContent.replace(/\s+/g, ' ').trim();
+    document.getElementById('play-back').onclick = () => location.reload();
+    const whenIdle = () => { if (syncing) setTimeout(whenIdle, 50); else letGo(); };
+    whenIdle();
+  }
+
   // The tabs' own turn-taking: a tab asks, the playing tab answers; with no answer
   // within a moment the asking tab plays. Of two asking at once the lower name waits. A
   // waiting tab asks again when the playing one says it goes, and every few seconds
-  // in case it went without a word.
+  // in case it went without a word. Returns what the playing tab calls to go.
   function askTheOtherTabs(go) {
     const channel = new BroadcastChannel('fuelrun-save');
     const me = Date.now().toString(36) + Math.random().toString(36).slice(2);
@@ -250,6 +288,7 @@
     };
     channel.onmessage = (e) => {
       const m = e.data || {};
+      if (state === 'gone') return;
       if (state === 'playing') {
         if (m.ask) channel.postMessage({playing: me});
       } else if (m.playing || (state === 'asking' && m.ask && m.ask < me)) {
@@ -258,8 +297,14 @@
         ask();
       }
     };
-    window.addEventListener('pagehide', () => { if (state === 'playing') channel.postMessage({going: me}); });
+    const goAway = () => {
+      if (state !== 'playing') return;
+      state = 'gone';
+      channel.postMessage({going: me});
+    };
+    window.addEventListener('pagehide', goAway);
     ask();
+    return goAway;
   }
 
   // The loading screen is on the screen before the downloads begin: they wait for the
