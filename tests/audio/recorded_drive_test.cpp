@@ -13,6 +13,12 @@ using namespace wav_measure;
 
 class RecordedDriveTest : public drive_testing::DriveTest {
 protected:
+    void SetUp() override {
+#ifdef __EMSCRIPTEN__
+        GTEST_SKIP() << "the browser build cannot record its sound; the desktop build measures it";
+#endif
+        drive_testing::DriveTest::SetUp();
+    }
     void StartRecordedGarage() {
         engine::Log::SetEcho(false);
         app::CommandLine cl;

@@ -26,6 +26,9 @@ class CarSoundTest : public VehicleFixture {
 protected:
     void SetUp() override {
         VehicleFixture::SetUp();
+#ifdef __EMSCRIPTEN__
+        GTEST_SKIP() << "the browser build cannot record its sound; the desktop build measures it";
+#endif
         std::string why;
         ASSERT_TRUE(backends::StartAudioRecording(engine, dir.path(), &why)) << why;
         engine.audio().mixer().SetFloat("sfxVolume", -20);  // the first-start effects level
