@@ -252,8 +252,7 @@
     if (Module.calledRun) Module.ccall('fuelrun_put_away', null, [], []);
     Module.fuelrunMoved = true;
     if (Module.pauseMainLoop) Module.pauseMainLoop();
-    const audio = window.SDL2 && window.SDL2.audioContext;  // the game's sound stops with it
-    if (audio && audio.suspend) audio.suspend().catch(() => {});
+    if (window.fuelrunSilence) window.fuelrunSilence();  // the game's sound stops with it
     fuelrunPhone.keepScreenOn(false);
     const moved = document.getElementById('moved');
     moved.hidden = false;
@@ -270,7 +269,15 @@
   function askTheOtherTabs(go) {
     const channel = new BroadcastChannel('fuelrun-save');
     const me = Date.now().toString(36) + Math.random().toString(36).slice(2);
-    let state = 'asking', timer = 0;
+    let state = 'asking', timer = 0, beat = 0;
+    // The playing tab also leaves a heartbeat in the page's storage: a tab busy drawing
+    // a long frame (a slow phone) may answer late, so while the heartbeat is fresh an
+    // asking tab waits longer for the answer before it plays.
+    const heartbeat = 'fuelrun-playing';
+    const beatIsFresh = () => {
+      try { return Date.now() - Number(localStorage.getItem(heartbeat) || 0) < 5000; } catch (e) { return false; }
+    };
+    const beating = () => { try { localStorage.setItem(heartbeat, String(Date.now())); } catch (e) { /* no storage */ } };
     const ask = () => {
       state = 'asking';
       clearTimeout(timer);
@@ -278,8 +285,10 @@
       timer = setTimeout(() => {
         state = 'playing';
         channel.postMessage({playing: me});
+        beating();
+        beat = setInterval(beating, 1000);
         go();
-      }, 300);
+      }, beatIsFresh() ? 4000 : 300);
     };
     const wait = () => {
       state = 'waiting';
@@ -300,6 +309,8 @@
     const goAway = () => {
       if (state !== 'playing') return;
       state = 'gone';
+      clearInterval(beat);
+      try { localStorage.removeItem(heartbeat); } catch (e) { /* no storage */ }
       channel.postMessage({going: me});
     };
     window.addEventListener('pagehide', goAway);

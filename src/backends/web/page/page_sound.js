@@ -13,17 +13,18 @@
       contexts.push(this);
       this.addEventListener('statechange', () => {
         // A call or another app took the sound ("interrupted" in Safari): back as soon as allowed.
-        if (this.state !== 'running' && !document.hidden && activated) this.resume().catch(() => {});
+        if (this.state !== 'running' && !document.hidden && activated && !silenced) this.resume().catch(() => {});
       });
-      if (activated && !document.hidden) this.resume().catch(() => {});
+      if (activated && !document.hidden && !silenced) this.resume().catch(() => {});
     }
   }
   window.AudioContext = TrackedContext;
   if (window.webkitAudioContext) window.webkitAudioContext = TrackedContext;
 
   let activated = false;
+  let silenced = false;  // the game stopped here for good (it moved to another tab)
   function wake() {
-    if (document.hidden) return;
+    if (document.hidden || silenced) return;
     for (const c of contexts)
       if (c.state !== 'running' && c.state !== 'closed') c.resume().catch(() => {});
   }
@@ -42,6 +43,10 @@
     }
   });
   window.addEventListener('pageshow', () => { if (activated) wake(); });
+  window.fuelrunSilence = () => {
+    silenced = true;
+    for (const c of contexts) if (c.state === 'running') c.suspend().catch(() => {});
+  };
   // For the page's tests: the game's audio contexts and their states.
   window.fuelrunAudioContexts = contexts;
   window.fuelrunAudioStates = () => contexts.map((c) => c.state);
