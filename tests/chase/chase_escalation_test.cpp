@@ -42,9 +42,12 @@ class ChaseScenario : public play_testing::PlayTest {
 protected:
     // The run's seed draws the traffic, the autopilot's turns and the pickups.
     void Begin(uint32_t seed) {
-        fuelrun::CurrentSceneOptions().seed = seed;
-        EnterMode(play_testing::kChaseDrive);
         engine::Random::InitState(seed);
+        StartGarage();
+        fuelrun::CurrentSceneOptions().seed = seed;  // the session set its own
+        app::ScriptResult r = Run(drive_testing::DriveButtons(play_testing::kChaseDrive));
+        ASSERT_TRUE(r.ok) << r.why;
+        ASSERT_TRUE(engine().RunUntil([] { return platform::PlayerVehicle() != nullptr; }, 5, play_testing::kFrame));
         auto* chase = fuelrun::ChasingModeManager::Instance();
         chase->NewGasLoot(chase->randomInt);  // the first pickup drawn from this seed too
         Seconds(1.5f);                       // the go
@@ -168,6 +171,41 @@ TEST_F(ChaseScenario, WithoutPickupsTheTankRunsDry) {
             TearDown();
             SetUp();
         }
+    }
+}
+
+// Getting away: the police are held up (their drivers off the wheel) while the player
+// drives off round the corners; out of sight and far off for 8 s it is lost, the
+// normal rate is back, the police make for the last-seen spot and the heat cools.
+TEST_F(ChaseScenario, ABreakAwayIsLostAndBackAtTheNormalRate) {
+    for (uint32_t seed : kSeeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Begin(seed);
+        auto* dispatch = PoliceDispatch::Instance();
+        EXPECT_PLAYS("wait-until police < 30 30\n");
+        std::vector<platform::PoliceChaser*> police(platform::PoliceChaser::All());
+        for (auto* p : police) p->SetEnabled(false);
+        int frames = 0;
+        app::ScriptResult r = Run("autopilot 130\n");
+        ASSERT_TRUE(r.ok) << r.why;
+        while (!dispatch->lost() && frames * play_testing::kFrame < 60) {
+            engine().RunFrames(1, play_testing::kFrame);
+            ++frames;
+        }
+        std::printf("break-away, seed %u: lost %.1f s after the police were held\n", seed,
+                    frames * play_testing::kFrame);
+        ASSERT_TRUE(dispatch->lost());
+        EXPECT_PLAYS("expect rate normal\n");
+        float heatLost = dispatch->heat().value();
+        EXPECT_TRUE(Active("ChaseNotice"));
+        for (auto* p : police) p->SetEnabled(true);
+        Seconds(1);
+        for (auto* p : platform::PoliceChaser::All()) EXPECT_TRUE(p->searching());
+        EXPECT_PLAYS("autopilot off\n");
+        Seconds(5);
+        if (dispatch->lost()) EXPECT_LT(dispatch->heat().value(), heatLost) << "cooling while lost";
+        TearDown();
+        SetUp();
     }
 }
 
