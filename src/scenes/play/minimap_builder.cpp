@@ -93,6 +93,18 @@ void BuildMinimap(engine::Engine& engine, engine::GameObject* canvas) {
         if (o->GetComponent<MMIcon>())
             map->markers.push_back({o.get(), "fuel_can", engine::Color::White(), 24, false, o->parent(),
                                     engine::Color::Rgb(90, 240, 110)});
+    // Free driving's places, shown with their group: the station, the repair area
+    // and the tuning shop, each on the border when out of the square.
+    struct Place {
+        const char* object;
+        const char* sprite;
+        engine::Color color;
+    };
+    for (const Place& place : {Place{"GasStation", "fuel_can", engine::Color::Rgb(255, 196, 64)},
+                               Place{"RepairArea", "wheel", engine::Color::Rgb(120, 200, 255)},
+                               Place{"TuningShopZone", "tune", engine::Color::Rgb(220, 140, 255)}})
+        if (engine::GameObject* o = engine.FindAny(place.object))
+            map->markers.push_back({o, place.sprite, place.color, 22, false, nullptr, place.color});
     for (MapPoliceIcon* police : policeIcons)
         map->markers.push_back({&police->gameObject(), "police", engine::Color::White(), 24, false, police->target,
                                 engine::Color::Rgb(255, 70, 70)});
