@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/ui/map_view.h"
 #include "platform/traffic/police_chaser.h"
+#include "platform/traffic/road_network.h"
 #include "scenes/scene_options.h"
 #include "world_chase_session.h"
 
@@ -95,8 +96,18 @@ protected:
             auto* zone = engine().FindComponent<fuelrun::ChasingFuelManage>();
             if (zone && zone->bodiesInside() > 0) out.chasingShare += 1;
             bool block = dispatch->roadblockUp();
-            out.roadblocks += block && !blockUp;
+            if (block && !blockUp) {
+                ++out.roadblocks;
+                // Across a road ahead, its middle on the road between the lanes.
+                engine::Vec3 at = engine().FindAny("Roadblock")->transform().position();
+                auto* roads = engine().FindComponent<platform::RoadNetwork>();
+                EXPECT_LT(roads->Nearest(at).distance, 3.0f);
+                EXPECT_GT(Distance(at, car().transform().position()), 60) << "put up ahead, not on the car";
+            }
             blockUp = block;
+            int lit = 0;
+            for (engine::Image* star : dispatch->heatStars) lit += star->color == dispatch->starLit;
+            EXPECT_EQ(lit, dispatch->heat().level()) << "the HUD shows the heat";
             if (out.thirdPolice < 0 && dispatch->policeOnDuty() >= 3) out.thirdPolice = t;
             if (dispatch->heat().level() >= 2 && !dispatch->lost()) out.hotMinutes += play_testing::kFrame / 60;
         }
@@ -136,6 +147,7 @@ TEST_F(ChaseScenario, CollectingLastsThreeMinutesAndMeetsThreePoliceCars) {
         survived.push_back(o.survived);
         thirdsInTime += o.thirdPolice >= 0 && o.thirdPolice <= 180;
         rams += o.rams;
+        if (o.highestHeat >= fuelrun::ChaseHeat::kRoadblockLevel) EXPECT_GE(o.roadblocks, 1) << "seed " << seed;
         hot += o.hotMinutes;
         TearDown();
         SetUp();

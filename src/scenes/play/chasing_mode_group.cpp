@@ -127,7 +127,7 @@ void BuildPoliceIndicator(engine::Engine& e, engine::GameObject* hud) {
 }
 
 // The heat beside the view button under the minimap, a star a level, and the word
-// that the police have lost or found the player, in the band over the car.
+// that the police have lost or found the player, just over the car.
 void BuildHeatHud(engine::Engine& e, engine::GameObject* hud, PoliceDispatch* dispatch) {
     engine::GameObject* heat = ui::MakePanel(e, "ChaseHeat", hud);
     ui::MakeImage(e, "ChaseHeatBack", heat, {108, 340, 176, 72}, ui::palette::Dim);
@@ -136,7 +136,8 @@ void BuildHeatHud(engine::Engine& e, engine::GameObject* hud, PoliceDispatch* di
     for (int i = 0; i < ChaseHeat::kTopLevel; ++i)
         dispatch->heatStars.push_back(ui::MakeImage(e, "ChaseHeatStar_" + std::to_string(i + 1), heat,
                                                     {116 + 32.0f * i, 372, 28, 28}, dispatch->starDim, "star"));
-    dispatch->noticeText = ui::MakeText(e, "ChaseNotice", hud, {340, 214, 600, 64}, "", 48, engine::TextAlign::Center,
+    // Below the low-fuel warning's band, which can show at the same time.
+    dispatch->noticeText = ui::MakeText(e, "ChaseNotice", hud, {390, 296, 500, 52}, "", 42, engine::TextAlign::Center,
                                         engine::Color::Rgb(120, 220, 255));
     dispatch->noticeText->outline = 4;
     dispatch->noticeText->gameObject().SetActive(false);
