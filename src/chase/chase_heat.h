@@ -8,10 +8,10 @@ class ChaseHeat {
 public:
     static constexpr int kTopLevel = 5;
     static constexpr int kMostPolice = 4;
-    // A level for every 55 s of pursuit and every five pickups: a player who keeps
-    // collecting meets the third police car in about a minute and a half.
-    static constexpr float kPursuitSecondsPerLevel = 55;
-    static constexpr float kScorePerLevel = 1250;
+    // A level for every minute of pursuit and every ten pickups: the third police car
+    // is after the player in under two minutes, the fourth and the roadblocks in three.
+    static constexpr float kPursuitSecondsPerLevel = 60;
+    static constexpr float kScorePerLevel = 2500;
     // Lost, a level cools in 40 s: a long hide is needed to shake off a hot chase.
     static constexpr float kCoolSecondsPerLevel = 40;
     static constexpr int kRoadblockLevel = 4;

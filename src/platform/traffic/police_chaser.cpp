@@ -338,6 +338,16 @@ void PoliceChaser::FixedUpdate() {
             if (PoliceTactics::Touching(pos, target, playerForward)) LandRam(*player);
         } else if (sinceRam_ < PoliceTactics::kDropBack) {
             wanted = std::min(wanted, std::max(0.0f, playerKmh - 30));  // falls back after the blow
+        } else if (Dot(Flat(pos - target), Flat(playerForward).Normalized()) > 3 && distanceToPlayer_ < 30) {
+            // In front of the player it never stops in its path: going its way it drives
+            // on (round the block, to come in behind); coming at it, it passes it by.
+            if (Dot(Flat(t.forward()), Flat(playerForward)) < 0) {
+                engine::Vec3 f = Flat(t.forward()).Normalized();
+                aim = aim + engine::Vec3{f.z, 0, -f.x} * 3.0f;
+                wanted = std::min(wanted, 35.0f);
+            } else {
+                wanted = std::max(wanted, 25.0f);
+            }
         } else {
             // Near the player: match its speed and settle just behind it, closer up
             // to a car that has slowed right down.
