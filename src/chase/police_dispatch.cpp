@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "chase/chasing_mode_manager.h"
+#include "chase/chasing_police_col_reg.h"
+#include "chase/police_collide_manager.h"
 #include "chase/roadblock_layout.h"
 #include "drive/trigger_tag.h"
 #include "engine/engine.h"
@@ -138,6 +140,11 @@ void PoliceDispatch::CallIn(engine::GameObject* police, engine::Vec3 playerAt, e
         PutOnLane(*police, *roads, best);
     }
     police->SetActive(true);
+    // Switched off, a car lost its passes through the traffic: one called in again is
+    // let through once more (a first call-in registers itself a second later).
+    auto* reg = police->GetComponent<ChasingPoliceColReg>();
+    if (auto* contacts = PoliceCollideManager::Instance(); contacts && reg && reg->polCollider)
+        contacts->RegisterPolice(reg->polCollider, reg->pwcs);
     if (auto* chaser = ChaserOf(police); chaser && watch_.lost()) chaser->Search(watch_.lastSeen());
     sinceCall_ = 0;
 }

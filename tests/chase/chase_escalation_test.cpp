@@ -10,7 +10,9 @@
 
 #include "chase/chasing_fuel_manage.h"
 #include "chase/chasing_mode_manager.h"
+#include "chase/police_collide_manager.h"
 #include "chase/police_dispatch.h"
+#include "engine/physics/physics_world.h"
 #include "engine/random.h"
 #include "engine/ui/map_view.h"
 #include "platform/traffic/police_chaser.h"
@@ -117,6 +119,13 @@ protected:
             if (dispatch->heat().level() >= 2 && !dispatch->lost()) out.hotMinutes += play_testing::kFrame / 60;
         }
         for (const Hit& h : hits) out.rams += h.most >= 20;
+        // Every police car on duty, the ones called in later too, drives through the traffic.
+        auto* contacts = fuelrun::PoliceCollideManager::Instance();
+        for (platform::PoliceChaser* p : platform::PoliceChaser::All()) {
+            auto* body = p->gameObject().GetComponentInChildren<engine::BoxCollider>();
+            for (engine::Collider* c : contacts->trafficCarsCol)
+                EXPECT_TRUE(engine::Physics::GetIgnoreCollision(*c, *body)) << p->gameObject().name();
+        }
         out.survived = frames * play_testing::kFrame;
         out.chasingShare /= std::max(frames, 1);
         out.highestHeat = dispatch->heat().highestLevel();
