@@ -8,7 +8,7 @@ namespace fuelrun {
 
 std::string OutOfFuelNotice::HintFor(bool station) {
     return station ? "Coast to the station (the pump on the map) or reset the car"
-                   : "Reset the car in the pause menu for a full tank";
+                   : "Reset the car for a full tank";
 }
 
 void OutOfFuelNotice::Update() {

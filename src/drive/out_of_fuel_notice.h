@@ -1,7 +1,7 @@
 #pragma once
 // In free driving and among traffic an empty tank says so, and what to do: coast to
-// the fuel station shown on the map, or reset the car from the pause menu (it comes
-// back with a full tank). Where the drive has no station, only the reset is offered.
+// the fuel station shown on the map, or reset the car (it comes back with a full
+// tank). Where the drive has no station, only the reset is offered.
 #include <string>
 
 #include "engine/component.h"
