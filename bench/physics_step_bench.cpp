@@ -3,6 +3,8 @@
 // and the Bullet step.
 // - BM_ChasePhysicsStep: the chase as played, 20 traffic cars round the car; goal under
 //   0.05 ms a step.
+// - BM_ChasePhysicsStepFourPolice: the same at the top heat, four police cars after it
+//   (ramming, cutting off, boxing in) among the 20 traffic cars; goal under 0.05 ms.
 // - BM_TrafficStep/N: N traffic cars on a 600 m ring (the whole city); goals under 0.5 ms
 //   with 500 cars and a cost that grows no faster than the number of cars: compare
 //   us_per_car along the curve ("active" counts the cars on the roads).
@@ -56,6 +58,14 @@ void RunChaseSteps(benchmark::State& state, const fuelrun::DriveRigSpec& plan, i
 
 void BM_ChasePhysicsStep(benchmark::State& state) { RunChaseSteps(state, {}, 150); }
 BENCHMARK(BM_ChasePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+void BM_ChasePhysicsStepFourPolice(benchmark::State& state) {
+    fuelrun::DriveRigSpec plan;
+    plan.policeCars = 4;
+    plan.aggressivePolice = true;
+    RunChaseSteps(state, plan, 150);
+}
+BENCHMARK(BM_ChasePhysicsStepFourPolice)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_TrafficStep(benchmark::State& state) {
     fuelrun::DriveRigSpec plan;

@@ -4,7 +4,8 @@
 // (run it under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for software OpenGL); without
 // one it reports an error and measures nothing. Goals on a quiet machine: optimum
 // median 10 ms or less and 99th percentile 16.7 ms or less; high 16.7 / 25 ms; low
-// median 5 ms. Draw calls and triangles per frame are reported beside the times.
+// median 5 ms. Draw calls and triangles per frame are reported beside the times. The
+// second argument is the police cars on duty: 1 as a chase starts, 4 at the top heat.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +51,21 @@ void TopUpTraffic(engine::Engine& e, int want) {
     extra->SetParent(player->centerOfMass, true);
 }
 
+// The police cars a hot chase has called in, put down behind the player's car.
+void CallInPolice(engine::Engine& e, int count) {
+    auto* player = platform::PlayerVehicle();
+    if (!player) return;
+    engine::Transform& at = player->transform();
+    for (int i = 1; i < count; ++i) {
+        engine::GameObject* police = e.FindAny("PoliceCar" + std::to_string(i + 1));
+        if (!police) continue;
+        police->transform().SetPositionAndRotation(at.position() - at.forward() * (14.0f + 9.0f * i) +
+                                                       engine::Vec3{0, 0.5f, 0},
+                                                   at.rotation());
+        police->SetActive(true);
+    }
+}
+
 void BM_ChaseFrameInWindow(benchmark::State& state) {
     engine::Log::SetEcho(false);
     auto dir = std::filesystem::temp_directory_path() / ("fuelrun-wbench-" + std::to_string(::getpid()));
@@ -68,6 +84,7 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
         }
         e.SetQualityLevel(static_cast<int>(state.range(0)));
         TopUpTraffic(e, 20);
+        CallInPolice(e, static_cast<int>(state.range(1)));
 
         auto& in = platform::VehicleInput::Current();
         using Clock = std::chrono::steady_clock;
@@ -107,6 +124,10 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ChaseFrameInWindow)->Arg(0)->Arg(1)->Arg(2)->ArgName("quality")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ChaseFrameInWindow)
+    ->ArgsProduct({{0, 1, 2}, {1, 4}})
+    ->ArgNames({"quality", "police"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/script_chase_commands.h"
 #include "app/script_drive_commands.h"
 #include "app/script_driver.h"
+#include "app/script_heat_commands.h"
 #include "app/script_pursuit_commands.h"
 #include "app/script_world_commands.h"
 
@@ -13,6 +14,7 @@ void AddGameCommands(ScriptDriver& driver) {
     AddDriveCommands(driver);
     AddChaseCommands(driver);
     AddPursuitCommands(driver);
+    AddHeatCommands(driver);
     AddWorldCommands(driver);
 }
 

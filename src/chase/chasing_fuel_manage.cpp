@@ -1,5 +1,7 @@
 #include "chase/chasing_fuel_manage.h"
 
+#include <algorithm>
+
 #include "drive/trigger_tag.h"
 #include "engine/log.h"
 #include "engine/physics/collider.h"
@@ -23,6 +25,7 @@ void ChasingFuelManage::OnEnable() {
         engine::Log::Warning("pursuit zone: there is no player vehicle to ride on");
         return;
     }
+    inside_.clear();
     SetRate(normalRate);
     gameObject().SetParent(&car->gameObject());
     transform().localPosition = engine::Vec3::Zero();
@@ -33,14 +36,27 @@ void ChasingFuelManage::OnEnable() {
     for (auto* c : zone) c->Refresh();
 }
 
-void ChasingFuelManage::OnTriggerEnter(engine::Collider&) {
-    SetRate(chasingRate);
-    SetActiveIf(chasingDamageUi, true);
+void ChasingFuelManage::Occupied(bool occupied) {
+    SetRate(occupied ? chasingRate : normalRate);
+    SetActiveIf(chasingDamageUi, occupied);
 }
 
-void ChasingFuelManage::OnTriggerExit(engine::Collider&) {
-    SetRate(normalRate);
-    SetActiveIf(chasingDamageUi, false);
+void ChasingFuelManage::OnTriggerEnter(engine::Collider& other) {
+    if (std::find(inside_.begin(), inside_.end(), &other) == inside_.end()) inside_.push_back(&other);
+    Occupied(true);
+}
+
+void ChasingFuelManage::OnTriggerExit(engine::Collider& other) {
+    std::erase(inside_, &other);
+    if (inside_.empty()) Occupied(false);
+}
+
+// A police car called off while inside the zone sends no leave: it is let go here.
+void ChasingFuelManage::FixedUpdate() {
+    if (inside_.empty()) return;
+    size_t before = inside_.size();
+    std::erase_if(inside_, [](const engine::Collider* c) { return !c->isActiveAndEnabled(); });
+    if (inside_.empty() && before) Occupied(false);
 }
 
 }  // namespace fuelrun

@@ -48,6 +48,7 @@ engine::Routine ChasingModeManager::ShowReadyGo() {
     PlayOnce(goAudio);
     Play(goAnim);
     SetControl(true);
+    going_ = true;
     co_await engine::WaitSeconds(kPoliceDelay);
     SetActiveIf(policeFollowCol, true);
 }
@@ -106,6 +107,7 @@ void ChasingModeManager::FixedUpdate() {
         if (auto* menu = PlaySceneMenuManager::Instance()) menu->Open_Chasing_GameOver();
         return;
     }
+    if (going_) stats.Step(engine::Time::fixedDeltaTime(), car->transform().position(), car->speedKmh());
     float now = static_cast<float>(engine::Time::time());
     if (car->fuelLevel < kLowFuel && now > isPlayed) {
         Play(hurryUpAnim);

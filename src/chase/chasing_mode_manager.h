@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chase/chase_stats.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -53,6 +54,9 @@ public:
     engine::AudioClip hurrUpAudio;
     float isPlayed = 0;
     float rateSpeak = 5;
+    // Time, distance and top speed from the go, for the game-over card.
+    ChaseStats stats;
+    int pickups() const { return fuelScore > 0 ? score / fuelScore : 0; }
 
     void GetScore();
     void NewGasLoot(int lastActive);
@@ -63,6 +67,7 @@ public:
     void FixedUpdate() override;
 
 private:
+    bool going_ = false;  // from the go on
     void PlayOnce(const engine::AudioClip& clip);
     void PlaceByRoad(engine::GameObject* loot);
 };

@@ -16,8 +16,7 @@ engine::Routine ChasingPoliceColReg::RegisterLater() {
         engine::Log::Warning("police car: there is no police contact manager to register with");
         co_return;
     }
-    manager->policeCol = polCollider;
-    manager->pCarWheelCols = pwcs;
+    manager->RegisterPolice(polCollider, pwcs);
 }
 
 void ChasingPoliceColReg::RemapReferences(const engine::CloneMap& map) {

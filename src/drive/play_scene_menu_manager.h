@@ -52,6 +52,12 @@ public:
     engine::Text* revenue = nullptr;
     engine::GameObject* newBestMark = nullptr;
     engine::Button* doubleRevenueButton = nullptr;
+    // What the chase came to: time survived, distance, pickups, top speed, highest heat.
+    engine::Text* timeSurvived = nullptr;
+    engine::Text* distanceDriven = nullptr;
+    engine::Text* pickupsTaken = nullptr;
+    engine::Text* topSpeed = nullptr;
+    engine::Text* highestHeat = nullptr;
     // The drive's other screens (minimap, mirror, chase labels) that the game-over
     // screen hides while it shows.
     std::vector<engine::GameObject*> hiddenByGameOver;
@@ -86,12 +92,19 @@ public:
     void Button_Chasing_DoubleRevenue();
     void Button_Chasing_EndMainMenu();
     void Button_DoubleAddSucced_Ok();
+    // Pays the single revenue as TAKE does (the same save), then starts a new chase
+    // with the same car, straight from here.
+    void Button_Chasing_DriveAgain();
 
 private:
+    // Pays the revenue and saves; false when that was done already.
+    bool PayChase(long long revenue);
     // Pays the revenue, saves, and goes back to the garage.
     void LeaveChase(long long revenue);
+    void ShowChaseStats();
     int chaseScore_ = 0;  // the score of the chase whose screen is open
     bool leavingChase_ = false;
+    float musicBeforeGameOver_ = 0;  // the player's music level, silenced by the screen
 };
 
 }  // namespace fuelrun

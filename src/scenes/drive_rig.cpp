@@ -15,12 +15,21 @@ DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigSpec& plan) {
     rig.policeFollow = engine.CreateObject("policeFollowCol");
     if (plan.police) {
         engine::GameObject* policeTemplate = platform::BuildPoliceCarTemplate(engine, rig.policeFollow);
-        engine::Vec3 want = start.position() + plan.policeOffset;
-        platform::LanePosition at = rig.city.roads->Nearest(want);
-        engine::Vec3 dir;
-        engine::Vec3 pos = rig.city.roads->PointAt(at.lane, at.s, &dir);
-        rig.police = platform::SpawnVehicle(*policeTemplate->GetComponent<platform::VehicleController>(), pos,
-                                            engine::LookRotation(dir), false, true, true);
+        // The first from policeOffset, the others from the same distance round the start.
+        const engine::Vec3 o = plan.policeOffset;
+        const engine::Vec3 offsets[] = {o, {-o.x, 0, o.z}, {o.x, 0, -o.z}, {-o.x, 0, -o.z}};
+        for (int i = 0; i < plan.policeCars; ++i) {
+            engine::Vec3 want = start.position() + offsets[i % 4];
+            platform::LanePosition at = rig.city.roads->Nearest(want);
+            engine::Vec3 dir;
+            engine::Vec3 pos = rig.city.roads->PointAt(at.lane, at.s, &dir);
+            auto* police = platform::SpawnVehicle(*policeTemplate->GetComponent<platform::VehicleController>(), pos,
+                                                  engine::LookRotation(dir), false, true, true);
+            if (auto* driver = police ? police->gameObject().GetComponent<platform::PoliceChaser>() : nullptr)
+                driver->aggressive = plan.aggressivePolice;
+            rig.policeCars.push_back(police);
+        }
+        if (!rig.policeCars.empty()) rig.police = rig.policeCars.front();
     }
     if (plan.trafficCars > 0) {
         engine::GameObject* spawner = engine.CreateObject("TrafficSpawner");

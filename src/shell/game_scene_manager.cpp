@@ -21,6 +21,8 @@ void GameSceneManager::Load_PlayScene_FreeMode() { LoadPlay(DriveFree); }
 void GameSceneManager::Load_PlayScene_TrafficMode() { LoadPlay(DriveTraffic); }
 void GameSceneManager::Load_PlayScene_ChasingMode() { LoadPlay(DriveChase); }
 
+void GameSceneManager::Load_PlayScene_Again() { StartRoutine(WaitForLoad(PlayScene)); }
+
 void GameSceneManager::LoadPlay(std::int32_t mode) {
     if (CarColorManager* selection = CarColorManager::Instance()) carOnLoad = selection->selectedCarNumber;
     modeOnLoad = mode;

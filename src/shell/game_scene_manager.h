@@ -27,6 +27,8 @@ public:
     void Load_PlayScene_FreeMode();
     void Load_PlayScene_TrafficMode();
     void Load_PlayScene_ChasingMode();
+    // The play scene again, with the car and drive mode of the last one.
+    void Load_PlayScene_Again();
     // Brings the engine's graphics quality in line with the profile.
     void CheckAppSettings();
 

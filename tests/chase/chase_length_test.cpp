@@ -7,6 +7,7 @@
 
 #include "chase/chasing_fuel_manage.h"
 #include "chase/chasing_mode_manager.h"
+#include "chase/police_dispatch.h"
 #include "engine/random.h"
 #include "platform/traffic/police_chaser.h"
 #include "world_chase_session.h"
@@ -21,8 +22,9 @@ protected:
         ASSERT_NE(zone, nullptr);
         Seconds(2);  // past the countdown
     }
-    // The police kept off: their car is taken out of the chase.
+    // The police kept off: their cars are taken out of the chase and none is called in.
     void NoPolice() {
+        if (auto* dispatch = fuelrun::PoliceDispatch::Instance()) dispatch->SetEnabled(false);
         for (platform::PoliceChaser* p : std::vector<platform::PoliceChaser*>(platform::PoliceChaser::All()))
             p->gameObject().SetActive(false);
     }

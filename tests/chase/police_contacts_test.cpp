@@ -121,6 +121,27 @@ TEST_F(PoliceContacts, ATrafficCarTakenAwayLeavesTheLists) {
     EXPECT_TRUE(Excluded(stays));
 }
 
+// With several police cars every one drives through the traffic, one that joins the
+// chase later too (it used to be only the last to register).
+TEST_F(PoliceContacts, EveryPoliceCarDrivesThroughTrafficOneJoiningLaterToo) {
+    StartChase();
+    CarColliders second = Car("Police2", {5, 0, -25}, chaseGroup);
+    second.root->AddComponent<fuelrun::ChasingPoliceColReg>()->pwcs = second.wheels;
+    CarColliders traffic = TrafficCar("Traffic", {10, 0, 0});
+    Seconds(2.5f);
+    EXPECT_TRUE(Excluded(traffic)) << "the first police car";
+    CarColliders first = police;
+    police = second;
+    EXPECT_TRUE(Excluded(traffic)) << "the second, registered in the same second";
+    CarColliders late = Car("Police3", {-5, 0, -25}, chaseGroup);
+    late.root->AddComponent<fuelrun::ChasingPoliceColReg>()->pwcs = late.wheels;
+    Seconds(1.5f);
+    police = late;
+    EXPECT_TRUE(Excluded(traffic)) << "one called in after the exclusion";
+    EXPECT_EQ(manager().policeCars().size(), 3u);
+    police = first;
+}
+
 class ChaseTraffic : public play_testing::PlayTest {};
 
 TEST_F(ChaseTraffic, InAChaseThePoliceCarDrivesThroughTheTrafficAroundThePlayer) {

@@ -67,13 +67,23 @@ TEST_F(PursuitZoneTest, ThePoliceSetOffAfterTheCountdownAndCatchUpWithAStandingC
     EXPECT_TRUE(Warning());
 }
 
-TEST_F(PursuitZoneTest, TheFirstOfTwoBodiesToLeaveRestoresTheNormalRate) {
+// With several police cars about, one leaving while another is still inside keeps
+// the chasing rate; the last to leave (or to be called off) brings back the normal one.
+TEST_F(PursuitZoneTest, OnlyTheLastBodyToLeaveRestoresTheNormalRate) {
     ASSERT_NE(police, nullptr);
     engine::GameObject* second = Crate(police->layer());
     Park(*police, true);
     Park(*second, true);
+    EXPECT_EQ(zone->bodiesInside(), 2);
+    Park(*second, false);
+    EXPECT_FLOAT_EQ(car().fuelConsumptionRate, zone->chasingRate);
+    EXPECT_TRUE(Warning());
+    Park(*second, true);
+    police->SetActive(false);  // called off while inside: no leave comes
+    Seconds(0.1f);
     EXPECT_FLOAT_EQ(car().fuelConsumptionRate, zone->chasingRate);
     Park(*second, false);
+    EXPECT_EQ(zone->bodiesInside(), 0);
     EXPECT_FLOAT_EQ(car().fuelConsumptionRate, zone->normalRate);
     EXPECT_FALSE(Warning());
 }

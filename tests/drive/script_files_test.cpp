@@ -34,6 +34,11 @@ std::uint64_t HashBodies(engine::Engine& e, int* bodies) {
 }
 }  // namespace
 
+TEST_F(DriveTest, ChaseHeatScriptPlays) {
+    StartGarage();
+    EXPECT_PLAYS(Script("chase_heat.txt"));
+}
+
 TEST_F(DriveTest, FreeDriveScriptPlays) {
     StartGarage();
     EXPECT_PLAYS(Script("free_drive.txt"));

@@ -2,6 +2,7 @@
 // and icons kept inside the square; then the minimap of a real drive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "drive/map_car_icon.h"
@@ -209,6 +210,37 @@ TEST_F(MinimapInGame, TheMinimapFollowsThePlayerAndThePoliceIconShowsOnlyInAChas
         EXPECT_NEAR(cam.z, icon.z, 0.5f);
         EXPECT_EQ(Active("MapPoliceIcon"), c.policeIcon);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Free driving's station, repair area and tuning shop are on the map (on its border
+// when far); a chase, which has none of them, shows a badge per police car on duty.
+TEST_F(MinimapInGame, ShowsFreeDrivingsPlacesAndEveryPoliceCarOnDuty) {
+    EnterMode(play_testing::kFreeDrive);
+    Seconds(1);
+    auto* map = Widget<engine::MapView>("Minimap");
+    ASSERT_NE(map, nullptr);
+    for (const char* place : {"GasStation", "RepairArea", "TuningShopZone"}) {
+        auto marker = std::find_if(map->markers.begin(), map->markers.end(),
+                                   [&](const engine::MapMarker& m) { return m.object && m.object->name() == place; });
+        ASSERT_NE(marker, map->markers.end()) << place;
+        EXPECT_TRUE(map->Place(*marker).shown) << place;
+    }
+
+    EnterMode(play_testing::kChaseDrive);
+    Seconds(8);
+    map = Widget<engine::MapView>("Minimap");
+    int badges = 0, shown = 0;
+    for (const engine::MapMarker& m : map->markers)
+        if (m.sprite == "police") {
+            ++badges;
+            shown += map->Place(m).shown;
+        }
+    EXPECT_EQ(badges, 4) << "one per police car the heat can call in";
+    EXPECT_EQ(shown, 1) << "only the one on duty";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The free drive's station and repair area played in the game with real physics:
 // the tank fills only after the refuel press and only while the car stays inside.
+#include <cmath>
+
 #include "drive/refuel_zone.h"
 #include "world_chase_session.h"
 
@@ -46,6 +48,32 @@ TEST_F(StationInGame, TheTankFillsAfterThePressWhileInsideAndStopsOutside) {
     EXPECT_PLAYS("press Button_GasStation\n");
     Seconds(10);
     EXPECT_FLOAT_EQ(car().fuelLevel, car().fuelTankCapacity) << "full, never more";
+}
+
+// Driven in and braked to a halt with the brake still held, the car stays at the pump
+// (the held brake does not become reverse) and the tank fills to its capacity.
+TEST_F(StationInGame, ACarBrakedToAHaltAtThePumpStaysAndFillsUp) {
+    car().useFuel = false;
+    car().fuelLevel = 20;
+    engine::GameObject* station = engine().FindAny("GasStation");
+    ASSERT_NE(station, nullptr);
+    engine::Vec3 toward = station->transform().forward();
+    car().transform().SetPositionAndRotation(station->transform().position() - toward * 30.0f + engine::Vec3{0, 0.3f, 0},
+                                             engine::LookRotation(toward));
+    car().rigidbody()->SetVelocity({});
+    Seconds(0.3f);
+    auto& in = platform::VehicleInput::Current();
+    in.throttle = 1;
+    ASSERT_TRUE(engine().RunUntil([&] { return Active("Button_GasStation"); }, 10, play_testing::kFrame));
+    in.throttle = 0;
+    EXPECT_GT(car().speedKmh(), 15) << "driven in";
+    EXPECT_PLAYS("hold brake 3\nexpect active Button_GasStation\npress Button_GasStation\n"
+                 "hold brake 8\nexpect active Button_GasStation\n");
+    EXPECT_FALSE(car().reversing());
+    EXPECT_LT(std::abs(car().speedKmh()), 1);
+    EXPECT_FLOAT_EQ(car().fuelLevel, car().fuelTankCapacity);
+    ParkAt("GasStation", {0, 0, 60});
+    EXPECT_FALSE(car().stayAtRest) << "out of the station the brake selects reverse again";
 }
 
 TEST_F(StationInGame, TheRepairButtonMendsTheCarInsideTheRepairArea) {

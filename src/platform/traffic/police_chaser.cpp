@@ -30,6 +30,7 @@ struct StepMark {
     bool operator==(const StepMark&) const = default;
 };
 StepMark g_plannedIn;
+long g_ramsLanded = 0;
 StepMark ThisStep(const engine::Engine& e) { return {&e, e.clock().frameCount, e.clock().fixedAccumulator}; }
 engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
 constexpr float kTurnRoundCost = 40;  // metres of road a turn on the spot is worth, standing
@@ -59,6 +60,7 @@ engine::GameObject* BuildPoliceCarTemplate(engine::Engine& engine, engine::GameO
 }
 
 const std::vector<PoliceChaser*>& PoliceChaser::All() { return Registry(); }
+long PoliceChaser::RamsLanded() { return g_ramsLanded; }
 
 void PoliceChaser::OnEnable() {
     Registry().push_back(this);
@@ -81,9 +83,7 @@ void PoliceChaser::OnDisable() {
     if (car_ && car_->inputSource == &input_) car_->inputSource = nullptr;
 }
 
-void PoliceChaser::Plan(engine::Vec3 from, engine::Vec3 heading, const VehicleController& player) {
-    engine::Vec3 to = player.transform().position();
-    engine::Vec3 toHeading = player.transform().forward();
+void PoliceChaser::Plan(engine::Vec3 from, engine::Vec3 heading, engine::Vec3 to, const engine::Vec3* toHeading) {
     sincePlan_ = 0;
     steering_.Restart();
     offRoad_ = roads && roads->laneCount() > 0 ? roads->Nearest(from).distance : 0;
@@ -103,7 +103,7 @@ void PoliceChaser::Plan(engine::Vec3 from, engine::Vec3 heading, const VehicleCo
     const engine::Vec3 starts[] = {forward, forward * -1.0f, Flat(to - from).Normalized()};
     // Each end is looked up on the lanes once; a way between the same two lane spots
     // as one already weighed is the same way, and is not searched again.
-    const LanePosition goals[] = {roads->Nearest(to, &toHeading, true), roads->Nearest(to, nullptr, true)};
+    const LanePosition goals[] = {roads->Nearest(to, toHeading, true), roads->Nearest(to, nullptr, true)};
     LanePosition startOn[3];
     struct Tried {
         LanePosition start, goal;
@@ -153,7 +153,7 @@ void PoliceChaser::Plan(engine::Vec3 from, engine::Vec3 heading, const VehicleCo
         int beyond = StraightOnFrom(from, forward);
         if (beyond >= 0) {
             engine::Vec3 restart = roads->PointAt(beyond, std::min(5.0f, roads->lane(beyond).length));
-            if (roads->FindRoute(restart, forward, to, turned_, &toHeading)) {
+            if (roads->FindRoute(restart, forward, to, turned_, toHeading)) {
                 route_.swap(turned_);
                 route_.insert(route_.begin(), from);
             }
@@ -239,6 +239,53 @@ void PoliceChaser::PutBackOnLane() {
     offRoad_ = 0;
 }
 
+// The job among the police on duty decides where the car is bound. A cut-off car
+// heads for the junction ahead of the player until it is close; a boxing car for its
+// place round the slow player; a searching one for the last-seen spot.
+bool PoliceChaser::Goal(const VehicleController& player, float dt, engine::Vec3& goal) {
+    engine::Vec3 at = player.transform().position(), forward = player.transform().forward();
+    rank_ = 0;
+    int count = 0;
+    for (const PoliceChaser* other : All()) {
+        if (other != this && !other->chasing_) continue;
+        ++count;
+        if (other != this && other->distanceToPlayer_ < distanceToPlayer_) ++rank_;
+    }
+    playerSlowFor_ = std::abs(player.speedKmh()) < PoliceTactics::kBoxInKmh ? playerSlowFor_ + dt : 0;
+    role_ = aggressive ? PoliceTactics::ChooseRole(rank_, count, playerSlowFor_) : PoliceRole::Chase;
+    if (searching_) {
+        goal = searchAt_;
+        return true;
+    }
+    if (role_ == PoliceRole::CutOff && distanceToPlayer_ > PoliceTactics::kCutOffFrom && roads &&
+        PoliceTactics::JunctionAhead(*roads, at, forward, 40, goal))
+        return true;
+    if (role_ == PoliceRole::BoxIn && distanceToPlayer_ < 60) {
+        goal = PoliceTactics::BoxSlot(rank_, at, forward);
+        return true;
+    }
+    goal = at;
+    return false;
+}
+
+// The blow goes through the physics: a push across the player's car and a turn about
+// its upright, as impulses on its body; the police car takes the push back.
+void PoliceChaser::LandRam(VehicleController& player) {
+    sinceRam_ = 0;
+    ++g_ramsLanded;
+    engine::Rigidbody* body = player.rigidbody();
+    if (!body) return;
+    engine::Rigidbody* own = car_->rigidbody();
+    PoliceTactics::Kick kick =
+        PoliceTactics::RamKick(car_->transform().position(), own ? own->velocity() : engine::Vec3{},
+                               player.transform().position(), player.transform().forward(), body->velocity());
+    body->AddForce(kick.push, engine::ForceMode::VelocityChange);
+    // A car's turning inertia about its upright, as a box of 4.5 by 1.8 m.
+    constexpr float kBoxInertia = (4.5f * 4.5f + 1.8f * 1.8f) / 12;
+    body->AddTorque(kick.spin * (body->mass * kBoxInertia), engine::ForceMode::Impulse);
+    if (own) own->AddForce(kick.push * (-0.3f * body->mass), engine::ForceMode::Impulse);
+}
+
 void PoliceChaser::FixedUpdate() {
     input_.Clear();
     VehicleController* player = PlayerVehicle();
@@ -253,8 +300,12 @@ void PoliceChaser::FixedUpdate() {
     engine::Transform& t = car_->transform();
     engine::Vec3 pos = t.position();
     engine::Vec3 target = player->transform().position();
+    engine::Vec3 playerForward = player->transform().forward();
     distanceToPlayer_ = Distance(Flat(pos), Flat(target));
     float kmh = car_->speedKmh();
+    sinceRam_ += dt;
+    engine::Vec3 goal;
+    bool elsewhere = Goal(*player, dt, goal);
 
     sincePlan_ += dt;
     // Close to the player, or off the road, the way is planned more often.
@@ -264,28 +315,60 @@ void PoliceChaser::FixedUpdate() {
     StepMark now = ThisStep(gameObject().engine());
     if (route_.empty() || (sincePlan_ >= interval && !(g_plannedIn == now))) {
         g_plannedIn = now;
-        Plan(pos, t.forward(), *player);
+        Plan(pos, t.forward(), goal, elsewhere ? nullptr : &playerForward);
     }
 
     steering_.cornerSpeed = cornerSpeed;
     engine::Vec3 aim = steering_.Aim(route_, pos, kmh);
-    // The route's last hop, from the lane to the player's car, is the approach, not a
-    // corner: only the lanes before it are braked for.
+    // The route's last hop, from the lane to the goal, is the approach, not a corner:
+    // only the lanes before it are braked for.
     float wanted = steering_.CornerSpeed(route_, route_.size() - 1, pos, chaseSpeed);
     float byRoad = steering_.LengthAhead(route_, route_.size(), pos);
-    bool inSight = distanceToPlayer_ < 25 && byRoad < distanceToPlayer_ * 1.05f + 2;  // the same stretch of road
-    if (inSight) aim = ApproachPoint(*player);
-    // Near the player: match its speed and settle just behind it.
     float playerKmh = std::abs(player->speedKmh());
-    float gap = distanceToPlayer_ - followDistance;
-    // Closer than that it drops back a little rather than shove the player's car.
-    if (gap < 40) wanted = std::min(wanted, std::max(0.0f, playerKmh + gap * (gap > 0 ? 2.5f : 6.0f)));
-    if (detour_ && distanceToPlayer_ < 40) wanted = std::min(wanted, 25.0f);
+    if (elsewhere) {
+        // Bound for a spot: drive up to it and stop there.
+        float left = Distance(Flat(pos), Flat(goal));
+        if (left < 20 && byRoad < left * 1.05f + 2) aim = goal;
+        wanted = std::min(wanted, std::max(0.0f, (left - 2) * 3.0f));
+    } else {
+        bool inSight = distanceToPlayer_ < 25 && byRoad < distanceToPlayer_ * 1.05f + 2;  // the same stretch of road
+        if (inSight) aim = ApproachPoint(*player);
+        engine::Vec3 ramAt;
+        bool ramming = aggressive && sinceRam_ > PoliceTactics::kRamCooldown &&
+                       PoliceTactics::RamAim(pos, kmh, target, playerForward, playerKmh, ramAt);
+        if (ramming) {
+            // Caught at speed: drive into the player's rear quarter, a little faster.
+            aim = ramAt;
+            wanted = std::min(wanted + 20, playerKmh + 20);
+            if (PoliceTactics::Touching(pos, target, playerForward)) LandRam(*player);
+        } else if (sinceRam_ < PoliceTactics::kDropBack) {
+            wanted = std::min(wanted, std::max(0.0f, playerKmh - 30));  // falls back after the blow
+        } else if (Dot(Flat(pos - target), Flat(playerForward).Normalized()) > 3 && distanceToPlayer_ < 30) {
+            // In front of the player it never stops in its path: going its way it drives
+            // on (round the block, to come in behind); coming at it, it passes it by.
+            if (Dot(Flat(t.forward()), Flat(playerForward)) < 0) {
+                engine::Vec3 f = Flat(t.forward()).Normalized();
+                aim = aim + engine::Vec3{f.z, 0, -f.x} * 3.0f;
+                wanted = std::min(wanted, 35.0f);
+            } else {
+                wanted = std::max(wanted, 25.0f);
+            }
+        } else {
+            // Near the player: match its speed and settle just behind it, closer up
+            // to a car that has slowed right down.
+            float keep = playerSlowFor_ >= PoliceTactics::kBoxInAfter ? std::min(followDistance, 6.0f) : followDistance;
+            float gap = distanceToPlayer_ - keep;
+            // Closer than that it drops back a little rather than shove the player's car.
+            if (gap < 40) wanted = std::min(wanted, std::max(0.0f, playerKmh + gap * (gap > 0 ? 2.5f : 6.0f)));
+            if (detour_ && distanceToPlayer_ < 40) wanted = std::min(wanted, 25.0f);
+        }
+    }
     // Traffic it may not drive through is overtaken.
     engine::Vec3 pass = Overtake();
 
     aim = aim + pass;
     if (steering_.Drive(*car_, aim, wanted, dt, input_)) sincePlan_ = 1e9f;
+    // Waiting at its spot is not being stuck.
     WatchHeadway(dt, wanted > 5, byRoad);
 }
 

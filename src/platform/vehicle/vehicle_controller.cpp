@@ -159,7 +159,7 @@ void VehicleController::Drive(const VehicleInput& in, float speed, float dt) {
     bool hold = !canControl;
 
     // Braking at a standstill selects reverse; the throttle selects forward again.
-    if (!s_->reversing && brake > 0.1f && std::abs(kmh) < 2 && throttle < 0.05f) s_->reversing = true;
+    if (!s_->reversing && !stayAtRest && brake > 0.1f && std::abs(kmh) < 2 && throttle < 0.05f) s_->reversing = true;
     else if (s_->reversing && throttle > 0.05f) s_->reversing = false;
 
     // The bottle drains while the boost burns and refills only while nitro is let go:

@@ -38,6 +38,9 @@ public:
     bool nitro = false;             // more torque and top speed while the driver holds nitro
     float nitroAmount = 1;          // the bottle, 0..1: empty after 4 s of use, full 20 s after
     bool canControl = true;         // false: the driver's inputs are ignored and the car holds still
+    // Braking to a halt holds the car rather than select reverse (at the pump, so the
+    // car does not roll back out of the station while the brake is still held).
+    bool stayAtRest = false;
     bool repairNow = false;         // set to ask for a repair; the controller clears it
     float damage = 0;               // 0 whole .. 1 wrecked; takes power away; a repair clears it
     bool runEngineAtStart = true;

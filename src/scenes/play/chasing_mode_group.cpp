@@ -6,6 +6,7 @@
 #include "chase/chasing_mode_manager.h"
 #include "chase/gas_loot.h"
 #include "chase/police_collide_manager.h"
+#include "chase/police_dispatch.h"
 #include "chase/police_indicator.h"
 #include "drive/mm_icon.h"
 #include "drive/pickup_hover.h"
@@ -126,14 +127,45 @@ void BuildPoliceIndicator(engine::Engine& e, engine::GameObject* hud) {
     pointer->distanceText->outline = 3;
 }
 
+// The heat beside the view button under the minimap, a star a level, and the word
+// that the police have lost or found the player, just over the car.
+void BuildHeatHud(engine::Engine& e, engine::GameObject* hud, PoliceDispatch* dispatch) {
+    engine::GameObject* heat = ui::MakePanel(e, "ChaseHeat", hud);
+    ui::MakeImage(e, "ChaseHeatBack", heat, {108, 340, 176, 72}, ui::palette::Dim);
+    ui::MakeText(e, "ChaseHeatLabel", heat, {118, 342, 156, 26}, "HEAT", 20, engine::TextAlign::Left,
+                 ui::palette::Muted);
+    for (int i = 0; i < ChaseHeat::kTopLevel; ++i)
+        dispatch->heatStars.push_back(ui::MakeImage(e, "ChaseHeatStar_" + std::to_string(i + 1), heat,
+                                                    {116 + 32.0f * i, 372, 28, 28}, dispatch->starDim, "star"));
+    // Below the low-fuel warning's band, which can show at the same time.
+    dispatch->noticeText = ui::MakeText(e, "ChaseNotice", hud, {390, 296, 500, 52}, "", 42, engine::TextAlign::Center,
+                                        engine::Color::Rgb(120, 220, 255));
+    dispatch->noticeText->outline = 4;
+    dispatch->noticeText->gameObject().SetActive(false);
+}
+
+// Striped barriers parked across the road; the dispatch sizes and places them.
+engine::GameObject* BuildRoadblock(engine::Engine& e, engine::GameObject* group) {
+    engine::GameObject* block = e.CreateObject("Roadblock", group);
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* piece = MakeProp(e, "RoadblockBarrier_" + std::to_string(i), block, {0, 0.55f, 0},
+                                             {1, 1.1f, 0.8f}, engine::Color::Rgb(230, 60, 40),
+                                             engine::Color::Rgb(90, 10, 0));
+        piece->AddComponent<engine::BoxCollider>();
+    }
+    block->SetActive(false);
+    return block;
+}
+
 void BuildPursuitZone(engine::Engine& e, engine::GameObject* group, engine::GameObject* warning) {
     engine::GameObject* zone = e.CreateObject("PursuitZone", group);
     zone->SetLayer(kPursuitZoneLayer);
     auto* box = zone->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
-    // Wide and long enough that a police car keeping its distance (about 7 m, behind
-    // or beside) is inside.
-    box->size = {20, 3, 22};
+    // Wide enough for a police car alongside in the next lane, long enough for one
+    // tailing close (under 10 m) or pushing in; one keeping its distance behind a car
+    // on the move (13 m) waits just outside.
+    box->size = {14, 3, 20};
     box->center = {0, 1.5f, 0};
     auto* fuel = zone->AddComponent<ChasingFuelManage>();
     fuel->normalRate = kNormalFuelRate;
@@ -185,7 +217,19 @@ void BuildChasingModeGroup(engine::Engine& engine, engine::GameObject* group) {
 
     engine::GameObject* follow = engine.CreateObject("PoliceFollow", group);
     chase->policeFollowCol = follow;
-    BuildPoliceCar(engine, group, follow, start.At(0, 0, -45), start.rotation);
+    engine::GameObject* dispatchObject = engine.CreateObject("PoliceDispatch", group);
+    auto* dispatch = dispatchObject->AddComponent<PoliceDispatch>();
+    dispatch->policeFollow = follow;
+    // The first police car waits behind the start; the others are called in as the
+    // heat rises, wherever the player is not looking.
+    for (int i = 0; i < kPoliceCars; ++i) {
+        engine::GameObject* police = BuildPoliceCar(engine, group, follow, start.At(6.0f * i, 0, -45 - 8.0f * i),
+                                                    start.rotation, PoliceCarName(i).c_str());
+        dispatch->policeCars.push_back(police);
+        if (i > 0) police->SetActive(false);
+    }
+    dispatch->roadblock = BuildRoadblock(engine, group);
+    BuildHeatHud(engine, hud, dispatch);
     BuildPoliceIndicator(engine, hud);
     play_world::BuildTraffic(engine, group, 16);
     // Last: it moves itself onto the player's car as the group switches on.

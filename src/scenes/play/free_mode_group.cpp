@@ -7,6 +7,7 @@
 #include "drive/play_scene_menu_manager.h"
 #include "drive/refuel_zone.h"
 #include "scenes/play/landmarks.h"
+#include "scenes/play/out_of_fuel_builder.h"
 #include "scenes/play/play_world.h"
 #include "scenes/play/world_layout.h"
 #include "scenes/ui_builder.h"
@@ -83,6 +84,7 @@ void BuildFreeModeGroup(engine::Engine& engine, engine::GameObject* group) {
     BuildGasStation(engine, group, start);
     BuildRepairArea(engine, group, start);
     BuildTuningZone(engine, group, start);
+    BuildOutOfFuelNotice(engine, group, engine.FindAny("GasStation"));
 }
 
 }  // namespace fuelrun

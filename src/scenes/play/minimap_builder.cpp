@@ -5,6 +5,7 @@
 // map's border. No 3D pass: nothing is lit or shadowed. Built after the drive panel,
 // so this is also where the chase is linked to the drive panel's buttons.
 #include "chase/chasing_mode_manager.h"
+#include "chase/police_dispatch.h"
 #include "drive/gear_button_set_active.h"
 #include "drive/map_car_icon.h"
 #include "drive/minimap_cam.h"
@@ -25,7 +26,7 @@ constexpr float kIconHeight = 60;
 
 // The icons are bare points the minimap's markers read; the map draws them.
 template <typename Icon>
-Icon* MakeCarIcon(engine::Engine& e, const char* name) {
+Icon* MakeCarIcon(engine::Engine& e, const std::string& name) {
     engine::GameObject* icon = e.CreateObject(name);
     icon->SetLayer(kMinimapLayer);
     auto* c = icon->AddComponent<Icon>();
@@ -42,12 +43,14 @@ CityMap DrawSceneCityMap(engine::Engine& e) {
 }
 
 // The chase's references to objects built after its group.
-void LinkChase(engine::Engine& e, engine::GameObject* minimapCamera, engine::GameObject* policeIcon) {
+void LinkChase(engine::Engine& e, engine::GameObject* minimapCamera, const std::vector<MapPoliceIcon*>& policeIcons) {
     for (auto& o : e.objects())
         if (auto* icon = o->GetComponent<MMIcon>(); icon && !icon->MinimapCam) icon->MinimapCam = minimapCamera;
     auto* chase = ChasingModeManager::Instance();
     if (!chase) return;
-    chase->policeMMIcon = policeIcon;
+    if (!policeIcons.empty()) chase->policeMMIcon = &policeIcons.front()->gameObject();
+    if (auto* dispatch = PoliceDispatch::Instance())
+        for (MapPoliceIcon* icon : policeIcons) dispatch->policeIcons.push_back(&icon->gameObject());
     chase->keyButton = e.FindAny(play_scene::kEngineKeyButton);
     chase->resetCarButton = e.FindAny(play_scene::kResetCarButton);
 }
@@ -61,11 +64,19 @@ void BuildMinimap(engine::Engine& engine, engine::GameObject* canvas) {
     follow->target = &player->gameObject();
     follow->offset = {0, 150, 0};
 
-    auto* police = MakeCarIcon<MapPoliceIcon>(engine, "MapPoliceIcon");
-    police->target = engine.FindAny(kPoliceCarName);
-    police->MinimapCam = camObject;
-    police->MinimapSize = kMinimapSize;
-    police->gameObject().SetActive(false);  // the chase shows it
+    // One badge per police car, each kept inside the square.
+    std::vector<MapPoliceIcon*> policeIcons;
+    for (int i = 0; i < kPoliceCars; ++i) {
+        engine::GameObject* car = engine.FindAny(PoliceCarName(i));
+        if (!car) continue;
+        auto* police = MakeCarIcon<MapPoliceIcon>(engine, i == 0 ? std::string("MapPoliceIcon")
+                                                                   : "MapPoliceIcon" + std::to_string(i + 1));
+        police->target = car;
+        police->MinimapCam = camObject;
+        police->MinimapSize = kMinimapSize;
+        police->gameObject().SetActive(false);  // the chase shows it
+        policeIcons.push_back(police);
+    }
 
     engine::GameObject* panel = ui::MakePanel(engine, "MinimapPanel", canvas);
     ui::MakeImage(engine, "MinimapFrame", panel, {16, 96, 228, 228}, engine::Color::Rgb(0, 0, 0, 0.75f));
@@ -82,13 +93,26 @@ void BuildMinimap(engine::Engine& engine, engine::GameObject* canvas) {
         if (o->GetComponent<MMIcon>())
             map->markers.push_back({o.get(), "fuel_can", engine::Color::White(), 24, false, o->parent(),
                                     engine::Color::Rgb(90, 240, 110)});
-    map->markers.push_back({&police->gameObject(), "police", engine::Color::White(), 24, false, police->target,
-                            engine::Color::Rgb(255, 70, 70)});
+    // Free driving's places, shown with their group: the station, the repair area
+    // and the tuning shop, each on the border when out of the square.
+    struct Place {
+        const char* object;
+        const char* sprite;
+        engine::Color color;
+    };
+    for (const Place& place : {Place{"GasStation", "fuel_can", engine::Color::Rgb(255, 196, 64)},
+                               Place{"RepairArea", "wheel", engine::Color::Rgb(120, 200, 255)},
+                               Place{"TuningShopZone", "tune", engine::Color::Rgb(220, 140, 255)}})
+        if (engine::GameObject* o = engine.FindAny(place.object))
+            map->markers.push_back({o, place.sprite, place.color, 22, false, nullptr, place.color});
+    for (MapPoliceIcon* police : policeIcons)
+        map->markers.push_back({&police->gameObject(), "police", engine::Color::White(), 24, false, police->target,
+                                engine::Color::Rgb(255, 70, 70)});
     map->markers.push_back({&player->gameObject(), "map_arrow", engine::Color::Rgb(60, 210, 255), 26, true});
 
     if (engine::GameObject* gears = engine.FindAny("GearButtons"); gears && !gears->GetComponent<GearButtonSetActive>())
         gears->AddComponent<GearButtonSetActive>();
-    LinkChase(engine, camObject, &police->gameObject());
+    LinkChase(engine, camObject, policeIcons);
     HideMinimapLayer(engine);
 }
 

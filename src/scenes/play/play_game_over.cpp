@@ -1,7 +1,9 @@
 // The chase's game-over screen: a big title over the frozen, dimmed city and a card
-// with the score, the best score (marked when this chase beat it), the balance, the
-// revenue and the doubled revenue on offer behind a rewarded advert. After a watched
-// advert the success panel takes the card's place.
+// with what the chase came to (time, distance, pickups, top speed, highest heat) on
+// the left, and on the right the score, the best score (marked when this chase beat
+// it), the balance, the revenue and the doubled revenue on offer behind a rewarded
+// advert; DRIVE AGAIN under the chase's figures. After a watched advert the success
+// panel takes the card's place.
 #include "ads/ad_control_chasing.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/anim/animator.h"
@@ -10,9 +12,11 @@
 
 namespace fuelrun::play_scene {
 namespace {
-constexpr engine::UiRect kCard{390, 164, 500, 420};
+constexpr engine::UiRect kCard{170, 164, 940, 420};
+constexpr engine::UiRect kSuccessCard{390, 164, 500, 420};
 constexpr engine::Color kCardColor = engine::Color::Rgb(24, 28, 38, 0.97f);
-constexpr float kLeft = 420, kRight = 860;  // the card's text column
+constexpr float kLeft = 620, kRight = 1080;      // the card's money column
+constexpr float kRunLeft = 200, kRunRight = 560;  // the chase's figures
 }  // namespace
 
 void BuildGameOverScreen(PlayContext& p) {
@@ -41,6 +45,20 @@ void BuildGameOverScreen(PlayContext& p) {
                      ui::palette::Muted);
         return ui::MakeText(e, name, card, {kRight - 160, y, 160, 50}, "0", 38, engine::TextAlign::Right, color);
     };
+    auto figure = [&](const char* name, const char* label, float y) {
+        ui::MakeText(e, std::string(name) + "Label", card, {kRunLeft, y, 170, 46}, label, 24, engine::TextAlign::Left,
+                     ui::palette::Muted);
+        return ui::MakeText(e, name, card, {kRunRight - 180, y, 180, 46}, "0", 32, engine::TextAlign::Right,
+                            engine::Color::White());
+    };
+    menu->timeSurvived = figure("timeSurvived", "TIME", 182);
+    menu->distanceDriven = figure("distanceDriven", "DISTANCE", 232);
+    menu->pickupsTaken = figure("pickupsTaken", "PICKUPS", 282);
+    menu->topSpeed = figure("topSpeed", "TOP SPEED", 332);
+    menu->highestHeat = figure("highestHeat", "TOP HEAT", 382);
+    ui::MakeImage(e, "ColumnDivider", card, {590, 182, 2, 382}, engine::Color::Rgb(255, 255, 255, 0.15f));
+    p.Button("Button_Chasing_DriveAgain", card, {kRunLeft, 484, kRunRight - kRunLeft, 80}, "DRIVE AGAIN",
+             &PlaySceneMenuManager::Button_Chasing_DriveAgain, ui::palette::Accent, 32);
     menu->endScore = row("endScore", "SCORE", 182, engine::Color::White());
     menu->bestScore = row("bestScore", "BEST", 236, ui::palette::Accent);
     engine::GameObject* mark = ui::MakePanel(e, "NewBestMark", card, false);
@@ -64,7 +82,7 @@ void BuildGameOverScreen(PlayContext& p) {
 
     engine::GameObject* success = ui::MakePanel(e, "add_DoubleRevenue_Succeed", screen, false);
     menu->add_DoubleRevenue_Succeed = success;
-    ui::MakeImage(e, "CardBack", success, kCard, kCardColor);
+    ui::MakeImage(e, "CardBack", success, kSuccessCard, kCardColor);
     ui::MakeText(e, "Title", success, {kLeft, 200, kRight - kLeft, 60}, "REVENUE DOUBLED", 40,
                  engine::TextAlign::Center, ui::palette::Accent);
     ui::MakeImage(e, "CoinIcon", success, {500, 300, 64, 64}, ui::palette::Gold, "coin");

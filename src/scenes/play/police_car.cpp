@@ -49,9 +49,9 @@ engine::Light* Glow(engine::Engine& e, engine::GameObject* car, const char* name
 }  // namespace
 
 engine::GameObject* BuildPoliceCar(engine::Engine& e, engine::GameObject* group, engine::GameObject* policeFollow,
-                                   engine::Vec3 position, engine::Quat rotation) {
+                                   engine::Vec3 position, engine::Quat rotation, const char* name) {
     platform::CarTemplateSpec plan;
-    plan.name = kPoliceCarName;
+    plan.name = name;
     plan.tag = kPoliceTag;
     plan.layer = kPoliceLayer;
     const CarRecord& model = *FindCar(kPoliceModel);
@@ -80,6 +80,10 @@ engine::GameObject* BuildPoliceCar(engine::Engine& e, engine::GameObject* group,
 
     auto* driver = car->AddComponent<platform::PoliceChaser>();
     driver->policeFollow = policeFollow;
+    // It waits just outside the pursuit zone behind a car on the move, and closes in
+    // to ram it: a player who keeps moving and shakes off the blows keeps the normal
+    // rate for long stretches.
+    driver->followDistance = 13;
 
     auto* reg = car->AddComponent<ChasingPoliceColReg>();
     for (auto* w : controller->wheels) reg->pwcs.push_back(w);

@@ -8,6 +8,6 @@
 namespace fuelrun::play_world {
 
 engine::GameObject* BuildPoliceCar(engine::Engine& e, engine::GameObject* group, engine::GameObject* policeFollow,
-                                   engine::Vec3 position, engine::Quat rotation);
+                                   engine::Vec3 position, engine::Quat rotation, const char* name = "PoliceCar");
 
 }  // namespace fuelrun::play_world

@@ -17,6 +17,11 @@ constexpr int kPoliceLayer = 8;
 constexpr int kPursuitZoneLayer = 9;              // touches the police layer only
 constexpr int kMinimapLayer = 10;                 // icons only the minimap camera draws
 constexpr const char* kPoliceCarName = "PoliceCar";
+constexpr int kPoliceCars = 4;                    // on duty at the chase's top heat
+// The first police car is kPoliceCarName; those called in later are numbered from 2.
+inline std::string PoliceCarName(int index) {
+    return index == 0 ? std::string(kPoliceCarName) : kPoliceCarName + std::to_string(index + 1);
+}
 constexpr float kMinimapSize = 90;                // half the minimap square, metres
 
 struct Pose {
