@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_control_chasing.h"
 #include "app/script_driver.h"
 #include "backends/sdl/pointer_router.h"
 #include "backends/sdl/widget_order.h"
@@ -193,7 +194,8 @@ TEST_P(ThumbSizedTest, EveryControlOfEveryScreenIsThumbSizedAndApart) {
     drive.Open_Chasing_GameOver();
     engine().RunFrames(90, kFrame);
     Measure("the game over");
-    drive.add_DoubleRevenue_Succeed->SetActive(true);
+    // As the advert's reward shows it: the card's buttons go as the success panel comes.
+    drive.gameObject().GetComponent<fuelrun::AdControlChasing>()->ShowAdd_DoubleRevenue_Succeed({});
     engine().RunFrames(30, kFrame);
     Measure("the doubled revenue");
 

@@ -57,7 +57,7 @@ void BuildGameOverScreen(PlayContext& p) {
     menu->topSpeed = figure("topSpeed", "TOP SPEED", 332);
     menu->highestHeat = figure("highestHeat", "TOP HEAT", 382);
     ui::MakeImage(e, "ColumnDivider", card, {590, 182, 2, 382}, engine::Color::Rgb(255, 255, 255, 0.15f));
-    p.Button("Button_Chasing_DriveAgain", card, {kRunLeft, 484, kRunRight - kRunLeft, 80}, "DRIVE AGAIN",
+    p.Button("Button_Chasing_DriveAgain", card, {kRunLeft, 482, kRunRight - kRunLeft, 84}, "DRIVE AGAIN",
              &PlaySceneMenuManager::Button_Chasing_DriveAgain, ui::palette::Accent, 32);
     menu->endScore = row("endScore", "SCORE", 182, engine::Color::White());
     menu->bestScore = row("bestScore", "BEST", 236, ui::palette::Accent);
