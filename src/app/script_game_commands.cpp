@@ -1,6 +1,7 @@
 // Commands that reach into the game's own systems, beside the generic ones.
 #include "app/script_audio_ad_commands.h"
 #include "app/script_chase_commands.h"
+#include "app/script_district_commands.h"
 #include "app/script_drive_commands.h"
 #include "app/script_driver.h"
 #include "app/script_pursuit_commands.h"
@@ -14,6 +15,7 @@ void AddGameCommands(ScriptDriver& driver) {
     AddChaseCommands(driver);
     AddPursuitCommands(driver);
     AddWorldCommands(driver);
+    AddDistrictCommands(driver);
 }
 
 }  // namespace app
