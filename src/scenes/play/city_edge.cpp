@@ -27,7 +27,8 @@ struct Land {
         return std::sqrt(dx * dx + dz * dz);
     }
     // How far a point lies out in the bay: 0 on land, 1 on open water.
-    float Sea(float z) const { return std::clamp((lo.z - 8 - z) / 25, 0.0f, 1.0f); }
+    // The quay's face drops straight into it just past the barrier.
+    float Sea(float z) const { return std::clamp((lo.z - 0.5f - z) / 6, 0.0f, 1.0f); }
     float Height(float x, float z) const {
         float d = Outside(x, z);
         // A level verge beside the barrier, then slopes rising to rolling hills.

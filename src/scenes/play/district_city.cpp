@@ -2,6 +2,7 @@
 // them, the station, workshop and tuning shop each on a forecourt of its own beside
 // the start road, the landmarks, and the hills and sea beyond the crash barrier.
 #include <map>
+#include <string>
 #include <utility>
 
 #include "scenes/city_builder.h"
@@ -64,6 +65,28 @@ engine::GameObject* Site(engine::Engine& e, City& city, int lane, const char* na
     Vec3 a = mid + right * 2.5f - dir * 13, b = mid + right * (kForecourtOut + 8) + dir * 13;
     clear.push_back({{std::min(a.x, b.x), 0, std::min(a.z, b.z)}, {std::max(a.x, b.x), 0, std::max(a.z, b.z)}});
     return site;
+}
+
+// A spot on a road lane of the quarter, named "Quarter_" and the quarter's name, near
+// `near` and heading about `heading`: where scripts put the car to look round.
+void QuarterSpot(engine::Engine& e, City& city, const CityPlan& plan, District d, Vec3 near, Vec3 heading) {
+    int best = -1;
+    float bestScore = 1e9f;
+    for (int i = 0; i < city.roads->laneCount(); ++i) {
+        const platform::Lane& l = city.roads->lane(i);
+        if (l.connector || l.length < 40) continue;
+        Vec3 dir, mid = city.roads->PointAt(i, l.length * 0.5f, &dir);
+        if (plan.At(mid) != d) continue;
+        float score = Distance(mid, near) + (1 - Dot(dir, heading)) * 200;
+        if (score < bestScore) bestScore = score, best = i;
+    }
+    if (best < 0) return;
+    Vec3 at;
+    engine::Quat facing;
+    city.roads->PoseAt(best, city.roads->lane(best).length * 0.3f, at, facing);
+    engine::GameObject* spot = e.CreateObject(std::string("Quarter_") + DistrictName(d), city.root);
+    spot->transform().localPosition = at;
+    spot->transform().localRotation = facing;
 }
 
 // The sides of a block (bits as StreetFurniture takes them) whose pavement a clearing
@@ -166,6 +189,11 @@ City BuildDistrictCity(engine::Engine& e, const CitySpec& spec) {
         Drawn(e, city.root, "CitySigns_" + n, piece.signs, surface, spec.layer, true, false);
     }
     city_edge::BuildEdge(e, city.root, plan, surface, spec.layer);
+    QuarterSpot(e, city, plan, District::Centre, downtown - Vec3{0, 0, 140}, {0, 0, 1});
+    QuarterSpot(e, city, plan, District::Waterfront, plan.BlockCentre(9, 1), {1, 0, 0});
+    QuarterSpot(e, city, plan, District::Residential, plan.BlockCentre(stadiumX, stadiumZ) - Vec3{0, 0, 120}, {0, 0, 1});
+    // Westwards along the quay: the city on the right, the sea on the left.
+    QuarterSpot(e, city, plan, District::Ring, plan.BlockCentre(8, 0) - Vec3{0, 0, 40}, {-1, 0, 0});
     return city;
 }
 

@@ -82,6 +82,18 @@ void BuildMinimap(engine::Engine& engine, engine::GameObject* canvas) {
         if (o->GetComponent<MMIcon>())
             map->markers.push_back({o.get(), "fuel_can", engine::Color::White(), 24, false, o->parent(),
                                     engine::Color::Rgb(90, 240, 110)});
+    // The free drive's station, workshop and tuning shop, kept on the border when far
+    // off so the way to them shows.
+    const struct {
+        const char* zone;
+        const char* sprite;
+        engine::Color tint;
+    } places[] = {{"GasStation", "fuel_can", engine::Color::Rgb(255, 190, 40)},
+                  {"RepairArea", "wheel", engine::Color::Rgb(90, 160, 255)},
+                  {"TuningShopZone", "tune", engine::Color::Rgb(255, 150, 20)}};
+    for (const auto& place : places)
+        if (engine::GameObject* zone = engine.FindAny(place.zone))
+            map->markers.push_back({zone, place.sprite, place.tint, 22, false, nullptr, place.tint});
     map->markers.push_back({&police->gameObject(), "police", engine::Color::White(), 24, false, police->target,
                             engine::Color::Rgb(255, 70, 70)});
     map->markers.push_back({&player->gameObject(), "map_arrow", engine::Color::Rgb(60, 210, 255), 26, true});

@@ -24,7 +24,8 @@ void House(BlockBuild& b, Vec3 lo, Vec3 hi, bool alongX) {
     Color wall = kWalls[b.rnd.Below(5)];
     b.solid.Box({lo.x, city_look::kPavementTop, lo.z}, {hi.x, hi.y, hi.z}, {wall, engine::SurfacePattern::Facade, 5},
                 Face::Plain(wall), 3.2f, 3.0f);
-    // The gabled roof: two slopes and two gable ends.
+    // The gabled roof: two slopes and two gable ends (each a quad with its last corner
+    // twice, so its face still has a normal).
     Face tiles{kTiles[b.rnd.Below(3)], engine::SurfacePattern::Roof, 0};
     Face gable = Face::Plain(wall);
     const float top = hi.y, ridge = top + 2.5f, eave = 0.4f;
@@ -34,16 +35,16 @@ void House(BlockBuild& b, Vec3 lo, Vec3 hi, bool alongX) {
                {hi.x + eave, top, lo.z - eave}, tiles);
         b.solid.Quad({hi.x + eave, top, hi.z + eave}, {hi.x + eave, ridge, mz}, {lo.x - eave, ridge, mz},
                {lo.x - eave, top, hi.z + eave}, tiles);
-        b.solid.Quad({lo.x, top, hi.z}, {lo.x, ridge, mz}, {lo.x, ridge, mz}, {lo.x, top, lo.z}, gable);
-        b.solid.Quad({hi.x, top, lo.z}, {hi.x, ridge, mz}, {hi.x, ridge, mz}, {hi.x, top, hi.z}, gable);
+        b.solid.Quad({lo.x, top, hi.z}, {lo.x, ridge, mz}, {lo.x, top, lo.z}, {lo.x, top, lo.z}, gable);
+        b.solid.Quad({hi.x, top, lo.z}, {hi.x, ridge, mz}, {hi.x, top, hi.z}, {hi.x, top, hi.z}, gable);
     } else {
         float mx = (lo.x + hi.x) * 0.5f;
         b.solid.Quad({hi.x + eave, top, lo.z - eave}, {mx, ridge, lo.z - eave}, {mx, ridge, hi.z + eave},
                {hi.x + eave, top, hi.z + eave}, tiles);
         b.solid.Quad({lo.x - eave, top, hi.z + eave}, {mx, ridge, hi.z + eave}, {mx, ridge, lo.z - eave},
                {lo.x - eave, top, lo.z - eave}, tiles);
-        b.solid.Quad({lo.x, top, lo.z}, {mx, ridge, lo.z}, {mx, ridge, lo.z}, {hi.x, top, lo.z}, gable);
-        b.solid.Quad({hi.x, top, hi.z}, {mx, ridge, hi.z}, {mx, ridge, hi.z}, {lo.x, top, hi.z}, gable);
+        b.solid.Quad({lo.x, top, lo.z}, {mx, ridge, lo.z}, {hi.x, top, lo.z}, {hi.x, top, lo.z}, gable);
+        b.solid.Quad({hi.x, top, hi.z}, {mx, ridge, hi.z}, {lo.x, top, hi.z}, {lo.x, top, hi.z}, gable);
     }
 }
 
