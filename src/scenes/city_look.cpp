@@ -153,12 +153,13 @@ void Pavement(MeshBuilder& b, Vec3 centre, float sizeX, float sizeZ) {
 
 void GardenTree(MeshBuilder& near, MeshBuilder& far, Vec3 foot, CityRandom& rnd) { Tree({near, far}, foot, rnd); }
 
-void Building(MeshBuilder& b, const Lot& lot, CityRandom& rnd) {
+void Building(MeshBuilder& b, const Lot& lot, CityRandom& rnd, MeshBuilder* distant) {
     Color wall = kFacades[rnd.Below(8)];
     Face facade{wall, SurfacePattern::Facade, rnd.Below(6)};
     Face roof{kRoofs[rnd.Below(3)], SurfacePattern::Roof, 0};
     float height = lot.hi.y;
     Vec3 lo{lot.lo.x, kPavementTop, lot.lo.z}, hi{lot.hi.x, height, lot.hi.z};
+    if (distant) distant->Box(lo, hi, facade, roof, kBay, kStorey);
     bool tiered = height > 22 && rnd.Next01() < 0.55f;
     float baseTop = tiered ? std::round(height * 0.6f / kStorey) * kStorey + kPavementTop : height;
     b.Box(lo, {hi.x, baseTop, hi.z}, facade, roof, kBay, kStorey);

@@ -54,7 +54,9 @@ struct Lot {
     engine::Vec3 lo, hi;  // the footprint on the ground (y of lo is the foot, hi.y the height)
 };
 // One building on a lot: facade, roof, maybe a set-back upper part, rooftop units.
-void Building(engine::MeshBuilder& b, const Lot& lot, CityRandom& rnd);
+// With `distant`, its far build goes there too: the same walls and windows as one box,
+// without the parapet, the set-back or anything on the roof.
+void Building(engine::MeshBuilder& b, const Lot& lot, CityRandom& rnd, engine::MeshBuilder* distant = nullptr);
 // The furniture along a block's four pavements and at its corners, each pavement's
 // (with the corner at its start) into a mesh of its own, so that views leave out the
 // pavements they do not face.

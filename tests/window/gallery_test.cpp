@@ -51,8 +51,9 @@ TEST(Gallery, EveryScreenIsARealPictureUnlikeTheOthers) {
         std::vector<std::string> names(std::begin(screens), std::end(screens));
         if (fs::exists(dir / "traffic-low.png"))  // the quality levels are taken on the first shape
             for (const char* q : {"low", "optimum", "high"})
-                for (const char* view : {"traffic", "city-centre", "city-waterfront", "city-residential", "city-ring",
-                                         "city-skyline-high", "city-skyline"})
+                for (const char* view :
+                     {"traffic", "city-centre", "city-waterfront", "city-residential", "city-ring", "city-towers",
+                      "city-skyline"})
                     names.push_back(std::string(view) + "-" + q);
         std::vector<std::pair<std::string, backends::PixelImage>> pictures;
         for (const std::string& name : names) {

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "scenes/city_builder.h"
 #include "scenes/play/city_districts.h"
 
@@ -148,6 +149,29 @@ TEST(DistrictCity, APickupPlaceLiesWithinReachByRoadFromEveryQuarter) {
             EXPECT_LE(straight, 450.5f);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Far off, the city is drawn from cheaper builds of the same places: the buildings as
+// plain boxes, the furniture and garden trees with fewer sides; what stands near is
+// drawn whole.
+TEST(DistrictCity, FarBlocksAreCheaperBuildsOfTheSameBuildingsInTheSamePlaces) {
+    int cheaper = 0;
+    size_t near = 0, far = 0;
+    for (auto& o : City().e.objects()) {
+        auto* r = o->GetComponent<engine::MeshRenderer>();
+        if (!r || o->name().rfind("CityBuildings_", 0) != 0 || !r->mesh.distantData) continue;
+        ++cheaper;
+        near += r->mesh.data->indices.size();
+        far += r->mesh.distantData->indices.size();
+        EXPECT_NEAR(r->mesh.distantData->radius, r->mesh.data->radius, r->mesh.data->radius * 0.15f) << o->name();
+        EXPECT_GT(r->mesh.distantBelowPixels, 0) << o->name();
+    }
+    EXPECT_GT(cheaper, 100) << "nearly every block's buildings should have a far build";
+    EXPECT_LT(far, near / 2) << "the far builds should cost well under half the triangles";
 }
 
 }  // namespace

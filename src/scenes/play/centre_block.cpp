@@ -17,12 +17,13 @@ void Tower(BlockBuild& b, Vec3 at, Vec3 size) {
     Vec3 lo{at.x - size.x * 0.5f, 0, at.z - size.z * 0.5f}, hi{at.x + size.x * 0.5f, size.y, at.z + size.z * 0.5f};
     if (!IsClear(b.clearings, lo, hi)) return;
     b.buildings.push_back(Solid(b.engine, b.parent, "Building", at + Vec3{0, size.y * 0.5f, 0}, size, b.layer));
-    city_look::Building(b.solid, {lo, hi}, b.rnd);
+    city_look::Building(b.solid, {lo, hi}, b.rnd, &b.distantSolid);
 }
 
 void Fountain(BlockBuild& b) {
     const Vec3 c = b.centre + Vec3{0, city_look::kPavementTop, 0};
     b.solid.Column(c, 4.0f, 0.6f, 16, Face::Plain(engine::Color::Rgb(176, 172, 164)));
+    b.distantSolid.Column(c, 4.0f, 0.6f, 6, Face::Plain(engine::Color::Rgb(176, 172, 164)));
     b.solid.Column(c + Vec3{0, 0.6f, 0}, 3.6f, 0.02f, 16, Face::Lit(engine::Color::Rgb(70, 140, 200), 1.1f));
     b.solid.Column(c, 0.6f, 3.2f, 8, Face::Plain(engine::Color::Rgb(190, 186, 176)));
     Solid(b.engine, b.parent, "Fountain", c + Vec3{0, 0.5f, 0}, {6, 1, 6}, b.layer);

@@ -43,10 +43,11 @@ struct Land {
 // Coordinates from a to b, close together near the city and ever wider apart.
 std::vector<float> Steps(float cityLo, float cityHi) {
     std::vector<float> out;
-    for (float d = kReach; d > 1; d *= 0.72f) out.push_back(cityLo - d);
-    for (float v = cityLo; v < cityHi; v += 24) out.push_back(v);
+    for (float d = kReach; d > 3; d *= 0.72f) out.push_back(cityLo - d);
+    // Along the city the slopes are gentle: a coarse row of cells is enough.
+    for (float v = cityLo; v < cityHi; v += 40) out.push_back(v);
     out.push_back(cityHi);
-    for (float d = 2; d < kReach * 1.01f; d /= 0.72f) out.push_back(cityHi + d);
+    for (float d = 4; d < kReach * 1.01f; d /= 0.72f) out.push_back(cityHi + d);
     return out;
 }
 
@@ -74,13 +75,14 @@ void Hills(MeshBuilder& b, const Land& land) {
 
 // Woods on the near slopes and a far town of towers on the hills to the north and east.
 void HillTops(MeshBuilder& trees, MeshBuilder& town, const Land& land, city_look::CityRandom& rnd) {
-    for (int i = 0; i < 500; ++i) {
+    // A few hundred low cones: the woods are seen from afar, where a crown is a few pixels.
+    for (int i = 0; i < 260; ++i) {
         float x = rnd.Range(land.lo.x - 500, land.hi.x + 500), z = rnd.Range(land.lo.z - 100, land.hi.z + 500);
         float d = land.Outside(x, z);
         if (d < 25 || d > 450 || land.Sea(z) > 0) continue;
         float y = land.Height(x, z);
         float h = rnd.Range(7, 12);
-        trees.Cone({x, y - 0.5f, z}, h * 0.4f, h, 5, Face::Plain(Color::Rgb(52 + rnd.Below(20), 100 + rnd.Below(30), 58)));
+        trees.Cone({x, y - 0.5f, z}, h * 0.45f, h, 4, Face::Plain(Color::Rgb(52 + rnd.Below(20), 100 + rnd.Below(30), 58)));
     }
     for (int i = 0; i < 90; ++i) {
         float x = rnd.Range(land.lo.x - 200, land.hi.x + 600), z = rnd.Range(land.lo.z, land.hi.z + 600);

@@ -44,6 +44,15 @@ void DrawSmallDetail(engine::Engine& e, engine::GameObject* parent, const std::s
     r->mesh.distantFeatureSize = 1;
 }
 
+void DrawBuildings(engine::Engine& e, engine::GameObject* parent, const std::string& name, engine::MeshBuilder& near,
+                   engine::MeshBuilder& far, const engine::MaterialRef& material, int layer) {
+    engine::MeshRenderer* r = Drawn(e, parent, name, near, material, layer, true, false);
+    if (!r || far.empty()) return;
+    r->mesh.distantData = far.TakeInParts(kPartCell);
+    r->mesh.distantBelowPixels = 5;
+    r->mesh.distantFeatureSize = 2;
+}
+
 bool IsClear(const std::vector<Clearing>& clearings, engine::Vec3 lo, engine::Vec3 hi) {
     for (const Clearing& c : clearings)
         if (lo.x < c.hi.x && hi.x > c.lo.x && lo.z < c.hi.z && hi.z > c.lo.z) return false;

@@ -25,6 +25,7 @@ struct BlockBuild {
     int layer;
     engine::MeshBuilder& ground;  // paving, grass, markings
     engine::MeshBuilder& solid;   // what casts shadows: buildings, stacks
+    engine::MeshBuilder& distantSolid;  // and its far build: each building one box
     engine::MeshBuilder& signs;
     engine::MeshBuilder& detail;  // small things (garden trees), near build
     engine::MeshBuilder& distantDetail;  // and their far build
@@ -49,6 +50,10 @@ engine::MeshRenderer* Drawn(engine::Engine& e, engine::GameObject* parent, const
 // once a metre of it is under a dozen pixels (about 40 m at optimum, sooner at low).
 void DrawSmallDetail(engine::Engine& e, engine::GameObject* parent, const std::string& name, engine::MeshBuilder& near,
                      engine::MeshBuilder& far, const engine::MaterialRef& material, int layer);
+// Buildings: their far build (see BlockBuild::distantSolid) once a rooftop unit of
+// about two metres is under five pixels, some 250 m off at the window's full size.
+void DrawBuildings(engine::Engine& e, engine::GameObject* parent, const std::string& name, engine::MeshBuilder& near,
+                   engine::MeshBuilder& far, const engine::MaterialRef& material, int layer);
 // True when the footprint lo..hi (x, z) touches none of the clearings.
 bool IsClear(const std::vector<Clearing>& clearings, engine::Vec3 lo, engine::Vec3 hi);
 

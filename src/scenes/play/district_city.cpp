@@ -24,7 +24,7 @@ using district_blocks::Solid;
 constexpr float kForecourtOut = 10;
 
 struct Piece {
-    engine::MeshBuilder ground, solid, signs, detail, distantDetail;
+    engine::MeshBuilder ground, solid, distantSolid, signs;
 };
 
 // The road lane that goes straight on from `lane`'s end (forwards) or leads straight
@@ -67,9 +67,10 @@ engine::GameObject* Site(engine::Engine& e, City& city, int lane, const char* na
     return site;
 }
 
-// A spot on a road lane of the quarter, named "Quarter_" and the quarter's name, near
-// `near` and heading about `heading`: where scripts put the car to look round.
-void QuarterSpot(engine::Engine& e, City& city, const CityPlan& plan, District d, Vec3 near, Vec3 heading) {
+// A spot named `name` on a road lane of the quarter, near `near` and heading about
+// `heading`: where scripts put the car to look round.
+void RoadSpot(engine::Engine& e, City& city, const CityPlan& plan, const std::string& name, District d, Vec3 near,
+              Vec3 heading) {
     int best = -1;
     float bestScore = 1e9f;
     for (int i = 0; i < city.roads->laneCount(); ++i) {
@@ -84,7 +85,7 @@ void QuarterSpot(engine::Engine& e, City& city, const CityPlan& plan, District d
     Vec3 at;
     engine::Quat facing;
     city.roads->PoseAt(best, city.roads->lane(best).length * 0.3f, at, facing);
-    engine::GameObject* spot = e.CreateObject(std::string("Quarter_") + DistrictName(d), city.root);
+    engine::GameObject* spot = e.CreateObject(name, city.root);
     spot->transform().localPosition = at;
     spot->transform().localRotation = facing;
 }
@@ -164,36 +165,55 @@ City BuildDistrictCity(engine::Engine& e, const CitySpec& spec) {
             Piece& piece = pieces[{bx, bz}];
             Vec3 c = plan.BlockCentre(bx, bz), size = plan.BlockSize(bx, bz);
             District d = plan.Block(bx, bz);
-            district_blocks::BlockBuild build{e,           city.root,   spec.layer, piece.ground,  piece.solid,
-                                              piece.signs, piece.detail, piece.distantDetail, rnd, c,
-                                              size,        spec.pavement, clear,     city.buildings, downtown};
+            // The gardens' and parks' trees go in with the first pavement's furniture:
+            // one draw fewer for every block in sight.
+            city_look::FurnitureMeshes furniture;
+            district_blocks::BlockBuild build{e,
+                                              city.root,
+                                              spec.layer,
+                                              piece.ground,
+                                              piece.solid,
+                                              piece.distantSolid,
+                                              piece.signs,
+                                              furniture.sides[0],
+                                              furniture.distantSides[0],
+                                              rnd,
+                                              c,
+                                              size,
+                                              spec.pavement,
+                                              clear,
+                                              city.buildings,
+                                              downtown};
             bool tower = bx == towerX && bz == towerZ, stadium = bx == stadiumX && bz == stadiumZ;
             build.open = tower || stadium;
             district_blocks::BuildBlock(d, build);
             if (tower) skyline_landmarks::RadioTower(e, city.root, c, surface, spec.layer);
             if (stadium) skyline_landmarks::Stadium(e, city.root, c, size, surface, spec.layer);
-            city_look::FurnitureMeshes furniture;
             city_look::StreetFurniture(furniture, c, size.x, size.z, spec.pavement, rnd, SidesOpenTo(clear, c, size));
             std::string n = std::to_string(bz * g.blocksX + bx);
             for (size_t side = 0; side < furniture.sides.size(); ++side)
                 district_blocks::DrawSmallDetail(e, city.root, "CityProps_" + n + "_" + std::to_string(side),
                                                  furniture.sides[side], furniture.distantSides[side], surface,
                                                  spec.layer);
-            district_blocks::DrawSmallDetail(e, city.root, "CityGardens_" + n, piece.detail, piece.distantDetail,
-                                             surface, spec.layer);
         }
     for (auto& [key, piece] : pieces) {
         std::string n = std::to_string(key.second * g.blocksX + key.first);
         Drawn(e, city.root, "CityStreets_" + n, piece.ground, surface, spec.layer, false, false);
-        Drawn(e, city.root, "CityBuildings_" + n, piece.solid, surface, spec.layer, true, false);
+        district_blocks::DrawBuildings(e, city.root, "CityBuildings_" + n, piece.solid, piece.distantSolid, surface,
+                                       spec.layer);
         Drawn(e, city.root, "CitySigns_" + n, piece.signs, surface, spec.layer, true, false);
     }
     city_edge::BuildEdge(e, city.root, plan, surface, spec.layer);
-    QuarterSpot(e, city, plan, District::Centre, downtown - Vec3{0, 0, 140}, {0, 0, 1});
-    QuarterSpot(e, city, plan, District::Waterfront, plan.BlockCentre(9, 1), {1, 0, 0});
-    QuarterSpot(e, city, plan, District::Residential, plan.BlockCentre(stadiumX, stadiumZ) - Vec3{0, 0, 120}, {0, 0, 1});
+    auto quarter = [&](District d, Vec3 near, Vec3 heading) {
+        RoadSpot(e, city, plan, std::string("Quarter_") + DistrictName(d), d, near, heading);
+    };
+    quarter(District::Centre, downtown - Vec3{0, 0, 140}, {0, 0, 1});
+    quarter(District::Waterfront, plan.BlockCentre(9, 1), {1, 0, 0});
+    quarter(District::Residential, plan.BlockCentre(stadiumX, stadiumZ) - Vec3{0, 0, 120}, {0, 0, 1});
     // Westwards along the quay: the city on the right, the sea on the left.
-    QuarterSpot(e, city, plan, District::Ring, plan.BlockCentre(8, 0) - Vec3{0, 0, 40}, {-1, 0, 0});
+    quarter(District::Ring, plan.BlockCentre(8, 0) - Vec3{0, 0, 40}, {-1, 0, 0});
+    // At the docks' edge looking north up a street at the centre's towers.
+    RoadSpot(e, city, plan, "SkylineSpot", District::Waterfront, plan.BlockCentre(8, 3), {0, 0, 1});
     return city;
 }
 

@@ -24,6 +24,9 @@ void House(BlockBuild& b, Vec3 lo, Vec3 hi, bool alongX) {
     Color wall = kWalls[b.rnd.Below(5)];
     b.solid.Box({lo.x, city_look::kPavementTop, lo.z}, {hi.x, hi.y, hi.z}, {wall, engine::SurfacePattern::Facade, 5},
                 Face::Plain(wall), 3.2f, 3.0f);
+    // Far off: the walls under a flat roof of tiles, half the triangles.
+    b.distantSolid.Box({lo.x, city_look::kPavementTop, lo.z}, {hi.x, hi.y + 1.2f, hi.z},
+                       {wall, engine::SurfacePattern::Facade, 5}, Face::Plain(kTiles[0]), 3.2f, 3.0f);
     // The gabled roof: two slopes and two gable ends (each a quad with its last corner
     // twice, so its face still has a normal).
     Face tiles{kTiles[b.rnd.Below(3)], engine::SurfacePattern::Roof, 0};

@@ -20,8 +20,9 @@ void Warehouse(BlockBuild& b, Vec3 at, Vec3 size) {
     b.buildings.push_back(Solid(b.engine, b.parent, "Warehouse", at + Vec3{0, size.y * 0.5f, 0}, size, b.layer));
     Color wall = b.rnd.Next01() < 0.5f ? Color::Rgb(150, 160, 168) : Color::Rgb(178, 150, 120);
     // Corrugated sides (the roller door's ribs, a door every 8 m) and a grey roof.
-    b.solid.Box(lo, hi, {wall, engine::SurfacePattern::Shutter, 0}, {Color::Rgb(110, 112, 116), engine::SurfacePattern::Roof, 0},
-                8, size.y);
+    const Face sides{wall, engine::SurfacePattern::Shutter, 0}, roof{Color::Rgb(110, 112, 116), engine::SurfacePattern::Roof, 0};
+    b.solid.Box(lo, hi, sides, roof, 8, size.y);
+    b.distantSolid.Box(lo, hi, sides, roof, 8, size.y);
     b.solid.Box({lo.x - 0.3f, hi.y, lo.z - 0.3f}, {hi.x + 0.3f, hi.y + 0.6f, hi.z + 0.3f},
                 Face::Plain(Color::Rgb(90, 94, 100)), Face::Plain(Color::Rgb(96, 98, 102)));
 }
@@ -43,6 +44,9 @@ void ContainerYard(BlockBuild& b, float innerX, float innerZ) {
                                 {c, engine::SurfacePattern::Shutter, 0}, Face::Plain(c), 0.6f, tall);
                 }
             Vec3 size{wid * 2, levels * tall, len};
+            // Far off a stack is one box in its lowest container's colour.
+            b.distantSolid.Box(lo, lo + Vec3{wid * 2, levels * tall, len}, Face::Plain(kContainers[levels % 6]),
+                               Face::Plain(kContainers[levels % 6]));
             Solid(b.engine, b.parent, "Containers", (lo + hi) * 0.5f + Vec3{0, size.y * 0.5f, 0}, size, b.layer);
         }
 }
