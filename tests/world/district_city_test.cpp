@@ -175,3 +175,38 @@ TEST(DistrictCity, FarBlocksAreCheaperBuildsOfTheSameBuildingsInTheSamePlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing a car hits stands on a road or its pavements: every lane, sampled every two
+// metres, keeps clear of every collider of the city but the ground and the barrier.
+TEST(DistrictCity, NothingSolidStandsOnAnyLane) {
+    GameCity& c = City();
+    struct Box {
+        Vec3 lo, hi;
+        std::string name;
+    };
+    std::vector<Box> solids;
+    for (auto& o : c.e.objects()) {
+        if (!o->GetComponent<engine::BoxCollider>() || o->name() == "Ground" || o->name() == "Barrier") continue;
+        Vec3 half = o->transform().localScale * 0.5f, at = o->transform().position();
+        solids.push_back({at - half, at + half, o->name()});
+    }
+    ASSERT_GT(solids.size(), 500u);
+    int sampled = 0;
+    for (int i = 0; i < c.city.roads->laneCount(); ++i) {
+        const platform::Lane& l = c.city.roads->lane(i);
+        // From a road lane's middle over the kerb and the pavement; a turn through a
+        // junction cuts the corner, but by less than half a lane.
+        const float clear = l.connector ? 2.5f : 5.0f;
+        for (float s = 0; s <= l.length; s += 2, ++sampled) {
+            Vec3 p = c.city.roads->PointAt(i, s);
+            for (const Box& b : solids)
+                ASSERT_FALSE(p.x > b.lo.x - clear && p.x < b.hi.x + clear && p.z > b.lo.z - clear && p.z < b.hi.z + clear)
+                    << b.name << " stands on lane " << i << " at " << p.x << ", " << p.z;
+        }
+    }
+    EXPECT_GT(sampled, 10000);
+}
+
+}  // namespace
