@@ -86,14 +86,12 @@ void Bridge(engine::Engine& e, engine::GameObject* root, Vec3 from, Vec3 to, con
     const int pieces = 24;
     for (int i = 0; i < pieces; ++i) {
         Vec3 a = from + dir * (length * i / pieces), c = from + dir * (length * (i + 1) / pieces);
-        Vec3 lo = a - side * halfWidth + Vec3{0, deckY, 0}, hi = c + side * halfWidth + Vec3{0, deckY, 0};
         b.Quad(a - side * halfWidth + Vec3{0, deckY, 0}, a + side * halfWidth + Vec3{0, deckY, 0},
                c + side * halfWidth + Vec3{0, deckY, 0}, c - side * halfWidth + Vec3{0, deckY, 0},
                Face::Plain(Color::Rgb(90, 92, 98)));
         b.Quad(c - side * halfWidth + Vec3{0, deckY - 3, 0}, c + side * halfWidth + Vec3{0, deckY - 3, 0},
                a + side * halfWidth + Vec3{0, deckY - 3, 0}, a - side * halfWidth + Vec3{0, deckY - 3, 0},
                Face::Plain(red));
-        (void)lo, (void)hi;
         for (float s : {-1.0f, 1.0f}) {
             Vec3 o = side * (s * halfWidth);
             Vec3 e0 = a + o, e1 = c + o;
@@ -115,10 +113,10 @@ void Bridge(engine::Engine& e, engine::GameObject* root, Vec3 from, Vec3 to, con
         const int steps = 32;
         for (int i = 0; i < steps; ++i) {
             auto cableAt = [&](float t) {
-                // Towers at 0.25 and 0.75: the sag's lowest point halfway between them.
-                float u = (t - 0.5f) / 0.25f;
-                float y = t < 0.25f || t > 0.75f ? deckY + (towerH - 4 - deckY) * (1 - std::abs(std::abs(u) - 1) * 1.0f)
-                                                 : deckY + 3 + (towerH - 7 - deckY) * u * u;
+                // Towers at 0.25 and 0.75: between them the cable sags to its lowest
+                // halfway; outside them it runs straight down to the deck's ends.
+                float u = std::abs(t - 0.5f) / 0.25f;  // 1 at a tower, 2 at an end
+                float y = u > 1 ? deckY + (towerH - 4 - deckY) * (2 - u) : deckY + 3 + (towerH - 7 - deckY) * u * u;
                 return from + along * t + o + Vec3{0, y, 0};
             };
             float t0 = float(i) / steps, t1 = float(i + 1) / steps;
