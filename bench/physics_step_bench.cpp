@@ -94,4 +94,18 @@ BENCHMARK(BM_TrafficStepWideCity)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1000);
 
+// The game's city of quarters, the traffic spread over it round the chase.
+void BM_TrafficStepDistrictCity(benchmark::State& state) {
+    fuelrun::DriveRigSpec plan;
+    plan.city.districts = true;
+    plan.trafficCars = int(state.range(0));
+    plan.trafficRadius = 600;
+    RunChaseSteps(state, plan, 250);
+}
+BENCHMARK(BM_TrafficStepDistrictCity)
+    ->Arg(20)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000);
+
 }  // namespace

@@ -72,8 +72,12 @@ def chase_fps(b, toggle, seconds, calls=False):
     tap(b, toggle)
     tap(b, "Button_PanelSettings_Back")
     tap(b, "Button_PanelMain_Drive")
+    # From the tap on the chase to the car standing in the built play scene (the tap's
+    # own pump of 0.3 s taken off).
+    start = time.perf_counter()
     tap(b, "Button_Drive_Chasing")
     b.wait_for("JSON.parse(Module.ccall('fuelrun_status', 'string', [], [])).driving", 60, "the chase")
+    scene_s = max(0.0, time.perf_counter() - start - 0.3)
     b.pump(3)  # the count-in
     gas = widget(b, "Pedal_Gas")
     b.touch("touchStart", [(gas["x"] + gas["width"] / 2, gas["y"] + gas["height"] / 2, 1)])
@@ -101,6 +105,7 @@ def chase_fps(b, toggle, seconds, calls=False):
     b.touch("touchEnd", [])
     frames = max(1, frames1 - frames0)
     cpu_ms = {kind: 1000 * (cpu1.get(kind, 0) - cpu0.get(kind, 0)) / frames for kind in cpu1}
+    lines.insert(0, "the play scene built and the car standing %.2f s after the tap" % scene_s)
     return frames / (t1 - t0), speed, game_ms, cpu_ms, lines
 
 

@@ -5,7 +5,8 @@
 // one it reports an error and measures nothing. Goals on a quiet machine: optimum
 // median 10 ms or less and 99th percentile 16.7 ms or less; high 16.7 / 25 ms; low
 // median 5 ms. Draw calls and triangles per frame are reported beside the times. The
-// second argument is the police cars on duty: 1 as a chase starts, 4 at the top heat.
+// second argument is the police cars on duty: 1 as a chase starts, 4 at the top heat;
+// the same chase is measured again moved into each quarter of the city.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,10 +23,13 @@
 #include "backends/sdl/run_window.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "platform/traffic/police_chaser.h"
+#include "platform/traffic/road_network.h"
 #include "platform/traffic/traffic_spawner.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle_input.h"
+#include "scenes/play/city_districts.h"
 
 namespace {
 
@@ -66,7 +70,42 @@ void CallInPolice(engine::Engine& e, int count) {
     }
 }
 
-void BM_ChaseFrameInWindow(benchmark::State& state) {
+// Puts the player's car halfway along a road lane of the quarter, facing along it, and
+// each police car a little behind it on the same lane: the chase as it stands, moved.
+bool MoveChaseTo(engine::Engine& e, fuelrun::District d) {
+    const fuelrun::CityPlan* plan = fuelrun::SceneCityPlan(e);
+    auto* roads = e.FindComponent<platform::RoadNetwork>(true);
+    auto* player = platform::PlayerVehicle();
+    if (!plan || !roads || !player) return false;
+    for (int i = 0; i < roads->laneCount(); ++i) {
+        const platform::Lane& l = roads->lane(i);
+        if (l.connector || l.length < 50 || plan->At(roads->PointAt(i, l.length * 0.5f)) != d) continue;
+        auto put = [&](platform::VehicleController& car, float s) {
+            engine::Vec3 at;
+            engine::Quat facing;
+            roads->PoseAt(i, s, at, facing);
+            car.transform().SetPosition(at + engine::Vec3{0, 0.3f, 0});
+            car.transform().SetRotation(facing);
+            if (auto* body = car.rigidbody()) {
+                body->SetVelocity({});
+                body->SetAngularVelocity({});
+            }
+        };
+        put(*player, l.length * 0.5f);
+        float behind = 14;
+        for (platform::PoliceChaser* police : platform::PoliceChaser::All())
+            if (auto* car = police->gameObject().GetComponent<platform::VehicleController>()) {
+                put(*car, l.length * 0.5f - behind);
+                behind += 10;
+            }
+        return true;
+    }
+    return false;
+}
+
+// The chase at a quality (0 low, 1 optimum, 2 high), where it started or moved into a
+// quarter of the city (district >= 0).
+void RunChaseInWindow(benchmark::State& state, int quality, int district, int police) {
     engine::Log::SetEcho(false);
     auto dir = std::filesystem::temp_directory_path() / ("fuelrun-wbench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -82,9 +121,13 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
             state.SkipWithError(r.why.c_str());
             break;
         }
-        e.SetQualityLevel(static_cast<int>(state.range(0)));
+        e.SetQualityLevel(quality);
+        if (district >= 0 && !MoveChaseTo(e, static_cast<fuelrun::District>(district))) {
+            state.SkipWithError("this city has no such quarter");
+            break;
+        }
         TopUpTraffic(e, 20);
-        CallInPolice(e, static_cast<int>(state.range(1)));
+        CallInPolice(e, police);
 
         auto& in = platform::VehicleInput::Current();
         using Clock = std::chrono::steady_clock;
@@ -124,9 +167,23 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
+
+void BM_ChaseFrameInWindow(benchmark::State& state) {
+    RunChaseInWindow(state, int(state.range(0)), -1, int(state.range(1)));
+}
 BENCHMARK(BM_ChaseFrameInWindow)
     ->ArgsProduct({{0, 1, 2}, {1, 4}})
     ->ArgNames({"quality", "police"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The same chase in each quarter (0 centre, 1 waterfront, 2 residential, 3 ring).
+void BM_ChaseFrameInDistrict(benchmark::State& state) {
+    RunChaseInWindow(state, int(state.range(0)), int(state.range(1)), 4);
+}
+BENCHMARK(BM_ChaseFrameInDistrict)
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})
+    ->ArgNames({"quality", "district"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -37,12 +37,14 @@ using Words = std::vector<std::string>;
 
 void AddChaseCommands(ScriptDriver& driver) {
     driver.AddCommand("place-car", [&driver](const Words& w, const std::string&) {
-        if (w.size() != 1) return std::string("usage: place-car NAME");
+        if (w.empty() || w.size() > 2 || (w.size() == 2 && w[1] != "facing"))
+            return std::string("usage: place-car NAME [facing]");
         auto* car = platform::PlayerVehicle();
         if (!car) return std::string("there is no player vehicle");
         engine::GameObject* at = ScriptPlace(driver.engine(), w[0]);
         if (!at) return "there is no '" + w[0] + "' to put the car on";
         car->transform().SetPosition(at->transform().position() + engine::Vec3{0, 0.3f, 0});
+        if (w.size() == 2) car->transform().SetRotation(at->transform().rotation());
         if (auto* body = car->rigidbody()) {
             body->SetVelocity({});
             body->SetAngularVelocity({});

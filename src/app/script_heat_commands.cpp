@@ -7,6 +7,12 @@
 #include "chase/police_dispatch.h"
 
 namespace app {
+
+const fuelrun::PoliceDispatch* LiveDispatch() {
+    const fuelrun::PoliceDispatch* dispatch = fuelrun::PoliceDispatch::Instance();
+    return dispatch && dispatch->isActiveAndEnabled() ? dispatch : nullptr;
+}
+
 namespace {
 using Words = std::vector<std::string>;
 using fuelrun::PoliceDispatch;
@@ -15,7 +21,7 @@ const char* kNoChase = "there is no chase with police";
 
 // The value a line reads: police cars on duty, or the heat level.
 bool Read(const std::string& what, float& value) {
-    const PoliceDispatch* dispatch = PoliceDispatch::Instance();
+    const PoliceDispatch* dispatch = LiveDispatch();
     if (!dispatch) return false;
     value = what == "heat" ? float(dispatch->heat().level()) : float(dispatch->policeOnDuty());
     return true;
@@ -47,9 +53,9 @@ void AddHeatCommands(ScriptDriver& driver) {
     AddCount(driver, "police-count");
     AddCount(driver, "heat");
     driver.AddWaitCondition("lost", [](const Words&, ScriptDriver::WaitCondition& c) {
-        if (!PoliceDispatch::Instance()) return std::string(kNoChase);
+        if (!LiveDispatch()) return std::string(kNoChase);
         c.holds = [] {
-            const PoliceDispatch* dispatch = PoliceDispatch::Instance();
+            const PoliceDispatch* dispatch = LiveDispatch();
             return dispatch && dispatch->lost();
         };
         c.words = 0;

@@ -7,8 +7,16 @@
 //   wait-until lost [SECONDS]            the police have lost the player
 #include "app/script_driver.h"
 
+namespace fuelrun {
+class PoliceDispatch;
+}
+
 namespace app {
 
 void AddHeatCommands(ScriptDriver& driver);
+
+// The chase's police dispatch while a chase is on, else null (the chase's group
+// is built in every drive but switched on only in the chase).
+const fuelrun::PoliceDispatch* LiveDispatch();
 
 }  // namespace app

@@ -140,9 +140,11 @@ void PoliceDispatch::CallIn(engine::GameObject* police, engine::Vec3 playerAt, e
         PutOnLane(*police, *roads, best);
     }
     police->SetActive(true);
-    // Switched off, a car lost its passes through the traffic: one called in again is
-    // let through once more (a first call-in registers itself a second later).
+    // Switched off, a car lost its passes through the traffic: one called in is let
+    // through at once, every time (its own registration a second after its first
+    // start does not come if it was sent off duty within that second).
     auto* reg = police->GetComponent<ChasingPoliceColReg>();
+    if (reg && !reg->polCollider) reg->polCollider = police->GetComponentInChildren<engine::BoxCollider>(true);
     if (auto* contacts = PoliceCollideManager::Instance(); contacts && reg && reg->polCollider)
         contacts->RegisterPolice(reg->polCollider, reg->pwcs);
     if (auto* chaser = ChaserOf(police); chaser && watch_.lost()) chaser->Search(watch_.lastSeen());

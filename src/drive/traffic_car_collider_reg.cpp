@@ -11,8 +11,7 @@ void TrafficCarColliderReg::Start() {
     if (!scene || !scene->ChasingModeGroup || !scene->ChasingModeGroup->activeSelf()) return;
     auto* police = PoliceCollideManager::Instance();
     if (!police) return;
-    police->trafficCarsCol.push_back(carCollider);
-    for (auto* w : wheelCols) police->trafficCarsWheelCol.push_back(w);
+    police->RegisterTraffic(carCollider, wheelCols);
     registered_ = true;
 }
 

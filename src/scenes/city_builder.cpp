@@ -7,49 +7,18 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "scenes/city_look.h"
+#include "scenes/play/district_blocks.h"
 
 namespace fuelrun {
 namespace {
 using engine::Vec3;
 using city_look::CityRandom;
 
-// The city is drawn one block to a piece, and each piece's triangles are kept in parts
-// of a square of the ground each, one part per way its faces look: a software
-// rasteriser runs the vertex work of every triangle it is given, so a view hands it only
-// the parts in sight that can face the eye, in one call per piece.
+// The city is drawn one block to a piece (each kept in parts, see Drawn).
 constexpr int kBlocksPerPiece = 1;
-constexpr float kPartCell = 30;  // metres: about a building's lot
 
-// A box that the cars hit, not drawn: the drawn city is merged into big meshes.
-engine::GameObject* Solid(engine::Engine& e, engine::GameObject* parent, const char* name, Vec3 centre, Vec3 size,
-                          int layer) {
-    engine::GameObject* o = e.CreateObject(name, parent);
-    o->SetLayer(layer);
-    o->transform().localPosition = centre;
-    o->transform().localScale = size;
-    o->AddComponent<engine::BoxCollider>();  // unit box, sized by the object's scale
-    return o;
-}
-
-engine::MeshRenderer* Drawn(engine::Engine& e, engine::GameObject* parent, const std::string& name,
-                            engine::MeshBuilder& b, const engine::MaterialRef& material, int layer, bool casts,
-                            bool small) {
-    if (b.empty()) return nullptr;
-    engine::GameObject* o = e.CreateObject(name, parent);
-    o->SetLayer(layer);
-    auto* r = o->AddComponent<engine::MeshRenderer>();
-    r->mesh.shape = engine::MeshShape::Custom;
-    r->mesh.data = b.TakeInParts(kPartCell);
-    r->material = material;
-    r->castShadows = casts;
-    r->staticGeometry = true;
-    r->smallDetail = small;
-    return r;
-}
-
-// The furniture's far build takes over where a metre of it is under a dozen pixels at
-// the pavement's nearest point: about 40 m at optimum, sooner at low.
-constexpr float kFurnitureDetailPixels = 12;
+using district_blocks::Drawn;
+using district_blocks::Solid;
 
 // The signs are meshes of their own: their posters are the dearest pattern to draw,
 // and a program that holds them is then used only where they are.
@@ -58,7 +27,26 @@ struct Piece {
 };
 }  // namespace
 
+int PlaceStartMarker(engine::Engine& e, City& city, Vec3 near) {
+    // Halfway along the road lane nearest `near`, facing along it.
+    int lane = 0;
+    float bestDistance = 1e9f;
+    for (int i = 0; i < city.roads->laneCount(); ++i) {
+        const platform::Lane& l = city.roads->lane(i);
+        if (l.connector) continue;
+        float d = Distance(city.roads->PointAt(i, l.length * 0.5f), near);
+        if (d < bestDistance) bestDistance = d, lane = i;
+    }
+    Vec3 dir;
+    Vec3 at = city.roads->PointAt(lane, city.roads->lane(lane).length * 0.5f, &dir);
+    city.startMarker = e.CreateObject("carStartPosition", city.root);
+    city.startMarker->transform().localPosition = at + Vec3{0, 0.05f, 0};
+    city.startMarker->transform().localRotation = engine::LookRotation(dir);
+    return lane;
+}
+
 City BuildCity(engine::Engine& e, const CitySpec& plan) {
+    if (plan.districts) return BuildDistrictCity(e, plan);
     City city;
     CityRandom rnd(plan.seed);
     const platform::RoadGrid& g = plan.grid;
@@ -148,15 +136,10 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
             }
             city_look::FurnitureMeshes furniture;
             city_look::StreetFurniture(furniture, c, g.blockSize, plan.pavement, rnd);
-            for (size_t side = 0; side < furniture.sides.size(); ++side) {
-                engine::MeshRenderer* r =
-                    Drawn(e, city.root, "CityProps_" + std::to_string(blockIndex) + "_" + std::to_string(side),
-                          furniture.sides[side], surface, plan.layer, true, true);
-                if (!r) continue;
-                r->mesh.distantData = furniture.distantSides[side].TakeInParts(kPartCell);
-                r->mesh.distantBelowPixels = kFurnitureDetailPixels;
-                r->mesh.distantFeatureSize = 1;
-            }
+            for (size_t side = 0; side < furniture.sides.size(); ++side)
+                district_blocks::DrawSmallDetail(
+                    e, city.root, "CityProps_" + std::to_string(blockIndex) + "_" + std::to_string(side),
+                    furniture.sides[side], furniture.distantSides[side], surface, plan.layer);
         }
 
     // Walls round the outer roads keep the cars in town.
@@ -191,20 +174,7 @@ City BuildCity(engine::Engine& e, const CitySpec& plan) {
     city.roads = roadsObject->AddComponent<platform::RoadNetwork>();
     city.roads->BuildGrid(g);
 
-    // The start: halfway along a road lane near the middle of town, facing along it.
-    int lane = 0;
-    float bestDistance = 1e9f;
-    for (int i = 0; i < city.roads->laneCount(); ++i) {
-        const platform::Lane& l = city.roads->lane(i);
-        if (l.connector) continue;
-        float d = Distance(city.roads->PointAt(i, l.length * 0.5f), city.centre);
-        if (d < bestDistance) bestDistance = d, lane = i;
-    }
-    Vec3 dir;
-    Vec3 at = city.roads->PointAt(lane, city.roads->lane(lane).length * 0.5f, &dir);
-    city.startMarker = e.CreateObject("carStartPosition", city.root);
-    city.startMarker->transform().localPosition = at + Vec3{0, 0.05f, 0};
-    city.startMarker->transform().localRotation = engine::LookRotation(dir);
+    PlaceStartMarker(e, city, city.centre);
     return city;
 }
 

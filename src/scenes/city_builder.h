@@ -13,6 +13,9 @@ namespace fuelrun {
 
 struct CitySpec {
     uint32_t seed = 7;
+    // The game's city of quarters (centre, docks, houses, the ring road, hills and sea
+    // round it); false builds the plain grid below, a small town for tests.
+    bool districts = false;
     platform::RoadGrid grid;
     float buildingMinHeight = 8;
     float buildingMaxHeight = 40;
@@ -30,5 +33,17 @@ struct City {
 };
 
 City BuildCity(engine::Engine& engine, const CitySpec& plan = {});
+// Puts the city's start marker halfway along the road lane nearest `near`, facing along
+// it (the city's roads built), and says which lane that is.
+int PlaceStartMarker(engine::Engine& engine, City& city, engine::Vec3 near);
+// The game's city of quarters: see CitySpec::districts.
+City BuildDistrictCity(engine::Engine& engine, const CitySpec& plan);
+
+// Where the free drive's refuelling station, repair workshop and tuning shop stand in
+// the district city: objects under the city with these names, each posed with its
+// forecourt's middle at the origin, x away from the road, z along it.
+constexpr const char* kGasStationSite = "GasStationSite";
+constexpr const char* kRepairSite = "RepairSite";
+constexpr const char* kTuningSite = "TuningSite";
 
 }  // namespace fuelrun

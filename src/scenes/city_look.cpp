@@ -143,18 +143,23 @@ void Junction(MeshBuilder& b, Vec3 centre, float width) {
          [](float x, float z) { return std::pair{x, z}; });
 }
 
-void Pavement(MeshBuilder& b, Vec3 centre, float size) {
-    float h = size * 0.5f;
-    b.Box({centre.x - h, 0, centre.z - h}, {centre.x + h, kPavementTop, centre.z + h}, Plain(kKerb),
+void Pavement(MeshBuilder& b, Vec3 centre, float size) { Pavement(b, centre, size, size); }
+
+void Pavement(MeshBuilder& b, Vec3 centre, float sizeX, float sizeZ) {
+    float hx = sizeX * 0.5f, hz = sizeZ * 0.5f;
+    b.Box({centre.x - hx, 0, centre.z - hz}, {centre.x + hx, kPavementTop, centre.z + hz}, Plain(kKerb),
           {kPaving, SurfacePattern::Paving, 0});
 }
 
-void Building(MeshBuilder& b, const Lot& lot, CityRandom& rnd) {
+void GardenTree(MeshBuilder& near, MeshBuilder& far, Vec3 foot, CityRandom& rnd) { Tree({near, far}, foot, rnd); }
+
+void Building(MeshBuilder& b, const Lot& lot, CityRandom& rnd, MeshBuilder* distant) {
     Color wall = kFacades[rnd.Below(8)];
     Face facade{wall, SurfacePattern::Facade, rnd.Below(6)};
     Face roof{kRoofs[rnd.Below(3)], SurfacePattern::Roof, 0};
     float height = lot.hi.y;
     Vec3 lo{lot.lo.x, kPavementTop, lot.lo.z}, hi{lot.hi.x, height, lot.hi.z};
+    if (distant) distant->Box(lo, hi, facade, roof, kBay, kStorey);
     bool tiered = height > 22 && rnd.Next01() < 0.55f;
     float baseTop = tiered ? std::round(height * 0.6f / kStorey) * kStorey + kPavementTop : height;
     b.Box(lo, {hi.x, baseTop, hi.z}, facade, roof, kBay, kStorey);
@@ -190,15 +195,24 @@ void Building(MeshBuilder& b, const Lot& lot, CityRandom& rnd) {
 }
 
 void StreetFurniture(FurnitureMeshes& out, Vec3 c, float size, float pavement, CityRandom& rnd) {
-    const float h = size * 0.5f, kerbIn = 0.9f;
+    StreetFurniture(out, c, size, size, pavement, rnd, 0);
+}
+
+void StreetFurniture(FurnitureMeshes& out, Vec3 c, float sizeX, float sizeZ, float pavement, CityRandom& rnd,
+                     unsigned bareSides) {
+    const float hx = sizeX * 0.5f, hz = sizeZ * 0.5f, kerbIn = 0.9f;
     struct Side {
         Vec3 along, out;  // along the kerb, and out towards the road
     };
     const Side sides[4] = {{{1, 0, 0}, {0, 0, 1}}, {{1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {1, 0, 0}}, {{0, 0, 1}, {-1, 0, 0}}};
     for (int side = 0; side < 4; ++side) {
+        if (bareSides & (1u << side)) continue;
         const Side& s = sides[side];
         Builders b{out.sides[static_cast<size_t>(side)], out.distantSides[static_cast<size_t>(side)]};
-        Vec3 edge = c + s.out * (h - kerbIn) + Vec3{0, kPavementTop, 0};
+        // The pavement runs along x on the sides facing z, and the other way round.
+        const float h = std::abs(s.along.x) > 0.5f ? hx : hz;
+        const float across = std::abs(s.along.x) > 0.5f ? hz : hx;
+        Vec3 edge = c + s.out * (across - kerbIn) + Vec3{0, kPavementTop, 0};
         int spot = 0;
         for (float t = -h + 7; t <= h - 7; t += 11, ++spot) {
             Vec3 at = edge + s.along * t;
@@ -216,8 +230,9 @@ void StreetFurniture(FurnitureMeshes& out, Vec3 c, float size, float pavement, C
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f}) {
             const size_t side = static_cast<size_t>(corner++);
+            if (bareSides & (1u << side)) continue;
             TrafficLight({out.sides[side], out.distantSides[side]},
-                         c + Vec3{sx * (h - 0.7f), kPavementTop, sz * (h - 0.7f)}, (sx * sz) > 0);
+                         c + Vec3{sx * (hx - 0.7f), kPavementTop, sz * (hz - 0.7f)}, (sx * sz) > 0);
         }
 }
 

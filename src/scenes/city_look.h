@@ -48,12 +48,15 @@ void RoadStretch(engine::MeshBuilder& b, engine::Vec3 a, engine::Vec3 c, float w
 void Junction(engine::MeshBuilder& b, engine::Vec3 centre, float width);
 // A block's raised pavement with its kerb.
 void Pavement(engine::MeshBuilder& b, engine::Vec3 centre, float size);
+void Pavement(engine::MeshBuilder& b, engine::Vec3 centre, float sizeX, float sizeZ);
 
 struct Lot {
     engine::Vec3 lo, hi;  // the footprint on the ground (y of lo is the foot, hi.y the height)
 };
 // One building on a lot: facade, roof, maybe a set-back upper part, rooftop units.
-void Building(engine::MeshBuilder& b, const Lot& lot, CityRandom& rnd);
+// With `distant`, its far build goes there too: the same walls and windows as one box,
+// without the parapet, the set-back or anything on the roof.
+void Building(engine::MeshBuilder& b, const Lot& lot, CityRandom& rnd, engine::MeshBuilder* distant = nullptr);
 // The furniture along a block's four pavements and at its corners, each pavement's
 // (with the corner at its start) into a mesh of its own, so that views leave out the
 // pavements they do not face.
@@ -63,6 +66,12 @@ struct FurnitureMeshes {
     std::array<engine::MeshBuilder, 4> sides, distantSides;
 };
 void StreetFurniture(FurnitureMeshes& out, engine::Vec3 blockCentre, float blockSize, float pavement, CityRandom& rnd);
+// The same for a block of any shape; the sides set in bareSides (bit n: side n, in the
+// order +z, -z, +x, -x) get none, where a forecourt opens onto the road.
+void StreetFurniture(FurnitureMeshes& out, engine::Vec3 blockCentre, float sizeX, float sizeZ, float pavement,
+                     CityRandom& rnd, unsigned bareSides);
+// A tree in a garden or a park, into its near and far builds.
+void GardenTree(engine::MeshBuilder& near, engine::MeshBuilder& far, engine::Vec3 foot, CityRandom& rnd);
 // A billboard on two legs facing `yaw` degrees (0 faces +z), showing poster `variant`.
 void Billboard(engine::MeshBuilder& b, engine::Vec3 foot, float yaw, float width, float height, float lift,
                int variant);

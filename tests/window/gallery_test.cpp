@@ -40,7 +40,7 @@ TEST(Gallery, EveryScreenIsARealPictureUnlikeTheOthers) {
         "garage", "garage-locked-car", "garage-not-enough-money", "garage-upgrade-shop", "garage-paint-shop",
         "garage-settings", "garage-drive-modes", "garage-handling", "advert-rewarded-video", "garage-reward",
         "drive-free-ride", "view-high", "view-side", "view-front", "pause", "workshop", "suspension",
-        "chase-count-in", "chase", "game-over", "advert-doubling-video", "game-over-doubled",
+        "refuelling-station", "chase-count-in", "chase", "game-over", "advert-doubling-video", "game-over-doubled",
     };
     int shapes = 0;
     for (const auto& [shape, size] : sizes) {
@@ -50,7 +50,11 @@ TEST(Gallery, EveryScreenIsARealPictureUnlikeTheOthers) {
         SCOPED_TRACE(shape);
         std::vector<std::string> names(std::begin(screens), std::end(screens));
         if (fs::exists(dir / "traffic-low.png"))  // the quality levels are taken on the first shape
-            for (const char* q : {"traffic-low", "traffic-optimum", "traffic-high"}) names.push_back(q);
+            for (const char* q : {"low", "optimum", "high"})
+                for (const char* view :
+                     {"traffic", "city-centre", "city-waterfront", "city-residential", "city-ring", "city-towers",
+                      "city-skyline"})
+                    names.push_back(std::string(view) + "-" + q);
         std::vector<std::pair<std::string, backends::PixelImage>> pictures;
         for (const std::string& name : names) {
             std::string why;

@@ -296,10 +296,9 @@ bool RoadNetwork::RouteBetween(LanePosition start, LanePosition goal, Vec3 to, s
 void RoadNetwork::BuildGrid(const RoadGrid& g) {
     Clear();
     const int nx = g.JunctionsX(), nz = g.JunctionsZ();
-    const float pitch = g.Pitch();
     const float half = g.roadWidth * 0.5f;
     const float offset = g.roadWidth * 0.25f;  // lane centre from the road's middle
-    auto junction = [&](int i, int k) { return g.origin + Vec3{i * pitch, 0, k * pitch}; };
+    auto junction = [&](int i, int k) { return g.JunctionAt(i, k); };
     // Four headings: +x, -x, +z, -z. laneInto[j][h]: the lane arriving at junction j heading h.
     const Vec3 dirs[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
     std::vector<std::array<int, 4>> into(nx * nz), outOf(nx * nz);

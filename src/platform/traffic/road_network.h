@@ -37,9 +37,16 @@ struct RoadGrid {
     float blockSize = 60;          // metres of buildings between two roads
     float roadWidth = 10;          // two lanes, one each way
     engine::Vec3 origin;           // centre of the first junction
+    // Where each road crossing x (linesX) or z (linesZ) runs, from the origin, when the
+    // blocks differ in size (tight in a town centre, long by the docks); empty keeps
+    // every block blockSize. Each holds one more entry than there are blocks that way.
+    std::vector<float> linesX, linesZ;
     float Pitch() const { return blockSize + roadWidth; }
-    int JunctionsX() const { return blocksX + 1; }
-    int JunctionsZ() const { return blocksZ + 1; }
+    int JunctionsX() const { return linesX.empty() ? blocksX + 1 : int(linesX.size()); }
+    int JunctionsZ() const { return linesZ.empty() ? blocksZ + 1 : int(linesZ.size()); }
+    float LineX(int i) const { return linesX.empty() ? i * Pitch() : linesX[size_t(i)]; }
+    float LineZ(int k) const { return linesZ.empty() ? k * Pitch() : linesZ[size_t(k)]; }
+    engine::Vec3 JunctionAt(int i, int k) const { return origin + engine::Vec3{LineX(i), 0, LineZ(k)}; }
 };
 
 class RoadNetwork : public engine::Component {

@@ -1,11 +1,13 @@
-// Free driving: a refuelling station on the start road, a repair area further on,
-// and a tuning-shop zone behind the start that offers the in-drive upgrade panel.
+// Free driving: a refuelling station beside the start road, a repair area a block on,
+// and a tuning-shop zone a block back that offers the in-drive upgrade panel, each on
+// a forecourt of its own off the traffic lanes.
 #include "drive/car_repair_area.h"
 #include "drive/disable_when_click.h"
 #include "drive/gas_station_activator.h"
 #include "drive/open_menu_collider.h"
 #include "drive/play_scene_menu_manager.h"
 #include "drive/refuel_zone.h"
+#include "scenes/city_builder.h"
 #include "scenes/play/landmarks.h"
 #include "scenes/play/out_of_fuel_builder.h"
 #include "scenes/play/play_world.h"
@@ -16,9 +18,16 @@ namespace fuelrun {
 namespace {
 using namespace play_world;
 
+// The city's site of that name, or a spot on the start road where the town has none.
+Pose SiteOr(engine::Engine& e, const char* site, const Pose& start, float ahead) {
+    if (engine::GameObject* o = e.FindAny(site)) return {o->transform().position(), o->transform().rotation()};
+    return {start.At(0, 0, ahead), start.rotation};
+}
+
 void BuildGasStation(engine::Engine& e, engine::GameObject* group, const Pose& start) {
-    engine::GameObject* station = MakeTriggerZone(e, "GasStation", group, start.At(0, 0, 35), {12, 4, 14});
-    station->transform().SetRotation(start.rotation);
+    Pose at = SiteOr(e, kGasStationSite, start, 35);
+    engine::GameObject* station = MakeTriggerZone(e, "GasStation", group, at.position, {12, 4, 14});
+    station->transform().SetRotation(at.rotation);
     landmarks::Place(e, station, "GasStationCanopy", landmarks::GasStation());
     landmarks::Solid(e, station, {3.0f, 0, -4.0f}, {4.0f, 2.0f, 4.0f});     // the pump island
     landmarks::Solid(e, station, {3.3f, 0, -4.0f}, {5.7f, 3.2f, 4.0f});     // the kiosk
@@ -48,8 +57,9 @@ void BuildGasStation(engine::Engine& e, engine::GameObject* group, const Pose& s
 }
 
 void BuildRepairArea(engine::Engine& e, engine::GameObject* group, const Pose& start) {
-    engine::GameObject* area = MakeTriggerZone(e, "RepairArea", group, start.At(0, 0, 90), {12, 4, 12});
-    area->transform().SetRotation(start.rotation);
+    Pose at = SiteOr(e, kRepairSite, start, 90);
+    engine::GameObject* area = MakeTriggerZone(e, "RepairArea", group, at.position, {12, 4, 12});
+    area->transform().SetRotation(at.rotation);
     landmarks::Place(e, area, "RepairWorkshop", landmarks::RepairWorkshop());
     landmarks::Solid(e, area, {3.3f, 0, -6.5f}, {6.3f, 5.6f, 6.5f});
     auto* repair = area->AddComponent<CarRepairArea>();
@@ -60,8 +70,9 @@ void BuildRepairArea(engine::Engine& e, engine::GameObject* group, const Pose& s
 }
 
 void BuildTuningZone(engine::Engine& e, engine::GameObject* group, const Pose& start) {
-    engine::GameObject* zone = MakeTriggerZone(e, "TuningShopZone", group, start.At(0, 0, -30), {12, 4, 12});
-    zone->transform().SetRotation(start.rotation);
+    Pose at = SiteOr(e, kTuningSite, start, -30);
+    engine::GameObject* zone = MakeTriggerZone(e, "TuningShopZone", group, at.position, {12, 4, 12});
+    zone->transform().SetRotation(at.rotation);
     landmarks::Place(e, zone, "TuningShop", landmarks::TuningShop());
     landmarks::Solid(e, zone, {3.3f, 0, -6.0f}, {6.3f, 5.0f, 6.0f});
     engine::GameObject* offer = ui::MakePanel(e, "TuningShopOffer", group, false);

@@ -16,6 +16,7 @@ void BuildDriveWorld(PlayContext& p) {
     engine::Engine& e = p.engine;
     CitySpec plan;
     plan.seed = CurrentSceneOptions().seed;
+    plan.districts = true;
     City city = BuildCity(e, plan);
     city.root->SetParent(p.root);
 

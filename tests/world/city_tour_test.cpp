@@ -1,0 +1,106 @@
+// Five minutes round the city on the autopilot at 90 km/h among the traffic, one run
+// for each seed: the car never meets the edge of the drivable area, passes through at
+// least three quarters, and the camera stays clear of the buildings throughout. The
+// script prints the readings scenarios are tuned from.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/script_driver.h"
+#include "drive_session.h"
+#include "engine/random.h"
+#include "scenes/play/city_districts.h"
+
+namespace {
+
+std::string TourScript(int seconds) {
+    std::string s = drive_testing::DriveButtons(1) + "wait-until active TrafficModeGroup 5\nautopilot 90\n";
+    for (int t = 0; t < seconds; ++t) s += "wait 1\nexpect camera-clear\nprint district\nprint position\n";
+    return s;
+}
+
+struct Tour {
+    uint32_t seed;
+    size_t leastQuarters;
+};
+
+class CityTour : public drive_testing::DriveTest, public ::testing::WithParamInterface<Tour> {};
+
+TEST_P(CityTour, FiveMinutesAtNinetyNeverMeetTheEdgeAndSeeThreeQuarters) {
+    engine::Random::InitState(GetParam().seed);
+    app::CommandLine cl;
+    cl.headless = true;
+    cl.dataDir = dir.path();
+    cl.seed = GetParam().seed;
+    engine::Log::SetEcho(false);
+    session = std::make_unique<app::GameSession>(cl);
+    testing::internal::CaptureStdout();
+    app::ScriptResult r = Run("wait-until active panelMain\n" + TourScript(300));
+    std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.why;
+
+    const fuelrun::CityPlan* plan = fuelrun::SceneCityPlan(engine());
+    ASSERT_NE(plan, nullptr);
+    std::istringstream lines(printed);
+    std::string what;
+    std::set<std::string> quarters;
+    float nearestEdge = 1e9f;
+    while (lines >> what) {
+        if (what == "district") {
+            std::string d;
+            lines >> d;
+            quarters.insert(d);
+        } else if (what == "position") {
+            float x, y, z;
+            lines >> x >> y >> z;
+            nearestEdge = std::min({nearestEdge, x - plan->Lo().x, plan->Hi().x - x, z - plan->Lo().z, plan->Hi().z - z});
+        } else {
+            std::getline(lines, what);
+        }
+    }
+    std::printf("seed %u: %zu quarters, %.1f m from the edge at the closest\n", GetParam().seed, quarters.size(),
+                nearestEdge);
+    EXPECT_GE(quarters.size(), GetParam().leastQuarters);
+    // On its lane a car's side stays over a metre from the ring road's outer kerb.
+    EXPECT_GT(nearestEdge, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CityTour,
+                         ::testing::Values(Tour{1, 3}, Tour{2, 3}, Tour{3, 3}, Tour{4, 3}, Tour{5, 3}),
+                         [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
+
+// The readings and the quarter lines: a wrong name or reading is refused with the
+// names that would do; in the free drive's start the car is in the centre.
+class DistrictLines : public drive_testing::DriveTest {};
+
+TEST_F(DistrictLines, ReadTheCarsQuarterAndRefuseNamesTheyDoNotKnow) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive(0));
+    const struct {
+        const char* line;
+        bool holds;
+        const char* why;
+    } rows[] = {
+        {"expect district centre", true, ""},
+        {"expect district waterfront", false, "the car is in the centre, not the waterfront"},
+        {"expect district docks", false, "there is no district docks"},
+        {"wait-until district ring 1", false, "district ring did not hold within 1 s"},
+        {"print altitude", false, "usage: print"},
+        {"print police-count", true, ""},
+        {"print heat", true, ""},
+    };
+    for (const auto& row : rows) {
+        app::ScriptResult r = Run(std::string(row.line) + "\n");
+        EXPECT_EQ(r.ok, row.holds) << row.line << ": " << r.why;
+        if (!row.holds) {
+            EXPECT_NE(r.why.find(row.why), std::string::npos) << row.line << ": " << r.why;
+        }
+    }
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Run("print district\nprint police-count\nprint heat\nprint speed\n").ok);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "district centre\npolice-count 0\nheat 0\nspeed 0.0\n");
+}
+
+}  // namespace
