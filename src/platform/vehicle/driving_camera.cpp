@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -83,17 +84,19 @@ void DrivingCamera::ThirdPerson(const VehicleController& car, float dt) {
     float needed = 0;
     engine::Vec3 clear = ClearViewpoint(car, look, arm, &needed);
     rise_ = needed >= rise_ ? needed : rise_ - std::min(rise_ - needed, kRiseDown * dt);
+    std::vector<CarBox> cars = CarBoxes(gameObject().engine());
     engine::Vec3 wanted = PullIn(look, arm + engine::Vec3{0, rise_, 0});
-    if (SightBlocked(wanted, look, car.rigidbody())) wanted = clear;  // in close, in front of it
+    if (!GoodViewpoint(car, look, wanted, cars)) wanted = clear;  // over the car, or in close
 
     float k = snap_ ? 1.0f : std::min(1.0f, dt * followSharpness);
     engine::Vec3 at = PullIn(look, Lerp(t.position(), wanted, k));
-    // Catching up must not lose sight of the car either.
-    if (SightBlocked(at, look, car.rigidbody())) at = wanted;
+    // Catching up must not lose sight of the car, nor cut through it or another one.
+    if (!GoodViewpoint(car, look, at, cars)) at = wanted;
     if (shake_ > 0) {
         float s = shake_ * kShakeSize;
         engine::Vec3 jitter{std::sin(shakeClock_ * 61) * s, std::sin(shakeClock_ * 83 + 1.3f) * s * 0.6f, 0};
-        at = PullIn(look, at + view.Rotate(jitter));
+        engine::Vec3 shaken = PullIn(look, at + view.Rotate(jitter));
+        if (GoodViewpoint(car, look, shaken, cars)) at = shaken;
     }
     t.SetPosition(at);
     t.SetRotation(engine::LookRotation(look - at));
@@ -103,6 +106,12 @@ void DrivingCamera::LateUpdate() {
     VehicleController* car = target ? target : PlayerVehicle();
     if (!car) return;
     float dt = engine::Time::deltaTime();
+    // A car put down elsewhere (a reset) is met there, not chased across the city.
+    engine::Vec3 carAt = car->transform().position();
+    float speed = car->rigidbody() ? car->rigidbody()->velocity().Length() : 0;
+    if (!snap_ && car == lastCar_ && PutDownElsewhere(lastCarAt_, carAt, speed, dt)) snap_ = true;
+    lastCar_ = car;
+    lastCarAt_ = carAt;
     if (orbitInThirdPerson) TakeDrags();
     SenseSpeed(*car, dt);
 

@@ -59,6 +59,8 @@ private:
     float baseFov_ = -1;
     float lastSpeed_ = 0;
     engine::Vec3 lastVelocity_;
+    const VehicleController* lastCar_ = nullptr;
+    engine::Vec3 lastCarAt_;
 };
 
 }  // namespace platform
