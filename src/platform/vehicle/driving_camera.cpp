@@ -10,12 +10,12 @@
 #include "engine/render/camera.h"
 #include "engine/time.h"
 #include "platform/vehicle/camera_clearance.h"
+#include "platform/vehicle/impact_feel.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace platform {
 namespace {
-constexpr float kKnock = 25;        // m/s^2 of sudden change that counts as an impact
 constexpr float kShakeDecay = 2.5f; // per second
 constexpr float kShakeSize = 0.22f; // metres at the hardest knock
 constexpr float kRiseDown = 1.5f;   // metres per second the camera settles back
@@ -48,19 +48,19 @@ void DrivingCamera::SenseSpeed(const VehicleController& car, float dt) {
     }
     float step = std::max(dt, 1e-4f);
     float accel = (speed - lastSpeed_) / 3.6f / step;  // m/s^2 along the car
-    float jolt = (v - lastVelocity_).Length() / step;
+    float hit = HitPart((v - lastVelocity_).Length(), dt);
     lastSpeed_ = speed;
     lastVelocity_ = v;
     float wantTrail = std::clamp(accel / 6.0f, -0.3f, 1.0f) * maxTrail;
     trail_ += (wantTrail - trail_) * std::min(1.0f, dt * 2.5f);
-    if (jolt > kKnock && !snap_) shake_ = std::max(shake_, std::min(1.0f, (jolt - kKnock) / 150.0f));
+    if (!snap_) shake_ = std::max(shake_, FeelOfImpact(hit).shake);
     shake_ = std::max(0.0f, shake_ - kShakeDecay * dt);
     shakeClock_ += dt;
 
     if (auto* cam = gameObject().GetComponent<engine::Camera>()) {
         if (baseFov_ < 0) baseFov_ = cam->fieldOfView;
         float share = std::clamp(std::abs(speed) / std::max(fullSpeedKmh, 1.0f), 0.0f, 1.0f);
-        float want = baseFov_ + speedFov * share * share * (3 - 2 * share);
+        float want = baseFov_ + speedFov * share * share * (3 - 2 * share) + (car.nitroActive() ? nitroFov : 0);
         cam->fieldOfView += (want - cam->fieldOfView) * (snap_ ? 1.0f : std::min(1.0f, dt * 4));
     }
 }
