@@ -5,6 +5,9 @@
 // one it reports an error and measures nothing. Goals on a quiet machine: optimum
 // median 10 ms or less and 99th percentile 16.7 ms or less; high 16.7 / 25 ms; low
 // median 5 ms. Draw calls and triangles per frame are reported beside the times.
+// The second run is the chase at its worst: four police cars, the player's car
+// battered (dents, broken lamps, the bumper hanging) and hitting something hard every
+// second, so sparks fly, the screen flashes and the camera shakes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,7 +53,27 @@ void TopUpTraffic(engine::Engine& e, int want) {
     extra->SetParent(player->centerOfMass, true);
 }
 
-void BM_ChaseFrameInWindow(benchmark::State& state) {
+// Three more police cars round the player's, copies of the chase's own.
+void AddPolice(engine::Engine& e, int more) {
+    engine::GameObject* police = e.Find("PoliceCar");
+    auto* player = platform::PlayerVehicle();
+    if (!police || !player) return;
+    const engine::Transform& t = player->transform();
+    for (int i = 0; i < more; ++i) {
+        engine::Vec3 at = t.position() - t.forward() * (14.0f + 7.0f * static_cast<float>(i)) +
+                          t.right() * (i % 2 ? 3.0f : -3.0f);
+        e.Instantiate(police, at, t.rotation(), police->parent());
+    }
+}
+
+// Every second the car is stopped short, as against a wall or a police car.
+void HitNow(long frame) {
+    auto* car = platform::PlayerVehicle();
+    if (!car || !car->rigidbody() || frame % 60 != 30) return;
+    car->rigidbody()->SetVelocity(car->rigidbody()->velocity() * -0.3f);
+}
+
+void ChaseFrameInWindow(benchmark::State& state, bool atItsWorst) {
     engine::Log::SetEcho(false);
     auto dir = std::filesystem::temp_directory_path() / ("fuelrun-wbench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -68,6 +91,10 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
         }
         e.SetQualityLevel(static_cast<int>(state.range(0)));
         TopUpTraffic(e, 20);
+        if (atItsWorst) {
+            AddPolice(e, 3);
+            if (auto* car = platform::PlayerVehicle()) car->damage = 0.8f;
+        }
 
         auto& in = platform::VehicleInput::Current();
         using Clock = std::chrono::steady_clock;
@@ -83,6 +110,10 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
         options.maxFrames = frameCount ? std::max(120L, std::atol(frameCount)) : 900;
         options.drawStats = &drawStats;
         options.onFrameStart = [&](long frame) {
+            if (atItsWorst) {
+                HitNow(frame);
+                if (auto* car = platform::PlayerVehicle()) car->damage = 0.8f;  // the hits add to it
+            }
             in.throttle = (frame / 200) % 4 == 3 ? 0.2f : 1.0f;
             in.steer = ((frame / 120) % 3 - 1) * 0.3f;
             Clock::time_point now = Clock::now();
@@ -107,6 +138,15 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
+void BM_ChaseFrameInWindow(benchmark::State& state) { ChaseFrameInWindow(state, false); }
+void BM_ChaseFrameFourPoliceHitsDamageInWindow(benchmark::State& state) { ChaseFrameInWindow(state, true); }
 BENCHMARK(BM_ChaseFrameInWindow)->Arg(0)->Arg(1)->Arg(2)->ArgName("quality")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ChaseFrameFourPoliceHitsDamageInWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("quality")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
