@@ -96,8 +96,11 @@ const CarBox* CarTouched(const std::vector<CarBox>& boxes, engine::Vec3 point, f
 }
 
 bool GoodViewpoint(const VehicleController& car, engine::Vec3 look, engine::Vec3 at, const std::vector<CarBox>& cars) {
-    return Distance(at, look) >= kShortestArm && !CarTouched(cars, at, kCameraRadius) &&
-           !SightBlocked(at, look, car.rigidbody());
+    if (Distance(at, look) < kShortestArm || CarTouched(cars, at, kCameraRadius) || SightBlocked(at, look, car.rigidbody()))
+        return false;
+    // Seen at its own middle too, as the camera-clear check sees it: a car tipped by a
+    // hit, or one whose edge only grazes the line, must not hide it there.
+    return !SightBlocked(at, LookPoint(car), car.rigidbody());
 }
 
 engine::Vec3 ClearViewpoint(const VehicleController& car, engine::Vec3 look, engine::Vec3 wanted, float* rise) {
