@@ -1,9 +1,11 @@
 // Three minutes of a chase in each view, over five seeds: on every frame the screen's
 // camera stands clear (out of the buildings, out of every car, off the car's roof,
 // the car in sight) and no two controls on the screen overlap, the police marker
-// included, through a jump across the city that moves the car as a reset does.
+// included, through a jump across the city that moves the car as a reset does; and
+// so too in a 21:9 window with a notch, where the controls stand out at its edges.
 #include "app/command_line.h"
 #include "drive_session.h"
+#include "engine/ui/canvas_frame.h"
 
 namespace {
 
@@ -11,6 +13,7 @@ struct ChaseViewCase {
     const char* view;
     int presses;  // of the VIEW button
     unsigned seed;
+    bool wide = false;  // a 21:9 phone with a notch, the controls out at its edges
 };
 
 class ChaseViewsClear : public drive_testing::DriveTest, public ::testing::WithParamInterface<ChaseViewCase> {
@@ -41,6 +44,7 @@ std::string ChaseScript(int presses) {
 TEST_P(ChaseViewsClear, EveryFrameOfThreeMinutes) {
     const ChaseViewCase& c = GetParam();
     StartSeeded(c.seed);
+    if (c.wide) engine().SetCanvasFrame(engine::CanvasFrame::ForWindow(2520, 1080, {96, 0, 96, 24}));
     app::ScriptResult r = Run(ChaseScript(c.presses));
     EXPECT_TRUE(r.ok) << c.view << " seed " << c.seed << ", line " << r.line << ": " << r.why;
 }
@@ -50,11 +54,12 @@ std::vector<ChaseViewCase> AllViewsAndSeeds() {
     std::vector<ChaseViewCase> out;
     for (auto [name, presses] : views)
         for (unsigned seed = 1; seed <= 5; ++seed) out.push_back({name, presses, seed});
+    for (unsigned seed = 1; seed <= 2; ++seed) out.push_back({"Behind", 0, seed, true});
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ChaseViewsClear, ::testing::ValuesIn(AllViewsAndSeeds()), [](const auto& info) {
-    return std::string(info.param.view) + "_seed" + std::to_string(info.param.seed);
+    return std::string(info.param.view) + (info.param.wide ? "_wide" : "") + "_seed" + std::to_string(info.param.seed);
 });
 
 }  // namespace
