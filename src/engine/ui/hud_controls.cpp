@@ -29,11 +29,10 @@ const GameObject* GroupOf(const GameObject& o) {
 }
 
 // A label faded out between its plays, or with nothing to say, is not there.
-bool ReadsNothing(const Widget& w) {
-    constexpr float kFaint = 0.05f;
-    if (auto* t = dynamic_cast<const Text*>(&w)) return t->text.empty() || t->color.a < kFaint;
-    if (auto* i = dynamic_cast<const Image*>(&w)) return i->color.a < kFaint || i->fillAmount <= 0;
-    return false;
+const UiAnchor* AnchorOf(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (auto* a = p->GetComponent<UiAnchor>()) return a;
+    return nullptr;
 }
 
 // What a label covers of its box: its words, wrapped to the box's width, centred
@@ -51,11 +50,22 @@ UiRect Ink(const Text& t, const UiRect& box) {
     return {x, box.y + (box.height - h) * 0.5f, w, h};
 }
 
-// The widgets under every root object, kept until the scene's structure changes.
+// The widgets of the scene, kept until its structure changes, with what each frame
+// asks of them found once: their kind, their group and the anchor they follow.
 struct KeptWidget {
     const Widget* widget;
     const GameObject* object;
     const GameObject* group;
+    const UiAnchor* anchor;
+    const Text* text;
+    const Image* image;
+    // A label faded out between its plays, or with nothing to say, is not there.
+    bool ReadsNothing() const {
+        constexpr float kFaint = 0.05f;
+        if (text) return text->text.empty() || text->color.a < kFaint;
+        if (image) return image->color.a < kFaint || image->fillAmount <= 0;
+        return false;
+    }
 };
 const std::vector<KeptWidget>& AllWidgets(const Engine& engine) {
     static unsigned long stamp = 0;  // main thread only
@@ -65,7 +75,9 @@ const std::vector<KeptWidget>& AllWidgets(const Engine& engine) {
         kept.clear();
         for (auto& o : engine.objects())
             for (auto& c : o->components())
-                if (auto* w = dynamic_cast<const Widget*>(c.get())) kept.push_back({w, o.get(), GroupOf(*o)});
+                if (auto* w = dynamic_cast<const Widget*>(c.get()))
+                    kept.push_back({w, o.get(), GroupOf(*o), AnchorOf(*o), dynamic_cast<const Text*>(w),
+                                    dynamic_cast<const Image*>(w)});
         stamp = engine.structureStamp();
         of = &engine;
     }
@@ -90,13 +102,13 @@ std::vector<ControlBox> FoldIntoControls(std::vector<ControlBox> parts) {
     // Then the rest, the biggest first, so that a label finds its plate already there.
     std::vector<ControlBox> loose;
     for (ControlBox& p : parts)
-        if (!p.group) loose.push_back(std::move(p));
+        if (!p.group) loose.push_back(p);
     std::stable_sort(loose.begin(), loose.end(), [](const ControlBox& a, const ControlBox& b) {
         return a.rect.width * a.rect.height > b.rect.width * b.rect.height;
     });
     for (ControlBox& p : loose) {
         bool held = std::any_of(out.begin(), out.end(), [&](const ControlBox& c) { return Inside(p.rect, c.rect); });
-        if (!held) out.push_back(std::move(p));
+        if (!held) out.push_back(p);
     }
     return out;
 }
@@ -104,7 +116,8 @@ std::vector<ControlBox> FoldIntoControls(std::vector<ControlBox> parts) {
 std::optional<std::string> FirstOverlap(const std::vector<ControlBox>& controls) {
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j)
-            if (Overlap(controls[i].rect, controls[j].rect)) return controls[i].name + " and " + controls[j].name;
+            if (Overlap(controls[i].rect, controls[j].rect))
+                return std::string(controls[i].name) + " and " + std::string(controls[j].name);
     return std::nullopt;
 }
 
@@ -112,11 +125,11 @@ std::vector<ControlBox> ShownControls(const Engine& engine) {
     const CanvasFrame& frame = engine.canvasFrame();
     std::vector<ControlBox> parts;
     for (const KeptWidget& k : AllWidgets(engine)) {
-        if (k.object->destroyed() || !k.widget->visible() || ReadsNothing(*k.widget)) continue;
+        if (k.object->destroyed() || !k.widget->visible() || k.ReadsNothing()) continue;
         const UiRect& design = k.widget->rect;
         if (design.width >= kCanvasWidth || design.height >= kCanvasHeight) continue;  // a backdrop
-        UiRect at = Place(*k.widget, frame);
-        if (auto* t = dynamic_cast<const Text*>(k.widget)) at = Ink(*t, at);
+        UiRect at = Place(design, k.anchor ? k.anchor->anchoring : kCentre, frame);
+        if (k.text) at = Ink(*k.text, at);
         parts.push_back({k.object->name(), at, k.group});
     }
     return FoldIntoControls(std::move(parts));

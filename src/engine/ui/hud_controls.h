@@ -11,6 +11,7 @@
 // text, or faded out between its plays) are not controls.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -25,7 +26,7 @@ class Engine;
 class UiControl : public Cloneable<UiControl> {};
 
 struct ControlBox {
-    std::string name;           // its first widget's object
+    std::string_view name;      // its first widget's object (lives as long as it)
     UiRect rect;                // in canvas units, placed in the window
     const GameObject* group = nullptr;  // the UiControl object it belongs to, if any
 };
