@@ -33,6 +33,8 @@ std::string ChaseScript(int presses) {
     std::string s = drive_testing::DriveButtons(2) + "wait-until active ChasingModeGroup\n";
     for (int i = 0; i < presses; ++i) s += "press Button_ChangeView\n";
     s += "wait 1\nwatch hud-clear\nwatch camera-clear\nwait 1\nautopilot 90 to pickup\n";
+    // From behind the police are out of sight at times: the marker is on the screen then.
+    if (presses == 0) s += "wait-until active PoliceIndicator 60\n";
     // Kept in fuel, so the chase lasts; halfway it jumps to the pickup.
     for (int half = 0; half < 2; ++half) {
         for (int i = 0; i < 3; ++i) s += "wait 29\nset-fuel 90\n";
