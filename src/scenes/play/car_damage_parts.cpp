@@ -8,12 +8,14 @@
 namespace fuelrun::play_scene {
 namespace {
 struct DamageMaterials {
-    engine::MaterialRef dent, glass, bumper;
+    engine::MaterialRef dent, crease, glass, bumper;
 };
 
 const DamageMaterials& Materials() {
-    // Scuffed bare metal, dark cracked glass, a black plastic bumper.
-    static const DamageMaterials m{engine::MakeMaterial("DentScuff", engine::Color::Rgb(62, 60, 58), 0.55f, 0.25f),
+    // Scuffed bare metal with a dark crease through it, dark cracked glass, a black
+    // plastic bumper.
+    static const DamageMaterials m{engine::MakeMaterial("DentScuff", engine::Color::Rgb(92, 90, 86), 0.7f, 0.3f),
+                                   engine::MakeMaterial("DentCrease", engine::Color::Rgb(16, 16, 18), 0.2f, 0.2f),
                                    engine::MakeMaterial("BrokenLamp", engine::Color::Rgb(22, 22, 26), 0, 0.75f),
                                    engine::MakeMaterial("LooseBumper", engine::Color::Rgb(34, 34, 38), 0.1f, 0.35f)};
     return m;
@@ -50,8 +52,15 @@ void BuildCarDamageParts(engine::Engine& e, engine::GameObject* model, const Car
                           {-1, 0.44f, -0.35f, 0.7f},         {1, 0.3f, zNose - 0.38f, 0.45f}, {-1, 0.3f, zTail + 0.45f, 0.45f}};
     for (size_t i = 0; i < wear->dents.size(); ++i) {
         const Dent& d = dents[i];
-        wear->dents[i] = Part(e, "Dent", model, {d.side * (hw - 0.015f), yB + d.height, d.z}, {0.06f, 0.26f, d.length},
-                              m.dent);
+        engine::GameObject* dent = e.CreateObject("Dent", model);
+        dent->transform().localPosition = {d.side * (hw - 0.015f), yB + d.height, d.z};
+        // The crease runs a little aslant, the way a knock folds a panel.
+        dent->transform().localRotation = engine::Quat::Euler(i % 2 ? 9.0f : -9.0f, 0, 0);
+        Part(e, "DentScuff", dent, {}, {0.06f, 0.26f, d.length}, m.dent)->SetActive(true);
+        Part(e, "DentCrease", dent, {d.side * 0.006f, 0.02f, 0}, {0.06f, 0.035f, d.length * 0.85f}, m.crease)
+            ->SetActive(true);
+        dent->SetActive(false);
+        wear->dents[i] = dent;
     }
     // Headlamp glass at the nose's upper corners, where the body's lamps are.
     const float lampTop = yNose - 0.1f, lampH = s.lamps == 1 ? 0.065f : 0.13f, lampW = s.lamps == 1 ? 0.38f : 0.3f;
