@@ -7,6 +7,9 @@
 // median 5 ms. Draw calls and triangles per frame are reported beside the times. The
 // second argument is the police cars on duty: 1 as a chase starts, 4 at the top heat;
 // the same chase is measured again moved into each quarter of the city.
+// The worst run is the chase at its top: four police cars, the player's car
+// battered (dents, broken lamps, the bumper hanging) and hitting something hard every
+// second, so sparks fly, the screen flashes and the camera shakes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,7 +108,14 @@ bool MoveChaseTo(engine::Engine& e, fuelrun::District d) {
 
 // The chase at a quality (0 low, 1 optimum, 2 high), where it started or moved into a
 // quarter of the city (district >= 0).
-void RunChaseInWindow(benchmark::State& state, int quality, int district, int police) {
+// Every second the car is stopped short, as against a wall or a police car.
+void HitNow(long frame) {
+    auto* car = platform::PlayerVehicle();
+    if (!car || !car->rigidbody() || frame % 60 != 30) return;
+    car->rigidbody()->SetVelocity(car->rigidbody()->velocity() * -0.3f);
+}
+
+void RunChaseInWindow(benchmark::State& state, int quality, int district, int police, bool atItsWorst = false) {
     engine::Log::SetEcho(false);
     auto dir = std::filesystem::temp_directory_path() / ("fuelrun-wbench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -128,6 +138,8 @@ void RunChaseInWindow(benchmark::State& state, int quality, int district, int po
         }
         TopUpTraffic(e, 20);
         CallInPolice(e, police);
+        if (atItsWorst)
+            if (auto* car = platform::PlayerVehicle()) car->damage = 0.8f;
 
         auto& in = platform::VehicleInput::Current();
         using Clock = std::chrono::steady_clock;
@@ -143,6 +155,10 @@ void RunChaseInWindow(benchmark::State& state, int quality, int district, int po
         options.maxFrames = frameCount ? std::max(120L, std::atol(frameCount)) : 900;
         options.drawStats = &drawStats;
         options.onFrameStart = [&](long frame) {
+            if (atItsWorst) {
+                HitNow(frame);
+                if (auto* car = platform::PlayerVehicle()) car->damage = 0.8f;  // the hits add to it
+            }
             in.throttle = (frame / 200) % 4 == 3 ? 0.2f : 1.0f;
             in.steer = ((frame / 120) % 3 - 1) * 0.3f;
             Clock::time_point now = Clock::now();
@@ -184,6 +200,17 @@ void BM_ChaseFrameInDistrict(benchmark::State& state) {
 BENCHMARK(BM_ChaseFrameInDistrict)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})
     ->ArgNames({"quality", "district"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+void BM_ChaseFrameFourPoliceHitsDamageInWindow(benchmark::State& state) {
+    RunChaseInWindow(state, int(state.range(0)), -1, 4, true);
+}
+BENCHMARK(BM_ChaseFrameFourPoliceHitsDamageInWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("quality")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

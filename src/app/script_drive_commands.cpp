@@ -102,6 +102,20 @@ void AddDriveExpectations(ScriptDriver& driver) {
         platform::VehicleController* car = platform::PlayerVehicle();
         return car ? CompareTo("the speed (km/h)", car->speedKmh(), w[0], w[1]) : NoCar();
     });
+    // Waiting on the speed: a car coasting into a wall is stopped by it.
+    driver.AddWaitCondition("speed", [](const Words& w, ScriptDriver::WaitCondition& c) {
+        float number = 0;
+        if (w.size() < 2 || (w[0] != "<" && w[0] != ">") || !ParseNumber(w[1], number))
+            return std::string("usage: wait-until speed <|> KMH [SECONDS]");
+        if (!platform::PlayerVehicle()) return NoCar();
+        std::string op = w[0], value = w[1];
+        c.holds = [op, value] {
+            platform::VehicleController* car = platform::PlayerVehicle();
+            return car && CompareTo("the speed (km/h)", car->speedKmh(), op, value).empty();
+        };
+        c.words = 2;
+        return std::string();
+    });
     driver.AddExpectation("engine", [](const Words& w, const std::string&) {
         if (w.empty() || (w[0] != "running" && w[0] != "stopped")) return std::string("usage: expect engine running|stopped");
         platform::VehicleController* car = platform::PlayerVehicle();

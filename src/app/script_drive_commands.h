@@ -4,6 +4,7 @@
 //                                   brake, left, right, handbrake, nitro)
 //   expect fuel <|>|= NUMBER        the player vehicle's fuel level
 //   expect speed <|>|= NUMBER       its forward speed in km/h
+//   wait-until speed <|> KMH [SECONDS]   runs frames until it holds (10 s by default)
 //   expect engine running|stopped
 //   expect timescale NUMBER
 //   expect money NUMBER | expect bestscore NUMBER   the profile's balance and best chase score

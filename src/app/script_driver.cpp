@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -75,8 +76,22 @@ void ScriptDriver::AddWaitCondition(const std::string& kind, WaitCommand conditi
     waits_[kind] = std::move(condition);
 }
 
+void ScriptDriver::Step() {
+    step_(kFrame);
+    if (watches_.empty() || !watchFailed_.empty()) return;
+    watchedFor_ += kFrame;
+    for (const Watch& w : watches_) {
+        std::string why = w.check(w.words, w.rest);
+        if (why.empty()) continue;
+        char when[32];
+        std::snprintf(when, sizeof when, "%.2f", watchedFor_);
+        watchFailed_ = "watched " + w.what + " failed " + when + " s after the watch began: " + why;
+        return;
+    }
+}
+
 void ScriptDriver::RunFrames(int frames) {
-    for (int i = 0; i < frames && !engine_.quitRequested(); ++i) step_(kFrame);
+    for (int i = 0; i < frames && !engine_.quitRequested() && watchFailed_.empty(); ++i) Step();
 }
 
 void ScriptDriver::RunSeconds(float seconds) { RunFrames(FramesFor(seconds)); }
@@ -84,8 +99,8 @@ void ScriptDriver::RunSeconds(float seconds) { RunFrames(FramesFor(seconds)); }
 bool ScriptDriver::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
     int limit = FramesFor(maxSeconds);
     for (int i = 0; !pred(); ++i) {
-        if (i >= limit || engine_.quitRequested()) return pred();
-        step_(kFrame);
+        if (i >= limit || engine_.quitRequested() || !watchFailed_.empty()) return pred();
+        Step();
     }
     return true;
 }
@@ -182,6 +197,22 @@ void ScriptDriver::AddStandardCommands() {
         return it->second(tail, RestAfter(rest, 1));
     });
 
+    AddCommand("watch", [this](const auto& w, const std::string& rest) {
+        if (w.empty()) return std::string("usage: watch KIND ... | watch off");
+        if (w[0] == "off" && w.size() == 1) {
+            watches_.clear();
+            return std::string();
+        }
+        auto it = expectations_.find(w[0]);
+        if (it == expectations_.end()) return "there is no expectation " + w[0];
+        Watch watch{rest, it->second, std::vector<std::string>(w.begin() + 1, w.end()), RestAfter(rest, 1)};
+        // It must hold when it begins, too.
+        if (std::string why = watch.check(watch.words, watch.rest); !why.empty()) return why;
+        if (watches_.empty()) watchedFor_ = 0;
+        watches_.push_back(std::move(watch));
+        return std::string();
+    });
+
     AddExpectation("text", [this](const auto& w, const std::string& rest) {
         if (w.empty()) return std::string("usage: expect text NAME TEXT");
         std::string why;
@@ -220,6 +251,8 @@ ScriptResult ScriptDriver::Run(const std::string& scriptText) {
     std::string raw;
     int lineNo = 0;
     quit_ = false;
+    watches_.clear();
+    watchFailed_.clear();
     while (std::getline(in, raw)) {
         ++lineNo;
         std::string line = raw;
@@ -239,6 +272,7 @@ ScriptResult ScriptDriver::Run(const std::string& scriptText) {
         if (it == commands_.end()) return {false, lineNo, "unknown command " + engine::Log::Quote(words[0])};
         std::vector<std::string> args(words.begin() + 1, words.end());
         std::string why = it->second(args, RestAfter(line, 1));
+        if (why.empty()) why = watchFailed_;
         if (!why.empty()) return {false, lineNo, why};
         if (quit_) break;
     }

@@ -15,6 +15,9 @@
 //   expect log TEXT            a log line containing TEXT was written in this run
 //   expect sound NAME audible|silent   the last play of the clip NAME was heard (gain above 0) or not
 //   screenshot FILE.png        in the window: save the picture (headless: skipped)
+//   watch KIND ...             from now on `expect KIND ...` must hold after every frame;
+//                              the line running when it first fails fails with it
+//   watch off                  stops every watch
 //   quit
 #include <functional>
 #include <map>
@@ -66,7 +69,17 @@ public:
 
 private:
     void AddStandardCommands();
+    void Step();
+    struct Watch {
+        std::string what;  // the expectation's words, for the report
+        Command check;
+        std::vector<std::string> words;
+        std::string rest;
+    };
     engine::Engine& engine_;
+    std::vector<Watch> watches_;
+    std::string watchFailed_;
+    float watchedFor_ = 0;
     Stepper step_;
     std::map<std::string, Command> commands_;
     std::map<std::string, Command> expectations_;

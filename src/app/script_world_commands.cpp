@@ -4,6 +4,7 @@
 
 #include "app/number_text.h"
 #include "engine/engine.h"
+#include "engine/ui/hud_controls.h"
 #include "platform/traffic/traffic_spawner.h"
 #include "platform/vehicle/camera_clearance.h"
 #include "platform/vehicle/player_vehicle.h"
@@ -29,6 +30,11 @@ void AddWorldCommands(ScriptDriver& driver) {
         int seen = traffic->overlapCount();
         return seen == want ? std::string()
                             : "traffic cars overlapped " + std::to_string(seen) + " times, not " + w[0];
+    });
+    driver.AddExpectation("hud-clear", [&driver](const Words& w, const std::string&) {
+        if (!w.empty()) return std::string("usage: expect hud-clear");
+        auto overlap = engine::FirstOverlap(engine::ShownControls(driver.engine()));
+        return overlap ? *overlap + " overlap on the screen" : std::string();
     });
     driver.AddExpectation("camera-clear", [&driver](const Words& w, const std::string&) {
         if (!w.empty()) return std::string("usage: expect camera-clear");

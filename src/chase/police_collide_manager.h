@@ -33,10 +33,6 @@ public:
     bool applied() const { return applied_; }
     // A traffic car that goes away takes its colliders off the lists.
     void Forget(const engine::Collider* collider);
-    // A traffic car joining the lists; one that comes once the exclusion is applied
-    // (the traffic spawns cars as the player moves on) drives through every police car
-    // at once, as the ones there from the start do.
-    void RegisterTraffic(engine::Collider* body, const std::vector<engine::WheelCollider*>& wheels);
 
     void Start() override;
 

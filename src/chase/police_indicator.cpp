@@ -8,14 +8,16 @@
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "drive/play_scene_menu_manager.h"
+#include "engine/ui/canvas_frame.h"
+#include "engine/ui/hud_controls.h"
 #include "engine/ui/widget.h"
+#include "chase/police_marker_path.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace fuelrun {
 namespace {
 constexpr float kDegrees = 57.2957795f;
-constexpr float kArrowReach = 44;  // canvas units from the badge's centre to the arrow's
 }  // namespace
 
 ViewBearing BearingFromCamera(engine::Vec3 cameraAt, const engine::Quat& cameraRotation, float verticalFovDegrees,
@@ -30,18 +32,9 @@ ViewBearing BearingFromCamera(engine::Vec3 cameraAt, const engine::Quat& cameraR
     return out;
 }
 
-engine::Vec3 IndicatorPlace(float bearingDegrees, float extraHalfWidth, float extraHalfHeight) {
-    float a = bearingDegrees / kDegrees;
-    float dx = std::sin(a), dy = -std::cos(a);  // screen y grows downwards; ahead is up
-    float hw = PoliceIndicator::kHalfWidth + std::max(extraHalfWidth, 0.0f);
-    float hh = PoliceIndicator::kHalfHeight + std::max(extraHalfHeight, 0.0f);
-    float sx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f;
-    float sy = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f;
-    float s = std::min(sx, sy);
-    return {PoliceIndicator::kCentreX + dx * s, PoliceIndicator::kCentreY + dy * s, 0};
-}
-
 void PoliceIndicator::Start() {
+    // Badge, arrow and distance are one control to keep clear of the others.
+    if (indicator && !indicator->GetComponent<engine::UiControl>()) indicator->AddComponent<engine::UiControl>();
     for (auto& o : engine::Engine::Get().objects())
         if (auto* cam = o->GetComponent<engine::Camera>(); cam && cam->targetTexture.empty()) cameras_.push_back(cam);
 }
@@ -73,22 +66,26 @@ void PoliceIndicator::LateUpdate() {
     // Distance from the player's car, not from the camera behind it.
     engine::Vec3 from = cam->transform().position();
     if (platform::VehicleController* car = platform::PlayerVehicle()) from = car->transform().position();
-    engine::UiRect safe = engine::Engine::Get().canvasFrame().SafeArea();
-    engine::Vec3 at = IndicatorPlace(seen.bearingDegrees, (safe.width - engine::kCanvasWidth) * 0.5f,
-                                     (safe.height - engine::kCanvasHeight) * 0.5f);
-    float a = seen.bearingDegrees / kDegrees;
-    auto centreOn = [](engine::Widget* w, float x, float y) {
+    const engine::CanvasFrame& frame = engine::Engine::Get().canvasFrame();
+    std::vector<engine::UiRect> others;
+    for (const engine::ControlBox& c : engine::ShownControls(engine::Engine::Get()))
+        if (c.group != indicator) others.push_back(c.rect);
+    engine::UiRect area = frame.SafeArea();
+    engine::Vec3 at = MarkerPlace(seen.bearingDegrees, area, others);
+    // The places are where the window shows them; the widgets' rects are the design's.
+    engine::UiRect probe{0, 0, 1, 1};
+    engine::UiRect shown = badge ? engine::Place(probe, engine::AnchoringOf(*badge), frame) : probe;
+    engine::Vec3 toDesign{-shown.x, -shown.y, 0};
+    MarkerLayout parts = LayOutMarker(at, seen.bearingDegrees, area.x + area.width * 0.5f);
+    auto centreOn = [&](engine::Widget* w, engine::Vec3 c) {
         if (!w) return;
-        w->rect.x = x - w->rect.width * 0.5f;
-        w->rect.y = y - w->rect.height * 0.5f;
+        w->rect.x = c.x + toDesign.x - w->rect.width * 0.5f;
+        w->rect.y = c.y + toDesign.y - w->rect.height * 0.5f;
     };
-    centreOn(badge, at.x, at.y);
-    centreOn(arrow, at.x + std::sin(a) * kArrowReach, at.y - std::cos(a) * kArrowReach);
+    centreOn(badge, parts.badge);
+    centreOn(arrow, parts.arrow);
     if (arrow) arrow->angleDegrees = seen.bearingDegrees;
-    // The distance sits beside the badge toward the middle (left of it at the bottom,
-    // where the gear buttons are on the right), clear of the car above.
-    float side = at.x > kCentreX - 1 ? -1.0f : 1.0f;
-    centreOn(distanceText, at.x + side * 90, at.y);
+    centreOn(distanceText, parts.distance);
     if (distanceText)
         distanceText->text = std::to_string(std::lround(engine::Distance(from, police->transform().position()))) + " m";
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Where the police are when the player cannot see them: a badge with an arrow on the
-// edge of the open middle of the screen (between the read-outs, the minimap and the
-// controls), on the side the police are, with how far they are. Hidden while the
-// police car is in the main camera's view or not in the scene.
+// Where the police are when the player cannot see them: a badge with an arrow along
+// the screen's edge on the side the police are, round whatever control stands there
+// (police_marker_path.h), with how far they are. Hidden while the police car is in
+// the main camera's view or not in the scene.
 #include <vector>
 
 #include "engine/component.h"
@@ -27,11 +27,6 @@ struct ViewBearing {
 ViewBearing BearingFromCamera(engine::Vec3 cameraAt, const engine::Quat& cameraRotation, float verticalFovDegrees,
                               float aspect, engine::Vec3 point);
 
-// Where on the screen the indicator stands for a bearing: on the border of the box
-// round the screen's middle, in canvas units. A window wider (or taller) than the
-// design widens the box by the extra, as the controls move out to its edges.
-engine::Vec3 IndicatorPlace(float bearingDegrees, float extraHalfWidth = 0, float extraHalfHeight = 0);
-
 class PoliceIndicator : public engine::Component {
 public:
     engine::GameObject* police = nullptr;     // the car it points to
@@ -39,9 +34,6 @@ public:
     engine::Image* badge = nullptr;
     engine::Image* arrow = nullptr;
     engine::Text* distanceText = nullptr;     // "85 m"
-
-    static constexpr float kCentreX = 640, kCentreY = 350;  // the open middle of the screen
-    static constexpr float kHalfWidth = 360, kHalfHeight = 200;
 
     void Start() override;
     void LateUpdate() override;

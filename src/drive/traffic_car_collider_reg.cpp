@@ -11,7 +11,8 @@ void TrafficCarColliderReg::Start() {
     if (!scene || !scene->ChasingModeGroup || !scene->ChasingModeGroup->activeSelf()) return;
     auto* police = PoliceCollideManager::Instance();
     if (!police) return;
-    police->RegisterTraffic(carCollider, wheelCols);
+    police->trafficCarsCol.push_back(carCollider);
+    for (auto* w : wheelCols) police->trafficCarsWheelCol.push_back(w);
     registered_ = true;
 }
 

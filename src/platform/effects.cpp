@@ -63,12 +63,13 @@ void Sparks(engine::Engine& engine, engine::Vec3 at, engine::Vec3 away, int coun
         engine::Particle p;
         p.position = at + jitter.InBall() * 0.3f;
         p.velocity = (away + jitter.InBall() * 0.8f + engine::Vec3{0, 0.6f, 0}).Normalized() * jitter.Range(5, 12);
-        p.size = jitter.Range(0.03f, 0.06f);
+        p.size = jitter.Range(0.04f, 0.08f);
         p.life = jitter.Range(0.3f, 0.7f);
         p.drag = 1;
         p.rise = -9.8f;
-        p.stretch = 0.04f;
-        p.color = jitter.Next01() < 0.5f ? engine::Color{1, 0.8f, 0.3f, 1} : engine::Color{1, 0.55f, 0.15f, 1};
+        p.stretch = 0.05f;
+        // White-hot bits among the orange ones: they must read against a grey wall.
+        p.color = jitter.Next01() < 0.5f ? engine::Color{1, 0.95f, 0.7f, 1} : engine::Color{1, 0.6f, 0.18f, 1};
         p.look = engine::ParticleLook::Glow;
         field.Emit(p);
     }

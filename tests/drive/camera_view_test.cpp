@@ -129,14 +129,14 @@ namespace {
 struct BlockerCase {
     const char* name;
     float height;     // of the car that pulls up behind
-    bool risesOver;   // or, too tall for that, the camera comes in in front of it
+    bool risesOver;   // or, too tall for that, the camera looks down from over the car
 };
 
 class CameraBlockerTest : public DriveTest, public ::testing::WithParamInterface<BlockerCase> {};
 
-// A car pulls up right behind the player's: the camera rises over it (or comes in in
-// front of a lorry too tall for that) and keeps the car in sight, then settles back
-// once it has gone.
+// A car pulls up right behind the player's: the camera rises over it (or, behind a
+// lorry too tall for that, looks down from over the car) and keeps the car in sight,
+// never inside either, then settles back once it has gone.
 TEST_P(CameraBlockerTest, KeepsTheCarInSightPastACarInTheWay) {
     const BlockerCase& c = GetParam();
     StartGarage();
@@ -156,7 +156,7 @@ TEST_P(CameraBlockerTest, KeepsTheCarInSightPastACarInTheWay) {
     std::string why;
     EXPECT_TRUE(platform::CameraClear(engine(), *car, &why)) << why;
     if (c.risesOver) EXPECT_GT(camera->rise(), 1) << c.name;
-    else EXPECT_LT(Distance(camera->transform().position(), car->transform().position()), 3.5f) << c.name;
+    else EXPECT_GT(camera->transform().position().y, car->transform().position().y + 4) << c.name;
     van->transform().SetPosition(van->transform().position() + engine::Vec3{0, 0, 200});
     Seconds(4);
     EXPECT_EQ(camera->rise(), 0);
@@ -165,5 +165,54 @@ TEST_P(CameraBlockerTest, KeepsTheCarInSightPastACarInTheWay) {
 INSTANTIATE_TEST_SUITE_P(Blockers, CameraBlockerTest,
                          ::testing::Values(BlockerCase{"Van", 2.6f, true}, BlockerCase{"Lorry", 6, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class CameraAfterResetTest : public DriveTest, public ::testing::WithParamInterface<int> {};
+
+// Driven away and put back at the start by the reset button: the camera meets the car
+// there on the very next frame, never on its roof or in a building on the way.
+TEST_P(CameraAfterResetTest, IsClearOnEveryFrameAfterAReset) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive(0));
+    std::string views;
+    for (int i = 0; i < GetParam(); ++i) views += "press Button_ChangeView\n";
+    app::ScriptResult r = Run(views +
+                              "wait 1\n"
+                              "watch camera-clear\n"
+                              "hold throttle 5\n"
+                              "hold throttle+left 2\n"
+                              "press Button_ResetCar\n"
+                              "wait 2\n"
+                              "hold throttle+right 4\n"
+                              "press Button_ResetCar\n"
+                              "wait 2\n");
+    EXPECT_TRUE(r.ok) << "view " << GetParam() << ", line " << r.line << ": " << r.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, CameraAfterResetTest, ::testing::Values(0, 1, 2, 3));
+
+// The high view, still gliding round after the car has turned hard beside a tall wall:
+// where it is coming from is behind the wall, and it must not drop onto the car's
+// roof on the way.
+class CameraWallTest : public DriveTest {};
+
+TEST_F(CameraWallTest, TheHighViewBesideAWallStaysOffTheRoof) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive(0));
+    ASSERT_TRUE(Run("press Button_ChangeView\nwait 3\n").ok);
+    auto* car = platform::PlayerVehicle();
+    engine::Transform& t = car->transform();
+    // The wall stands across the way the view looks from, just behind the car...
+    engine::GameObject* wall = engine().CreateObject("Wall");
+    wall->transform().SetPositionAndRotation(t.position() - t.forward() * 1.6f + engine::Vec3{0, 12, 0}, t.rotation());
+    wall->AddComponent<engine::BoxCollider>()->size = {30, 24, 0.4f};
+    // ...and the car turns a quarter, so the wall runs along its side.
+    t.SetRotation(t.rotation() * engine::Quat::Euler(0, -90, 0));
+    app::ScriptResult r = Run("wait 0.02\nwatch camera-clear\nwait 3\n");  // a frame to answer the wall
+    EXPECT_TRUE(r.ok) << r.why;
+}
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "drive_session.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/time.h"
+#include "engine/ui/widget.h"
 
 using drive_testing::DriveTest;
 
@@ -95,4 +97,38 @@ TEST_F(DriveTest, TrafficDriveScriptPlaysWithoutOverlaps) {
     app::ScriptResult hidden = Run("expect camera-clear\n");
     EXPECT_FALSE(hidden.ok);
     EXPECT_NE(hidden.why.find("TestWall"), std::string::npos) << hidden.why;
+}
+
+// A watch checks its expectation after every frame: a fault that comes and goes
+// between two lines is still caught, on the line that was running, with when.
+TEST_F(DriveTest, AWatchCatchesAFaultBetweenTwoLines) {
+    StartGarage();
+    ASSERT_TRUE(EnterDrive(0));
+    auto* speed = engine().Find("SpeedBack");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_PLAYS("expect hud-clear\nwatch hud-clear\nwait 0.5\n");
+    // The speed read-out's plate slides over the fuel gauge for a moment, and back.
+    engine::GameObject* mover = engine().CreateObject("Mover");
+    struct Slide : engine::Component {
+        engine::Widget* plate = nullptr;
+        float t = 0, x0 = 0;
+        void Update() override {
+            t += engine::Time::deltaTime();
+            plate->rect.x = t > 0.2f && t < 0.3f ? 100 : x0;
+        }
+    };
+    auto* slide = mover->AddComponent<Slide>();
+    slide->plate = speed->GetComponent<engine::Widget>();
+    slide->x0 = slide->plate->rect.x;
+    app::ScriptResult r = Run("watch hud-clear\nwait 1\nexpect hud-clear\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 2);
+    EXPECT_NE(r.why.find("watched hud-clear failed"), std::string::npos) << r.why;
+    EXPECT_NE(r.why.find("SpeedBack"), std::string::npos) << r.why;
+    EXPECT_EQ(Run("watch\n").why, "usage: watch KIND ... | watch off");
+    EXPECT_EQ(Run("watch nothing\n").why, "there is no expectation nothing");
+    // Off, a fault no longer stops the script.
+    slide->t = 0;
+    slide->plate->rect.x = slide->x0;
+    EXPECT_PLAYS("watch hud-clear\nwatch off\nwait 1\n");
 }

@@ -1,7 +1,8 @@
 // What a car gives off as it is driven: tyre smoke and skid marks when it slides, the
-// nitro's flame, sparks off a wall, smoke once damaged; the player's switches and the
+// nitro's flame from both pipes, sparks where it meets a wall, smoke once damaged; the player's switches and the
 // low quality keep each of them away.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/particle_field.h"
 #include "vehicle_fixture.h"
@@ -59,6 +60,11 @@ TEST_F(CarEffectsTest, NitroFlamesAWallThrowsSparksAndDamageSmokes) {
     auto* car = Spawn();
     Hold(1, 1, 0, 0, true);
     EXPECT_GT(Count(ParticleLook::Glow), 5u) << "no flame from the nitro";
+    int left = 0, right = 0;  // of the car's middle: a flame from each pipe
+    for (const auto& p : Field().particles())
+        if (p.look == ParticleLook::Glow) (car->transform().InverseTransformPoint(p.position).x < 0 ? left : right)++;
+    EXPECT_GT(left, 3);
+    EXPECT_GT(right, 3);
     Field().Clear();
     Hold(0.5f, 1);
     EXPECT_EQ(Count(ParticleLook::Glow), 0u) << "flame without nitro";
@@ -68,13 +74,21 @@ TEST_F(CarEffectsTest, NitroFlamesAWallThrowsSparksAndDamageSmokes) {
     wall->AddComponent<engine::BoxCollider>()->size = {30, 4, 1};
     Field().Clear();
     size_t most = 0;  // sparks live well under a second: watch for them on the way
+    float nearestToWall = 1e9f;  // where the first sparks fly from
     platform::VehicleInput::Current().throttle = 1;
     for (int step = 0; step < 150; ++step) {
         Seconds(0.02f);
-        most = std::max(most, Count(ParticleLook::Glow));
+        size_t sparks = Count(ParticleLook::Glow);
+        if (most == 0 && sparks > 0)
+            for (const auto& p : Field().particles())
+                if (p.look == ParticleLook::Glow)
+                    nearestToWall = std::min(nearestToWall,
+                                             std::fabs(wall->transform().InverseTransformPoint(p.position).z) - 0.5f);
+        most = std::max(most, sparks);
     }
     platform::VehicleInput::Current().Clear();
     EXPECT_GT(most, 10u) << "no sparks off the wall";
+    EXPECT_LT(nearestToWall, 0.6f) << "sparks fly where the car meets the wall";
 
     car->damage = 0;
     Field().Clear();

@@ -220,6 +220,35 @@ void FuelCan(ImDrawList* dl, const Box& b, const engine::Color& t) {
 
 // The house advert's poster, filling its whole box: a car racing out of town at dusk
 // down a straight road, the police lights flashing behind the viewer.
+// The screen's edges lit in the tint, fading to nothing a fifth of the way in: the
+// flash of a big hit. Four gradients, whatever the quality.
+void Vignette(ImDrawList* dl, ImVec2 min, ImVec2 max, const engine::Color& t) {
+    float w = max.x - min.x, h = max.y - min.y, band = std::min(w, h) * 0.22f;
+    ImU32 edge = ToImColor(t), none = ToImColor({t.r, t.g, t.b, 0});
+    dl->AddRectFilledMultiColor(min, {max.x, min.y + band}, edge, edge, none, none);
+    dl->AddRectFilledMultiColor({min.x, max.y - band}, max, none, none, edge, edge);
+    dl->AddRectFilledMultiColor(min, {min.x + band, max.y}, edge, none, none, edge);
+    dl->AddRectFilledMultiColor({max.x - band, min.y}, max, none, edge, edge, none);
+}
+
+// Streaks rushing out past the screen's edges, as speed blurs the world going by.
+// phase (0..1) moves them on; each streak keeps its own bearing, pace and length.
+void SpeedLines(ImDrawList* dl, ImVec2 min, ImVec2 max, const engine::Color& t, float phase) {
+    const ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+    const float hw = (max.x - min.x) * 0.5f, hh = (max.y - min.y) * 0.5f;
+    constexpr int kLines = 44;
+    for (int i = 0; i < kLines; ++i) {
+        auto hash = [i](int k) { return static_cast<float>((i * 73 + k * 151 + i * i * 37) % 97) / 97.0f; };
+        float bearing = (static_cast<float>(i) + hash(1) * 0.8f) * 2 * kPi / kLines;
+        float run = std::fmod(phase * (1.5f + hash(2)) + hash(3), 1.0f);  // out from the middle and gone
+        float r0 = 0.62f + 0.42f * run, r1 = r0 + 0.1f + 0.14f * hash(4);
+        float dx = std::cos(bearing), dy = std::sin(bearing);
+        ImU32 col = Tinted(1, 1, 1, t, (0.35f + 0.65f * hash(5)) * (1 - run * 0.6f));
+        dl->AddLine({c.x + dx * hw * r0, c.y + dy * hh * r0}, {c.x + dx * hw * r1, c.y + dy * hh * r1}, col,
+                    std::max(1.0f, hh * 0.006f * (1 + hash(6))));
+    }
+}
+
 void Poster(ImDrawList* dl, ImVec2 min, ImVec2 max, const engine::Color& t) {
     float w = max.x - min.x, h = max.y - min.y;
     auto P = [&](float x, float y) { return ImVec2{min.x + x * w, min.y + y * h}; };
@@ -292,7 +321,7 @@ bool IsKnownSprite(const std::string& name) {
                                          "arrow_left", "arrow_right", "pedal_gas", "pedal_brake", "nitro",
                                          "handbrake", "gear_up", "gear_down",  "pause",    "view",
                                          "reset",     "tune",    "key",        "map_arrow", "police",
-                                         "fuel_can",  "ad_poster"};
+                                         "fuel_can",  "ad_poster", "vignette", "speed_lines"};
     return std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; }) !=
            std::end(kNames);
 }
@@ -301,6 +330,14 @@ bool DrawSprite(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max,
                 float angleDegrees) {
     if (name == "ad_poster") {  // fills its box, whatever its shape
         Poster(dl, min, max, tint);
+        return true;
+    }
+    if (name == "vignette") {  // the whole screen's edges
+        Vignette(dl, min, max, tint);
+        return true;
+    }
+    if (name == "speed_lines") {  // the turn is how far the streaks have run
+        SpeedLines(dl, min, max, tint, angleDegrees / 360);
         return true;
     }
     Box b = Fit(min, max);

@@ -1,11 +1,16 @@
 #include "platform/vehicle/car_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render/particle_field.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/time.h"
+#include "platform/vehicle/camera_clearance.h"
+#include "platform/vehicle/impact_feel.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace platform {
@@ -13,7 +18,7 @@ namespace {
 constexpr float kSlipForSmoke = 0.35f;  // 1 - the wheel's grip
 constexpr float kSlipForMarks = 0.3f;   // rubber shows before it smokes
 constexpr float kMarkStep = 0.35f;      // metres of rubber per mark segment
-constexpr float kHardKnock = 30;        // m/s² of sudden change in velocity that throws sparks
+constexpr float kFlashFade = 2;         // per second: a big hit's flash is gone in half a second
 
 // Emits as many as `rate` per second asks for, carrying the fraction over.
 template <typename Emit>
@@ -32,19 +37,37 @@ void CarEffects::OnDisable() {
 }
 
 void CarEffects::FixedUpdate() {
-    // Sparks: a hard knock, told from a change in velocity too sudden for driving.
+    // A hit: a change in velocity too sudden for driving. Sparks fly where the body
+    // meets what it hit, the harder the more.
     auto* car = gameObject().GetComponent<VehicleController>();
     if (!car || !car->rigidbody()) return;
     float dt = engine::Time::fixedDeltaTime();
     engine::Vec3 v = car->rigidbody()->velocity(), p = transform().position();
     State& s = s_.value;
     engine::Vec3 change = s.knocks.Step(v, p, dt);
-    float jolt = change.Length() / std::max(dt, 1e-4f);
-    if (jolt > kHardKnock) {
+    ImpactFeel feel = FeelOfImpact(HitPart(change.Length(), dt));
+    s.flash = std::max(s.flash, feel.flash);
+    if (feel.sparks > 0) {
         engine::Vec3 away = change.Normalized();
-        engine::Vec3 at = p - away * (bodySize.z * 0.45f) + engine::Vec3{0, clearance + 0.4f, 0};
-        effects::Sparks(gameObject().engine(), at, away, std::clamp(static_cast<int>(jolt * 0.5f), 12, 60), s.jitter);
+        effects::Sparks(gameObject().engine(), ContactPoint(away), away, feel.sparks, s.jitter);
     }
+}
+
+engine::Vec3 CarEffects::ContactPoint(engine::Vec3 away) const {
+    // What was hit lies against the push: a ray from the body's middle that way finds
+    // its face; with nothing found, the body's edge on that side.
+    const engine::Transform& t = transform();
+    engine::Vec3 middle = t.TransformPoint({0, clearance + bodySize.y * 0.5f, 0});
+    engine::Vec3 toward = away * -1.0f;
+    float reach = bodySize.z * 0.5f + 1.0f;
+    engine::RaycastHit hit;
+    auto* body = gameObject().GetComponent<VehicleController>()->rigidbody();
+    if (engine::Physics::Raycast(middle, toward, reach, &hit) && hit.collider && hit.collider->attachedRigidbody() != body)
+        return hit.point + away * 0.05f;
+    engine::Vec3 local = t.rotation().Conjugate().Rotate(toward);
+    float sx = std::fabs(local.x) > 1e-4f ? bodySize.x * 0.5f / std::fabs(local.x) : 1e9f;
+    float sz = std::fabs(local.z) > 1e-4f ? bodySize.z * 0.5f / std::fabs(local.z) : 1e9f;
+    return middle + toward * std::min({sx, sz, reach});
 }
 
 void CarEffects::Update() {
@@ -53,6 +76,7 @@ void CarEffects::Update() {
     if (dt <= 0 || !car || !car->rigidbody()) return;
     engine::Engine& e = gameObject().engine();
     State& s = s_.value;
+    s.flash = std::max(0.0f, s.flash - kFlashFade * dt);
     bool puffs = effects::ParticlesOn(e), marks = effects::SkidMarksOn(e);
     if (!puffs && !marks) {
         s.marking = {};
@@ -96,10 +120,11 @@ void CarEffects::Update() {
     }
     if (!puffs) return;
 
-    // Exhaust at the tail, a touch thicker under throttle; the nitro's flame from the
-    // same pipe.
+    // Exhaust at the tail, a touch thicker under throttle; the nitro's flame roars
+    // from both pipes.
     engine::Vec3 back = t.forward() * -1.0f;
     engine::Vec3 pipe = t.TransformPoint({0.45f, clearance + 0.15f, -bodySize.z * 0.5f - 0.1f});
+    engine::Vec3 otherPipe = t.TransformPoint({-0.45f, clearance + 0.15f, -bodySize.z * 0.5f - 0.1f});
     if (car->engineRunning()) {
         AtRate(s.exhaustOwed, 6 + 22 * std::max(car->throttle(), 0.0f), dt, [&] {
             engine::Particle p;
@@ -115,14 +140,16 @@ void CarEffects::Update() {
         });
     }
     if (car->nitroActive()) {
-        AtRate(s.flameOwed, 140, dt, [&] {
+        bool left = false;
+        AtRate(s.flameOwed, 260, dt, [&] {
+            left = !left;
             engine::Particle p;
-            p.position = pipe + back * 0.1f;
-            p.velocity = v * 0.95f + back * s.jitter.Range(6, 10) + s.jitter.InBall() * 0.6f;
-            p.size = s.jitter.Range(0.16f, 0.3f);
-            p.grow = -0.6f;
-            p.life = s.jitter.Range(0.12f, 0.22f);
-            p.stretch = 0.05f;
+            p.position = (left ? otherPipe : pipe) + back * 0.1f;
+            p.velocity = v * 0.95f + back * s.jitter.Range(6, 11) + s.jitter.InBall() * 0.5f;
+            p.size = s.jitter.Range(0.3f, 0.52f);
+            p.grow = -1.1f;
+            p.life = s.jitter.Range(0.16f, 0.3f);
+            p.stretch = 0.08f;
             bool core = s.jitter.Next01() < 0.4f;
             p.color = core ? engine::Color{0.55f, 0.75f, 1, 1} : engine::Color{1, 0.55f, 0.12f, 1};
             p.look = engine::ParticleLook::Glow;

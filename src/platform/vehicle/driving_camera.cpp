@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -9,12 +10,12 @@
 #include "engine/render/camera.h"
 #include "engine/time.h"
 #include "platform/vehicle/camera_clearance.h"
+#include "platform/vehicle/impact_feel.h"
 #include "platform/vehicle/player_vehicle.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace platform {
 namespace {
-constexpr float kKnock = 25;        // m/s^2 of sudden change that counts as an impact
 constexpr float kShakeDecay = 2.5f; // per second
 constexpr float kShakeSize = 0.22f; // metres at the hardest knock
 constexpr float kRiseDown = 1.5f;   // metres per second the camera settles back
@@ -47,19 +48,19 @@ void DrivingCamera::SenseSpeed(const VehicleController& car, float dt) {
     }
     float step = std::max(dt, 1e-4f);
     float accel = (speed - lastSpeed_) / 3.6f / step;  // m/s^2 along the car
-    float jolt = (v - lastVelocity_).Length() / step;
+    float hit = HitPart((v - lastVelocity_).Length(), dt);
     lastSpeed_ = speed;
     lastVelocity_ = v;
     float wantTrail = std::clamp(accel / 6.0f, -0.3f, 1.0f) * maxTrail;
     trail_ += (wantTrail - trail_) * std::min(1.0f, dt * 2.5f);
-    if (jolt > kKnock && !snap_) shake_ = std::max(shake_, std::min(1.0f, (jolt - kKnock) / 150.0f));
+    if (!snap_) shake_ = std::max(shake_, FeelOfImpact(hit).shake);
     shake_ = std::max(0.0f, shake_ - kShakeDecay * dt);
     shakeClock_ += dt;
 
     if (auto* cam = gameObject().GetComponent<engine::Camera>()) {
         if (baseFov_ < 0) baseFov_ = cam->fieldOfView;
         float share = std::clamp(std::abs(speed) / std::max(fullSpeedKmh, 1.0f), 0.0f, 1.0f);
-        float want = baseFov_ + speedFov * share * share * (3 - 2 * share);
+        float want = baseFov_ + speedFov * share * share * (3 - 2 * share) + (car.nitroActive() ? nitroFov : 0);
         cam->fieldOfView += (want - cam->fieldOfView) * (snap_ ? 1.0f : std::min(1.0f, dt * 4));
     }
 }
@@ -83,17 +84,19 @@ void DrivingCamera::ThirdPerson(const VehicleController& car, float dt) {
     float needed = 0;
     engine::Vec3 clear = ClearViewpoint(car, look, arm, &needed);
     rise_ = needed >= rise_ ? needed : rise_ - std::min(rise_ - needed, kRiseDown * dt);
+    std::vector<CarBox> cars = CarBoxes(gameObject().engine());
     engine::Vec3 wanted = PullIn(look, arm + engine::Vec3{0, rise_, 0});
-    if (SightBlocked(wanted, look, car.rigidbody())) wanted = clear;  // in close, in front of it
+    if (!GoodViewpoint(car, look, wanted, cars)) wanted = clear;  // over the car, or in close
 
     float k = snap_ ? 1.0f : std::min(1.0f, dt * followSharpness);
     engine::Vec3 at = PullIn(look, Lerp(t.position(), wanted, k));
-    // Catching up must not lose sight of the car either.
-    if (SightBlocked(at, look, car.rigidbody())) at = wanted;
+    // Catching up must not lose sight of the car, nor cut through it or another one.
+    if (!GoodViewpoint(car, look, at, cars)) at = wanted;
     if (shake_ > 0) {
         float s = shake_ * kShakeSize;
         engine::Vec3 jitter{std::sin(shakeClock_ * 61) * s, std::sin(shakeClock_ * 83 + 1.3f) * s * 0.6f, 0};
-        at = PullIn(look, at + view.Rotate(jitter));
+        engine::Vec3 shaken = PullIn(look, at + view.Rotate(jitter));
+        if (GoodViewpoint(car, look, shaken, cars)) at = shaken;
     }
     t.SetPosition(at);
     t.SetRotation(engine::LookRotation(look - at));
@@ -103,6 +106,12 @@ void DrivingCamera::LateUpdate() {
     VehicleController* car = target ? target : PlayerVehicle();
     if (!car) return;
     float dt = engine::Time::deltaTime();
+    // A car put down elsewhere (a reset) is met there, not chased across the city.
+    engine::Vec3 carAt = car->transform().position();
+    float speed = car->rigidbody() ? car->rigidbody()->velocity().Length() : 0;
+    if (!snap_ && car == lastCar_ && PutDownElsewhere(lastCarAt_, carAt, speed, dt)) snap_ = true;
+    lastCar_ = car;
+    lastCarAt_ = carAt;
     if (orbitInThirdPerson) TakeDrags();
     SenseSpeed(*car, dt);
 

@@ -3,7 +3,8 @@
 // given car). Third person it rides a spring arm behind the car that buildings and the
 // ground pull in and that rises over a police or traffic car in the way, so the car
 // stays in view; it trails a little under acceleration, widens its field of view with
-// speed and shakes on impacts. Drags on the open screen (or Orbit) swing it round the
+// speed and more while the nitro burns, and shakes on impacts as hard as the hit
+// (impact_feel.h). Drags on the open screen (or Orbit) swing it round the
 // car while orbitInThirdPerson is set. Bonnet and cockpit views ride on the car's
 // camera points. LookToCam-style components read its position through Instance().
 #include "engine/component.h"
@@ -28,6 +29,7 @@ public:
     bool orbitInThirdPerson = true;  // drags swing the third-person view round the car
     float dragDegreesPerUnit = 0.3f;  // orbit per canvas unit dragged
     float speedFov = 14;          // degrees added to the field of view at full speed
+    float nitroFov = 12;          // and while the nitro burns
     float fullSpeedKmh = 160;
     float maxTrail = 1.2f;        // metres the arm lengthens under full acceleration
 
@@ -59,6 +61,8 @@ private:
     float baseFov_ = -1;
     float lastSpeed_ = 0;
     engine::Vec3 lastVelocity_;
+    const VehicleController* lastCar_ = nullptr;
+    engine::Vec3 lastCarAt_;
 };
 
 }  // namespace platform

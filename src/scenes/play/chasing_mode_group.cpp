@@ -51,9 +51,9 @@ std::string AsGain(const std::string& text) {
 // The count-in and the warnings: big outlined words in the band between the top
 // read-outs and the car, where no control is.
 void BuildChaseHud(engine::Engine& e, engine::GameObject* hud, ChasingModeManager* chase) {
-    chase->readyText = ui::MakeText(e, "ReadyText", hud, {290, 140, 700, 130}, "READY", 96, engine::TextAlign::Center,
+    chase->readyText = ui::MakeText(e, "ReadyText", hud, {290, 195, 700, 130}, "READY", 96, engine::TextAlign::Center,
                                     ui::palette::Gold);
-    chase->goText = ui::MakeText(e, "GoText", hud, {290, 140, 700, 130}, "GO!", 120, engine::TextAlign::Center,
+    chase->goText = ui::MakeText(e, "GoText", hud, {290, 195, 700, 130}, "GO!", 120, engine::TextAlign::Center,
                                  engine::Color::Rgb(110, 255, 120));
     chase->hurryUpText = ui::MakeText(e, "HurryUpText", hud, {240, 214, 800, 80}, "HURRY UP! LOW FUEL", 56,
                                       engine::TextAlign::Center, engine::Color::Rgb(255, 96, 64));

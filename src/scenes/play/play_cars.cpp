@@ -10,6 +10,7 @@
 #include "garage/paint_colors.h"
 #include "platform/vehicle/car_template.h"
 #include "scenes/car_model.h"
+#include "scenes/play/car_damage_parts.h"
 #include "scenes/play/play_builders.h"
 
 namespace fuelrun::play_scene {
@@ -36,6 +37,7 @@ platform::VehicleController* BuildCar(engine::Engine& e, engine::GameObject* par
     options.bodyName = "CarBody";
     options.wheels = &wheels;
     engine::MeshRenderer* body = BuildCarModel(e, model, record, options);
+    BuildCarDamageParts(e, model, look, car);
     car->wheelModels = wheels;
     auto* brakes = root->AddComponent<BrakeLights>();
     brakes->body = body;

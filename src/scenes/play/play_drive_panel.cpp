@@ -4,6 +4,7 @@
 #include "drive/drive_controls_layout.h"
 #include "drive/drive_display.h"
 #include "drive/gear_button_set_active.h"
+#include "drive/impact_overlays.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/ui/touch_controls.h"
 #include "garage/screen_objects.h"
@@ -30,10 +31,24 @@ engine::Button* WithPicture(engine::Button* b, const char* sprite) {
 }
 }  // namespace
 
+namespace {
+// The hit's flash and the speed lines over the whole view, under every control.
+void BuildImpactOverlays(engine::Engine& e, engine::GameObject* panel) {
+    const engine::UiRect screen{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
+    auto* flash = e.CreateObject("HitFlash", panel)->AddComponent<HitFlashOverlay>();
+    flash->vignette = ui::MakeImage(e, "HitFlashVignette", &flash->gameObject(), screen,
+                                    engine::Color::Rgb(255, 40, 24, 0), "vignette");
+    auto* speed = e.CreateObject("SpeedLines", panel)->AddComponent<SpeedLinesOverlay>();
+    speed->lines = ui::MakeImage(e, "SpeedLinesStreaks", &speed->gameObject(), screen,
+                                 engine::Color::Rgb(255, 255, 255, 0), "speed_lines");
+}
+}  // namespace
+
 void BuildDrivePanel(PlayContext& p) {
     engine::Engine& e = p.engine;
     engine::GameObject* panel = ui::MakePanel(e, "canvasControl", p.canvas);
     p.menu->canvasControl = panel;
+    BuildImpactOverlays(e, panel);
 
     // Steering: a wheel or two arrows, whichever the player chose; tilt needs neither.
     engine::GameObject* arrows = ui::MakePanel(e, "Arrows", panel);
