@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -79,6 +80,19 @@ void NotEnoughMoneyMessage::OnEnable() {
     if (!message || !menu || !player) return;
     std::int32_t price = Shown(menu->panelColorChange) ? CarColorManager::kPaintPrice : menu->carCost;
     message->text = TextFor(PriceTag::Missing(player->Money, price));
+}
+
+std::int32_t RewardBalancePreview::After(std::int32_t money, std::int32_t reward) {
+    const std::int64_t sum = static_cast<std::int64_t>(money) + reward;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+void RewardBalancePreview::OnEnable() {
+    MainMenuManager* menu = MainMenuManager::Instance();
+    Player* player = Player::Instance();
+    if (!menu || !player || !menu->text_Money) return;
+    menu->text_Money->text = std::to_string(After(player->Money, MainMenuManager::kAdReward));
 }
 
 }  // namespace fuelrun

@@ -4,6 +4,7 @@
 // on the current and the previewed colour, and the not-enough-money message telling
 // the amount still missing.
 #include <array>
+#include <cstdint>
 
 #include "engine/component.h"
 #include "engine/ui/widget.h"
@@ -49,6 +50,15 @@ public:
     engine::Text* message = nullptr;
     void OnEnable() override;
     static std::string TextFor(long long missing);
+};
+
+// On the advert reward's panel: the money display behind it shows the balance the
+// reward makes as soon as the panel opens; OK then pays exactly that.
+class RewardBalancePreview : public engine::Component {
+public:
+    void OnEnable() override;
+    // The balance after the reward, held at the money's limit.
+    static std::int32_t After(std::int32_t money, std::int32_t reward);
 };
 
 }  // namespace fuelrun

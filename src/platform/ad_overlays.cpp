@@ -32,6 +32,9 @@ engine::GameObject* BuildAdBanner(engine::Engine& engine) {
     auto* strip = AddWidget<engine::Image>(engine, root, "Strip", {0, engine::kCanvasHeight - h, engine::kCanvasWidth, h});
     strip->color = engine::Color::Rgb(18, 22, 30, 0.95f);
     strip->roundCorners = false;
+    // The strip runs down to the window's bottom edge, under a phone's home bar too; its
+    // words stay in the safe area.
+    strip->gameObject().AddComponent<engine::UiAnchor>()->anchoring = {engine::Edge::Middle, engine::Edge::End, true};
     auto* text = AddWidget<engine::Text>(engine, root, "Text", {0, engine::kCanvasHeight - h, engine::kCanvasWidth, h});
     text->text = "FUEL RUN: eleven cars, one tank, the police on your tail. Tell a friend!";
     text->fontSize = 24;

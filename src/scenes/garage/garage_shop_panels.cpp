@@ -1,9 +1,13 @@
 // The upgrade shop and the paint shop.
+#include "garage/car_stats_readout.h"
 #include "garage/car_table.h"
 #include "garage/garage_looks.h"
 #include "garage/paint_colors.h"
 #include "garage/price_tag.h"
+#include "garage/purchase_celebration.h"
+#include "garage/purchase_confirmation.h"
 #include "garage/upgrade_menu_panel.h"
+#include "garage/upgrade_row_looks.h"
 #include "scenes/garage/garage_builders.h"
 #include "scenes/ui_builder.h"
 
@@ -55,13 +59,20 @@ void BuildUpgradePanel(GarageContext& g) {
     ui::Anchor(panel, engine::kTopRight);
     g.Button("Button_PanelUpgrage_Back", panel, {1096, 122, 144, 60}, "BACK", &M::Button_PanelUpgrage_Back);
 
+    auto* looks = panel->AddComponent<UpgradeRowLooks>();
+    PurchaseConfirmation* confirm = g.confirm;
+    PurchaseCelebration* celebrate = g.celebrate;
     float y = 190;
+    int rowIndex = 0;
     for (const UpgradeRow& row : kRows) {
-        ui::MakeText(e, std::string(row.textName) + "_Label", panel, {692, y, 150, 66}, row.label, 20,
+        const int r = rowIndex++;
+        const bool single = !row.stars[1];
+        ui::MakeText(e, std::string(row.textName) + "_Label", panel, {692, y + 2, 150, 30}, row.label, 20,
                      TextAlign::Left);
-        bool single = !row.stars[1];
+        looks->gains[r] = ui::MakeText(e, std::string(row.textName) + "_Next", panel, {692, y + 34, 150, 26}, "", 18,
+                                       TextAlign::Left, CarStatsReadout::kBetter);
         for (int m = 0; m < 3; ++m) {
-            engine::UiRect at{842.0f + m * 40, y + 15, 36, 36};
+            engine::UiRect at{842.0f + m * 40, y + 4, 34, 34};
             ui::MakeImage(e, std::string(row.starPrefix) + "_Slot" + std::to_string(m + 1), panel, at,
                           engine::Color::White(), "star_empty");
             if (!row.stars[m]) continue;
@@ -71,20 +82,40 @@ void BuildUpgradePanel(GarageContext& g) {
             shop->*row.stars[m] = &star->gameObject();
             if (single) break;
         }
-        ui::MakeImage(e, std::string(row.textName) + "_Coin", panel, {966, y + 10, 26, 26}, engine::Color::White(),
-                      "coin");
+        if (!single) {
+            // The stat now, and lighter behind it how far the next level takes it.
+            const std::string bar = std::string(row.textName) + "_Bar";
+            ui::MakeImage(e, bar + "Back", panel, {842, y + 46, 116, 10}, engine::Color::Rgb(60, 62, 70, 0.9f));
+            looks->barNext[r] = ui::MakeImage(e, bar + "Next", panel, {842, y + 46, 116, 10},
+                                              engine::Color::Rgb(110, 220, 120, 0.55f));
+            looks->barNow[r] = ui::MakeImage(e, bar, panel, {842, y + 46, 116, 10}, engine::Color::Rgb(255, 190, 40));
+            for (engine::Image* b : {looks->barNext[r], looks->barNow[r]}) b->roundCorners = false;
+        }
+        looks->coins[r] = ui::MakeImage(e, std::string(row.textName) + "_Coin", panel, {966, y + 10, 26, 26},
+                                        engine::Color::White(), "coin");
         shop->*row.text = ui::MakeText(e, row.textName, panel, {998, y + 4, 104, 38}, "", 24, TextAlign::Left);
+        looks->prices[r] = shop->*row.text;
         engine::Text* missing = ui::MakeText(e, std::string(row.textName) + "_Missing", panel, {962, y + 40, 142, 22},
                                              "", 15, TextAlign::Left, pal::Short);
         void (U::*buy)() = row.buy;
-        engine::Button* button = g.Button(row.buttonName, panel, {1110, y + 3, 130, 60}, "BUY", [shop, buy] {
-            (shop->*buy)();
+        std::int32_t U::*price = row.price;
+        const std::string label = row.label;
+        engine::Button* button = g.Button(row.buttonName, panel, {1110, y + 3, 130, 60}, "BUY",
+                                          [shop, buy, price, r, label, confirm, celebrate] {
+            auto selected = CarColorManager::SelectedCar();
+            const std::string gain = selected ? UpgradeRowLooks::NextGain(*selected->car, *selected->player, r) : "";
+            const std::string what = gain.empty() ? label : label + " " + gain;
+            auto purchase = [shop, buy] { (shop->*buy)(); };
+            auto bought = [celebrate, what, r] {
+                if (celebrate) celebrate->Celebrate(what, r < kStatCount ? r : -1);
+            };
+            if (confirm) confirm->Request(what, shop->*price, purchase, bought);
+            else purchase();
         }, pal::Go, 26);
         shop->*row.button = button;
         auto* tag = button->gameObject().AddComponent<PriceTag>();
         tag->button = button;
         tag->missing = missing;
-        std::int32_t U::*price = row.price;
         // A full row charges nothing: its button is off and shows no shortfall.
         tag->price = [shop, button, price]() -> std::optional<std::int32_t> {
             if (!button->interactable) return std::nullopt;
@@ -143,8 +174,14 @@ void BuildPaintPanel(GarageContext& g) {
         swatch->labelColor = light > 0.6f ? engine::Color::Black() : engine::Color::White();
     }
     // APPLY: its price, or what is missing, written on it.
-    engine::Button* apply = g.Button("Apply_Color", strip, {928, 512, 196, 130}, "", [paint] { paint->Apply_Color(); },
-                                     pal::Go, 26);
+    PurchaseCelebration* celebrate = g.celebrate;
+    engine::Button* apply = g.Button("Apply_Color", strip, {928, 512, 196, 130}, "", [paint, celebrate] {
+        std::string colour = paint->currentColor;
+        for (char& ch : colour) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        PurchaseConfirmation::BuyNow([paint] { paint->Apply_Color(); }, [celebrate, colour] {
+            if (celebrate) celebrate->Celebrate("PAINTED " + colour);
+        });
+    }, pal::Go, 26);
     ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {928, 518, 196, 52}, "APPLY", 40, TextAlign::Center);
     ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {928, 568, 196, 34},
                  std::to_string(CarColorManager::kPaintPrice), 26, TextAlign::Center);
