@@ -23,25 +23,48 @@ bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 float Ease(float value, float goal, float dt) { return goal + (value - goal) * std::exp(-dt * 12); }
 }  // namespace
 
+float ShowcaseFraming::FramedDistance(float length, float width, float yawDegrees, float share, float aspect,
+                                      float fovDegrees) {
+    const float y = yawDegrees * engine::kDegToRad;
+    // The car's footprint across the line of sight.
+    const float across = length * std::abs(std::sin(y)) + width * std::abs(std::cos(y));
+    const float halfWidth = std::tan(fovDegrees * 0.5f * engine::kDegToRad) * std::max(aspect, 0.1f);
+    return across / (2 * halfWidth * std::max(share, 0.05f));
+}
+
 void ShowcaseFraming::Update() {
     MainMenuManager* menu = MainMenuManager::Instance();
     if (!orbit || !menu) return;
+    const auto* cam = gameObject().GetComponent<engine::Camera>();
+    const float fov = cam ? cam->fieldOfView : 60;
+    const engine::CanvasFrame& shape = gameObject().engine().canvasFrame();
+    if (auto selected = CarColorManager::SelectedCar()) {
+        const CarLook& look = selected->car->look;
+        // A newly shown car starts from three quarters, its middle in the middle.
+        if (selected->car->number != shownCar_) {
+            shownCar_ = selected->car->number;
+            orbit->ResetView(threeQuarterYaw, threeQuarterPitch);
+            orbit->target.y = standHeight + look.height * 0.45f;
+        }
+        mainDistance = std::clamp(FramedDistance(look.length, look.width, threeQuarterYaw, carShare,
+                                                 shape.width / std::max(shape.height, 1.0f), fov),
+                                  orbit->minDistance, orbit->maxDistance);
+    }
     bool shop = Shown(menu->panelUpgradeCar) && leftOfCar && rightOfCar;
     bool paint = Shown(menu->panelColorChange);
     float shiftX = 0, distance = mainDistance;
     if (shop) {
-        const engine::CanvasFrame& frame = gameObject().engine().canvasFrame();
+        const engine::CanvasFrame& frame = shape;
         engine::UiRect left = engine::Place(*leftOfCar, frame), right = engine::Place(*rightOfCar, frame);
         float from = left.x + left.width, to = right.x, room = std::max(to - from, 40.0f) * 0.9f;
         shiftX = (from + to) * 0.5f - frame.width * 0.5f;
         // Canvas units per metre at distance d: (height / 2) / (d tan(fov / 2)).
-        const auto* cam = gameObject().GetComponent<engine::Camera>();
-        float halfFov = (cam ? cam->fieldOfView : 60) * 0.5f * engine::kDegToRad;
+        float halfFov = fov * 0.5f * engine::kDegToRad;
         distance = std::max(mainDistance, carSpan * frame.height * 0.5f / (std::tan(halfFov) * room));
     }
     float dt = engine::Time::unscaledDeltaTime();
     orbit->screenShiftX = Ease(orbit->screenShiftX, shiftX, dt);
-    orbit->screenShiftY = Ease(orbit->screenShiftY, paint ? paintShiftY : 0, dt);
+    orbit->screenShiftY = Ease(orbit->screenShiftY, paint ? paintShiftY : shop ? 0 : mainShiftY, dt);
     orbit->distance = Ease(orbit->distance, distance, dt);
 }
 

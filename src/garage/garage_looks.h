@@ -16,9 +16,11 @@ class OrbitCamera;
 
 namespace fuelrun {
 
-// On the garage camera: with the upgrade shop open the car moves into the room between
-// the stats and the shop, drawn back as far as it takes to fit there on this window's
-// shape; with the paint shop open it rises above the colour strip.
+// On the garage camera: each car is first shown from three quarters in front, at the
+// distance that makes it fill the same share of the screen's width whatever its size;
+// with the upgrade shop open the car moves into the room between the stats and the
+// shop, drawn back as far as it takes to fit there on this window's shape; with the
+// paint shop open it rises above the colour strip.
 class ShowcaseFraming : public engine::Component {
 public:
     platform::OrbitCamera* orbit = nullptr;
@@ -26,9 +28,21 @@ public:
     engine::Widget* rightOfCar = nullptr;  // the shop's backdrop
     float carSpan = 5.2f;                  // metres: the longest car seen from any side
     float paintShiftY = -50;               // canvas units, paint shop open
-    float mainDistance = 6.5f;
+    float mainDistance = 6.5f;             // until a car is shown
+    float threeQuarterYaw = 35, threeQuarterPitch = 12;  // degrees: in front, to the right
+    float carShare = 0.36f;                // of the screen's width, the car seen from there
+    float mainShiftY = -34;                // canvas units: between the top panels and the footer
+    float standHeight = 0.2f;              // the turntable's top, metres
 
     void Update() override;
+
+    // The camera's distance at which a car of that length and width, seen from the
+    // three-quarter yaw, spans `share` of a view that wide (aspect, vertical fov).
+    static float FramedDistance(float length, float width, float yawDegrees, float share, float aspect,
+                                float fovDegrees);
+
+private:
+    int shownCar_ = 0;
 };
 
 // On the paint shop: a ring round the colour on the car now (what APPLY would buy) and
