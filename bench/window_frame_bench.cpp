@@ -4,12 +4,14 @@
 // (run it under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for software OpenGL); without
 // one it reports an error and measures nothing. Goals on a quiet machine: optimum
 // median 10 ms or less and 99th percentile 16.7 ms or less; high 16.7 / 25 ms; low
-// median 5 ms. Draw calls and triangles per frame are reported beside the times.
+// median 5 ms. Draw calls and triangles per frame are reported beside the times. The
+// garage is measured the same way against the same goals.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -50,7 +52,10 @@ void TopUpTraffic(engine::Engine& e, int want) {
     extra->SetParent(player->centerOfMass, true);
 }
 
-void BM_ChaseFrameInWindow(benchmark::State& state) {
+// Plays the script into the scene to measure, then draws frames in the window at the
+// benchmark's quality and reports their times; onFrame drives the scene each frame.
+void MeasureInWindow(benchmark::State& state, const std::string& script,
+                     const std::function<void(engine::Engine&)>& prepare, const std::function<void(long)>& onFrame) {
     engine::Log::SetEcho(false);
     auto dir = std::filesystem::temp_directory_path() / ("fuelrun-wbench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -60,16 +65,14 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
         cl.dataDir = dir.string();
         app::GameSession session(cl);
         engine::Engine& e = session.engine();
-        app::ScriptResult r = app::RunScript(
-            session, "wait-until active panelMain\npress Button_PanelMain_Drive\npress Button_Drive_Chasing\nwait 2\n");
+        app::ScriptResult r = app::RunScript(session, script);
         if (!r.ok) {
             state.SkipWithError(r.why.c_str());
             break;
         }
         e.SetQualityLevel(static_cast<int>(state.range(0)));
-        TopUpTraffic(e, 20);
+        if (prepare) prepare(e);
 
-        auto& in = platform::VehicleInput::Current();
         using Clock = std::chrono::steady_clock;
         std::vector<double> frames;
         std::vector<double> draws, triangles;
@@ -83,8 +86,7 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
         options.maxFrames = frameCount ? std::max(120L, std::atol(frameCount)) : 900;
         options.drawStats = &drawStats;
         options.onFrameStart = [&](long frame) {
-            in.throttle = (frame / 200) % 4 == 3 ? 0.2f : 1.0f;
-            in.steer = ((frame / 120) % 3 - 1) * 0.3f;
+            if (onFrame) onFrame(frame);
             Clock::time_point now = Clock::now();
             if (frame > 60) {
                 frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
@@ -94,7 +96,6 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
             last = now;
         };
         int code = backends::RunWindow(e, options);
-        in.Clear();
         if (code != 0 || frames.empty()) {
             state.SkipWithError("no window could be opened (run under xvfb-run)");
             break;
@@ -107,6 +108,26 @@ void BM_ChaseFrameInWindow(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
+
+void BM_ChaseFrameInWindow(benchmark::State& state) {
+    auto& in = platform::VehicleInput::Current();
+    MeasureInWindow(
+        state, "wait-until active panelMain\npress Button_PanelMain_Drive\npress Button_Drive_Chasing\nwait 2\n",
+        [](engine::Engine& e) { TopUpTraffic(e, 20); },
+        [&in](long frame) {
+            in.throttle = (frame / 200) % 4 == 3 ? 0.2f : 1.0f;
+            in.steer = ((frame / 120) % 3 - 1) * 0.3f;
+        });
+    in.Clear();
+}
+
+// The garage as a player first sees it: the showroom, the car turning on its turntable,
+// the main panels and the banner. The same goals as the chase.
+void BM_GarageFrameInWindow(benchmark::State& state) {
+    MeasureInWindow(state, "wait-until active panelMain\nwait 0.5\n", nullptr, nullptr);
+}
+BENCHMARK(BM_GarageFrameInWindow)->Arg(0)->Arg(1)->Arg(2)->ArgName("quality")->Iterations(1)->Unit(benchmark::kSecond);
+
 BENCHMARK(BM_ChaseFrameInWindow)->Arg(0)->Arg(1)->Arg(2)->ArgName("quality")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

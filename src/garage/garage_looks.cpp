@@ -46,8 +46,10 @@ void ShowcaseFraming::Update() {
             orbit->ResetView(threeQuarterYaw, threeQuarterPitch);
             orbit->target.y = standHeight + look.height * 0.45f;
         }
-        mainDistance = std::clamp(FramedDistance(look.length, look.width, threeQuarterYaw, carShare,
-                                                 shape.width / std::max(shape.height, 1.0f), fov),
+        // A window wider than 16:9 spreads the panels apart rather than making room for a
+        // bigger car: the car keeps its 16:9 size there.
+        const float aspect = std::min(shape.width / std::max(shape.height, 1.0f), 16.0f / 9);
+        mainDistance = std::clamp(FramedDistance(look.length, look.width, threeQuarterYaw, carShare, aspect, fov),
                                   orbit->minDistance, orbit->maxDistance);
     }
     bool shop = Shown(menu->panelUpgradeCar) && leftOfCar && rightOfCar;

@@ -30,7 +30,7 @@ public:
     float paintShiftY = -50;               // canvas units, paint shop open
     float mainDistance = 6.5f;             // until a car is shown
     float threeQuarterYaw = 35, threeQuarterPitch = 12;  // degrees: in front, to the right
-    float carShare = 0.36f;                // of the screen's width, the car seen from there
+    float carShare = 0.36f;                // of a 16:9 screen's width (or a narrower one's), seen from there
     float mainShiftY = -34;                // canvas units: between the top panels and the footer
     float standHeight = 0.2f;              // the turntable's top, metres
 

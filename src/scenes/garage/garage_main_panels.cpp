@@ -100,9 +100,9 @@ void BuildMainButtons(GarageContext& g) {
     engine::GameObject* corner = ui::Anchor(ui::MakePanel(e, "panelMain_TopLeft", main), engine::kTopLeft);
     g.Button("ButtonClick_PanelMain_Settings", corner, {24, 20, 180, 84}, "SETTINGS", &M::ButtonClick_PanelMain_Settings,
              pal::Button, 24);
-    g.Button("Button_PanelMain_RateHeart", corner, {216, 20, 150, 84}, "RATE US", &M::Button_PanelMain_RateHeart,
+    g.Button("Button_PanelMain_RateHeart", corner, {218, 20, 150, 84}, "RATE US", &M::Button_PanelMain_RateHeart,
              pal::Button, 24);
-    g.Button("Button_PanelMain_Exit", corner, {378, 20, 120, 84}, "EXIT", &M::Button_PanelMain_Exit, pal::Button, 24);
+    g.Button("Button_PanelMain_Exit", corner, {382, 20, 120, 84}, "EXIT", &M::Button_PanelMain_Exit, pal::Button, 24);
     ui::Anchor(g.Button("Button_PanelMain_WatchAd", main, {1016, 118, 240, 84}, "WATCH AD +2500",
                         &M::Button_PanelMain_WatchAd, pal::Go, 22),
                engine::kTopRight);

@@ -52,32 +52,38 @@ void BuildUpgradePanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     U* shop = g.shop;
     // On the right, leaving the middle of the screen to the car (the camera moves it
-    // there while the shop is open) and the left to the stats.
-    engine::GameObject* panel =
-        g.Panel("panelUpgradeCar", {676, 112, 580, 536}, "UPGRADES", {692, 124, 300, 56}, TextAlign::Left, 36);
+    // there while the shop is open) and the left to the stats. The rows fill the panel's
+    // height, each as tall as a fingertip; the title and the way back sit top left,
+    // where the main screen's small buttons were.
+    engine::GameObject* panel = ui::MakePanel(e, "panelUpgradeCar", g.canvas, false);
+    ui::Anchor(ui::MakeImage(e, "panelUpgradeCar_Background", panel, {676, 108, 580, 546}, pal::Backdrop),
+               engine::kTopRight);
     panel->AddComponent<UpgradeMenuPanel>();
-    ui::Anchor(panel, engine::kTopRight);
-    g.Button("Button_PanelUpgrage_Back", panel, {1096, 122, 144, 60}, "BACK", &M::Button_PanelUpgrage_Back);
-
+    engine::GameObject* heading = ui::Anchor(ui::MakePanel(e, "panelUpgradeCar_Heading", panel), engine::kTopLeft);
+    g.Button("Button_PanelUpgrage_Back", heading, {24, 20, 160, 84}, "BACK", &M::Button_PanelUpgrage_Back);
+    ui::MakeImage(e, "panelUpgradeCar_TitleBack", heading, {198, 20, 260, 84}, pal::Backdrop);
+    ui::MakeText(e, "panelUpgradeCar_Title", heading, {210, 30, 240, 64}, "UPGRADES", 36, TextAlign::Left,
+                 pal::Accent);
+    engine::GameObject* rows = ui::Anchor(ui::MakePanel(e, "panelUpgradeCar_Rows", panel), engine::kTopRight);
     auto* looks = panel->AddComponent<UpgradeRowLooks>();
     PurchaseConfirmation* confirm = g.confirm;
     PurchaseCelebration* celebrate = g.celebrate;
-    float y = 190;
+    float y = 116;
     int rowIndex = 0;
     for (const UpgradeRow& row : kRows) {
         const int r = rowIndex++;
         const bool single = !row.stars[1];
-        ui::MakeText(e, std::string(row.textName) + "_Label", panel, {692, y + 2, 150, 30}, row.label, 20,
+        ui::MakeText(e, std::string(row.textName) + "_Label", rows, {692, y + 6, 150, 30}, row.label, 20,
                      TextAlign::Left);
-        looks->gains[r] = ui::MakeText(e, std::string(row.textName) + "_Next", panel, {692, y + 34, 150, 26}, "", 18,
+        looks->gains[r] = ui::MakeText(e, std::string(row.textName) + "_Next", rows, {692, y + 42, 150, 26}, "", 18,
                                        TextAlign::Left, CarStatsReadout::kBetter);
         for (int m = 0; m < 3; ++m) {
-            engine::UiRect at{842.0f + m * 40, y + 4, 34, 34};
-            ui::MakeImage(e, std::string(row.starPrefix) + "_Slot" + std::to_string(m + 1), panel, at,
+            engine::UiRect at{842.0f + m * 40, y + 8, 34, 34};
+            ui::MakeImage(e, std::string(row.starPrefix) + "_Slot" + std::to_string(m + 1), rows, at,
                           engine::Color::White(), "star_empty");
             if (!row.stars[m]) continue;
             std::string name = single ? row.starPrefix : std::string(row.starPrefix) + "_" + std::to_string(m + 1);
-            engine::Image* star = ui::MakeImage(e, name, panel, at, engine::Color::White(), "star");
+            engine::Image* star = ui::MakeImage(e, name, rows, at, engine::Color::White(), "star");
             star->gameObject().SetActive(false);  // shown by the shop for the levels bought
             shop->*row.stars[m] = &star->gameObject();
             if (single) break;
@@ -85,22 +91,22 @@ void BuildUpgradePanel(GarageContext& g) {
         if (!single) {
             // The stat now, and lighter behind it how far the next level takes it.
             const std::string bar = std::string(row.textName) + "_Bar";
-            ui::MakeImage(e, bar + "Back", panel, {842, y + 46, 116, 10}, engine::Color::Rgb(60, 62, 70, 0.9f));
-            looks->barNext[r] = ui::MakeImage(e, bar + "Next", panel, {842, y + 46, 116, 10},
+            ui::MakeImage(e, bar + "Back", rows, {842, y + 54, 116, 10}, engine::Color::Rgb(60, 62, 70, 0.9f));
+            looks->barNext[r] = ui::MakeImage(e, bar + "Next", rows, {842, y + 54, 116, 10},
                                               engine::Color::Rgb(110, 220, 120, 0.55f));
-            looks->barNow[r] = ui::MakeImage(e, bar, panel, {842, y + 46, 116, 10}, engine::Color::Rgb(255, 190, 40));
+            looks->barNow[r] = ui::MakeImage(e, bar, rows, {842, y + 54, 116, 10}, engine::Color::Rgb(255, 190, 40));
             for (engine::Image* b : {looks->barNext[r], looks->barNow[r]}) b->roundCorners = false;
         }
-        looks->coins[r] = ui::MakeImage(e, std::string(row.textName) + "_Coin", panel, {966, y + 10, 26, 26},
+        looks->coins[r] = ui::MakeImage(e, std::string(row.textName) + "_Coin", rows, {966, y + 14, 26, 26},
                                         engine::Color::White(), "coin");
-        shop->*row.text = ui::MakeText(e, row.textName, panel, {998, y + 4, 104, 38}, "", 24, TextAlign::Left);
+        shop->*row.text = ui::MakeText(e, row.textName, rows, {998, y + 8, 104, 38}, "", 24, TextAlign::Left);
         looks->prices[r] = shop->*row.text;
-        engine::Text* missing = ui::MakeText(e, std::string(row.textName) + "_Missing", panel, {962, y + 40, 142, 22},
+        engine::Text* missing = ui::MakeText(e, std::string(row.textName) + "_Missing", rows, {962, y + 48, 142, 22},
                                              "", 15, TextAlign::Left, pal::Short);
         void (U::*buy)() = row.buy;
         std::int32_t U::*price = row.price;
         const std::string label = row.label;
-        engine::Button* button = g.Button(row.buttonName, panel, {1110, y + 3, 130, 60}, "BUY",
+        engine::Button* button = g.Button(row.buttonName, rows, {1110, y, 130, 77}, "BUY",
                                           [shop, buy, price, r, label, confirm, celebrate] {
             auto selected = CarColorManager::SelectedCar();
             const std::string gain = selected ? UpgradeRowLooks::NextGain(*selected->car, *selected->player, r) : "";
@@ -121,7 +127,7 @@ void BuildUpgradePanel(GarageContext& g) {
             if (!button->interactable) return std::nullopt;
             return shop->*price;
         };
-        y += 74;
+        y += 91;  // a 77-unit row and the gap between fingertips
     }
     g.menu->panelUpgradeCar = panel;
 }
@@ -166,7 +172,7 @@ void BuildPaintPanel(GarageContext& g) {
         std::string label = colour.name;
         for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         Preview preview = previews[c];
-        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 112, 512, 100, 130}, label,
+        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 114, 512, 100, 130}, label,
                                           [paint, preview] { (paint->*preview)(); }, colour.color, 18);
         marks->swatches[c] = swatch;
         // Dark writing on the light paints.
@@ -175,19 +181,19 @@ void BuildPaintPanel(GarageContext& g) {
     }
     // APPLY: its price, or what is missing, written on it.
     PurchaseCelebration* celebrate = g.celebrate;
-    engine::Button* apply = g.Button("Apply_Color", strip, {928, 512, 196, 130}, "", [paint, celebrate] {
+    engine::Button* apply = g.Button("Apply_Color", strip, {936, 512, 184, 130}, "", [paint, celebrate] {
         std::string colour = paint->currentColor;
         for (char& ch : colour) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         PurchaseConfirmation::BuyNow([paint] { paint->Apply_Color(); }, [celebrate, colour] {
             if (celebrate) celebrate->Celebrate("PAINTED " + colour);
         });
     }, pal::Go, 26);
-    ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {928, 518, 196, 52}, "APPLY", 40, TextAlign::Center);
-    ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {928, 568, 196, 34},
+    ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {936, 518, 184, 52}, "APPLY", 40, TextAlign::Center);
+    ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {936, 568, 184, 34},
                  std::to_string(CarColorManager::kPaintPrice), 26, TextAlign::Center);
     auto* tag = apply->gameObject().AddComponent<PriceTag>();
     tag->button = apply;
-    tag->missing = ui::MakeText(e, "Apply_Color_Missing", &apply->gameObject(), {928, 604, 196, 30}, "", 17,
+    tag->missing = ui::MakeText(e, "Apply_Color_Missing", &apply->gameObject(), {936, 604, 184, 30}, "", 17,
                                 TextAlign::Center, pal::Short);
     // The colour the car already wears is not sold again: APPLY then charges nothing.
     tag->price = [paint]() -> std::optional<std::int32_t> {
@@ -195,7 +201,7 @@ void BuildPaintPanel(GarageContext& g) {
         if (selected && selected->player->*selected->car->color == paint->currentColor) return std::nullopt;
         return CarColorManager::kPaintPrice;
     };
-    g.Button("Back_Color", strip, {1136, 512, 124, 130}, "BACK", [paint] { paint->Back_Color(); });
+    g.Button("Back_Color", strip, {1134, 512, 122, 130}, "BACK", [paint] { paint->Back_Color(); });
     g.menu->panelColorChange = panel;
 }
 

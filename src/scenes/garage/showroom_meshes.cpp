@@ -75,10 +75,11 @@ engine::MeshDataRef BackdropMesh(float radius, float height) {
     }
     profile.push_back({radius, height});
     normals.push_back({-1, 0});
-    // Light grey near the floor, darker towards the top, so the car stands out.
+    // Dark, as a showroom's walls are, so the lit panels stand out and chrome mirrors a
+    // clear line of dark below and light above.
     for (size_t k = 0; k + 1 < profile.size(); ++k) {
         float t = profile[k].second / height;
-        int c = static_cast<int>(150 - 95 * t);
+        int c = static_cast<int>(84 - 40 * t);
         m.SetFinish({engine::Color::Rgb(c, c + 3, c + 10), 1, 0, 0.3f, 0, 0});
         Lathe(m, {profile[k], profile[k + 1]}, {normals[k], normals[k + 1]}, segments);
     }
@@ -101,15 +102,15 @@ engine::MeshDataRef BackdropMesh(float radius, float height) {
         m.QuadFacing(Round(radius - 0.1f, 2.35f, b0), Round(radius - 0.1f, 2.35f, b1), Round(radius - 0.1f, 5.55f, b1),
                      Round(radius - 0.1f, 5.55f, b0), in);
     }
-    // The floor inside the cove: polished, it mirrors the lights softly, with a lit ring
+    // The floor inside the cove: dark and polished, it mirrors the lights, with a lit ring
     // round the turntable and a darker band that frames it.
-    m.SetFinish({engine::Color::Rgb(160, 164, 172), 1, 0, 0.6f, 0, 0});
+    m.SetFinish({engine::Color::Rgb(70, 73, 82), 1, 0, 0.8f, 0, 0});
     Lathe(m, {{0, 0}, {5.2f, 0}}, {{0, 1}, {0, 1}}, segments);
     m.SetFinish({engine::Color::Rgb(200, 225, 255), 0, 0, 0.4f, 0.8f, 0});
     Lathe(m, {{5.2f, 0.002f}, {5.35f, 0.002f}}, {{0, 1}, {0, 1}}, segments);
-    m.SetFinish({engine::Color::Rgb(92, 96, 106), 1, 0, 0.7f, 0, 0});
+    m.SetFinish({engine::Color::Rgb(44, 46, 54), 1, 0, 0.8f, 0, 0});
     Lathe(m, {{5.35f, 0}, {7.0f, 0}}, {{0, 1}, {0, 1}}, segments);
-    m.SetFinish({engine::Color::Rgb(160, 164, 172), 1, 0, 0.6f, 0, 0});
+    m.SetFinish({engine::Color::Rgb(58, 61, 70), 1, 0, 0.8f, 0, 0});
     Lathe(m, {{7.0f, 0}, {radius - cove, 0}}, {{0, 1}, {0, 1}}, segments);
     return m.Take();
 }
