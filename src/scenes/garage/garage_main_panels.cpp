@@ -193,8 +193,9 @@ void BuildPurchaseToast(GarageContext& g) {
     if (!g.celebrate) return;
     engine::Engine& e = g.engine;
     engine::GameObject* toast = ui::Anchor(ui::MakePanel(e, "PurchaseToast", g.canvas, false), engine::kTop);
-    ui::MakeImage(e, "PurchaseToast_Back", toast, {440, 20, 500, 84}, pal::Go);
-    g.celebrate->toast = ui::MakeText(e, "PurchaseToast_Text", toast, {450, 26, 480, 72}, "", 30, TextAlign::Center);
+    // Between the upgrade shop's title on the left and the money on the right.
+    ui::MakeImage(e, "PurchaseToast_Back", toast, {476, 20, 468, 84}, pal::Go);
+    g.celebrate->toast = ui::MakeText(e, "PurchaseToast_Text", toast, {486, 26, 448, 72}, "", 28, TextAlign::Center);
     // The text's object is the toast's: showing the text shows its backdrop too.
     g.celebrate->toastObject = toast;
     g.celebrate->bars = {g.showcase->sliderSpeed, g.showcase->sliderAcc, g.showcase->sliderHandling,
