@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/engine.h"
@@ -12,6 +13,7 @@
 #include "garage/car_table.h"
 #include "garage/price_tag.h"
 #include "platform/orbit_camera.h"
+#include "platform/vehicle_settings.h"
 #include "profile/player.h"
 #include "shell/main_menu_manager.h"
 
@@ -118,6 +120,16 @@ void RewardBalancePreview::OnEnable() {
     Player* player = Player::Instance();
     if (!menu || !player || !menu->text_Money) return;
     menu->text_Money->text = std::to_string(After(player->Money, MainMenuManager::kAdReward));
+}
+
+std::string LastHandlingLine::TextFor(int preset) {
+    static const char* const kNames[] = {"SIMULATOR", "RACING", "SEMI-ARCADE", "DRIFT", "FUN"};
+    if (preset < 0 || preset >= static_cast<int>(std::size(kNames))) return "The handling you drove last";
+    return std::string("Last time: ") + kNames[preset];
+}
+
+void LastHandlingLine::OnEnable() {
+    if (line) line->text = TextFor(static_cast<int>(platform::VehicleSettings::Get().handling));
 }
 
 }  // namespace fuelrun

@@ -75,4 +75,13 @@ public:
     static std::int32_t After(std::int32_t money, std::int32_t reward);
 };
 
+// On the handling choice's "as last time" card: which preset that is, read when the
+// choice opens (the preset stays set across drives and garage visits).
+class LastHandlingLine : public engine::Component {
+public:
+    engine::Text* line = nullptr;
+    void OnEnable() override;
+    static std::string TextFor(int preset);
+};
+
 }  // namespace fuelrun

@@ -2,6 +2,7 @@
 // the handling preset.
 #include <algorithm>
 
+#include "garage/garage_looks.h"
 #include "platform/vehicle/vehicle_settings.h"
 #include "scenes/garage/garage_builders.h"
 #include "scenes/ui_builder.h"
@@ -81,9 +82,12 @@ void BuildDrivePanel(GarageContext& g) {
         engine::GameObject* on = &b->gameObject();
         const std::string name = c.name;
         ui::MakeText(e, name + "_Label", on, {r.x, r.y + 6, r.width, 40}, c.label, 28);
-        ui::MakeText(e, name + "_About", on, {r.x + 8, r.y + 44, r.width - 16, 26}, c.about, 17, TextAlign::Center,
-                     engine::Color::Rgb(210, 214, 222));
-        if (i == 5) continue;  // the last preset may be any of them: no graph
+        engine::Text* about = ui::MakeText(e, name + "_About", on, {r.x + 8, r.y + 44, r.width - 16, 26}, c.about,
+                                           17, TextAlign::Center, engine::Color::Rgb(210, 214, 222));
+        if (i == 5) {  // the last preset may be any of them: its name rather than a graph
+            presets->AddComponent<LastHandlingLine>()->line = about;
+            continue;
+        }
         const HandlingBars bars = BarsFor(static_cast<platform::HandlingPreset>(i));
         const struct {
             const char* label;
