@@ -120,6 +120,7 @@ void RewardBalancePreview::OnEnable() {
     Player* player = Player::Instance();
     if (!menu || !player || !menu->text_Money) return;
     menu->text_Money->text = std::to_string(After(player->Money, MainMenuManager::kAdReward));
+    ++menu->text_Money->showAtOnce;  // already the new balance, not counting to it
 }
 
 std::string LastHandlingLine::TextFor(int preset) {
