@@ -41,7 +41,7 @@ const std::array<CarRecord, 11> kCars = {{
     FUELRUN_CAR(8, &M::value_car8, (CarLook{"Courier", 4.0f, 1.70f, 1.50f, 0.31f, 1150,
         {"estate", 0.17f, 0.42f, 0.55f, 0.55f, 0.30f, 0.46f, 0.95f, 0.99f, 0.86f, 4, 0, 0, 0, 0, true, false, 0, true}})),
     FUELRUN_CAR(9, &M::value_car9, (CarLook{"Vortex", 4.4f, 1.90f, 1.20f, 0.35f, 1400,
-        {"coupe", 0.14f, 0.44f, 0.60f, 0.60f, 0.33f, 0.50f, 0.70f, 0.80f, 0.76f, 2, 0, 0, 0, 0.02f, false, false, 1, false}})),
+        {"coupe", 0.14f, 0.46f, 0.60f, 0.60f, 0.35f, 0.52f, 0.66f, 0.77f, 0.78f, 2, 0, 0, 0, 0.02f, false, false, 0, false}})),
     FUELRUN_CAR(10, &M::value_car10, (CarLook{"Ranger", 4.6f, 1.90f, 1.70f, 0.40f, 1800,
         {"SUV", 0.26f, 0.56f, 0.62f, 0.62f, 0.27f, 0.40f, 0.93f, 0.99f, 0.86f, 4, 0, 0, 0, 0.05f, true, false, 0, false}})),
     FUELRUN_CAR(11, &M::value_car11, (CarLook{"Phantom", 4.7f, 2.00f, 1.10f, 0.37f, 1500,
@@ -55,7 +55,7 @@ const std::array<CarRecord, 11> kCars = {{
     FUELRUN_CAR(46, &M::value_car46, (CarLook{"Brawler", 4.7f, 1.88f, 1.32f, 0.35f, 1600,
         {"muscle car", 0.15f, 0.52f, 0.58f, 0.56f, 0.40f, 0.55f, 0.76f, 0.90f, 0.80f, 2, 0, 0, 0.07f, 0.05f, false, false, 2, false}})),
     FUELRUN_CAR(57, &M::value_car57, (CarLook{"Falcon", 4.5f, 1.93f, 1.18f, 0.36f, 1420,
-        {"grand tourer", 0.13f, 0.42f, 0.58f, 0.50f, 0.45f, 0.60f, 0.72f, 0.97f, 0.76f, 2, 0, 0.03f, 0, 0.03f, false, false, 1, true}})),
+        {"grand tourer", 0.13f, 0.42f, 0.58f, 0.50f, 0.50f, 0.64f, 0.75f, 0.97f, 0.76f, 2, 0, 0.03f, 0, 0.03f, false, false, 1, true}})),
 }};
 #undef FUELRUN_CAR
 }  // namespace
