@@ -9,12 +9,14 @@
 // the same chase is measured again moved into each quarter of the city.
 // The worst run is the chase at its top: four police cars, the player's car
 // battered (dents, broken lamps, the bumper hanging) and hitting something hard every
-// second, so sparks fly, the screen flashes and the camera shakes.
+// second, so sparks fly, the screen flashes and the camera shakes. The garage is
+// measured the same way against the same goals.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -106,8 +108,6 @@ bool MoveChaseTo(engine::Engine& e, fuelrun::District d) {
     return false;
 }
 
-// The chase at a quality (0 low, 1 optimum, 2 high), where it started or moved into a
-// quarter of the city (district >= 0).
 // Every second the car is stopped short, as against a wall or a police car.
 void HitNow(long frame) {
     auto* car = platform::PlayerVehicle();
@@ -115,7 +115,10 @@ void HitNow(long frame) {
     car->rigidbody()->SetVelocity(car->rigidbody()->velocity() * -0.3f);
 }
 
-void RunChaseInWindow(benchmark::State& state, int quality, int district, int police, bool atItsWorst = false) {
+// Plays the script into the scene to measure, then draws frames in the window at the
+// benchmark's quality and reports their times; onFrame drives the scene each frame.
+void MeasureInWindow(benchmark::State& state, const std::string& script,
+                     const std::function<void(engine::Engine&)>& prepare, const std::function<void(long)>& onFrame) {
     engine::Log::SetEcho(false);
     auto dir = std::filesystem::temp_directory_path() / ("fuelrun-wbench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -125,23 +128,15 @@ void RunChaseInWindow(benchmark::State& state, int quality, int district, int po
         cl.dataDir = dir.string();
         app::GameSession session(cl);
         engine::Engine& e = session.engine();
-        app::ScriptResult r = app::RunScript(
-            session, "wait-until active panelMain\npress Button_PanelMain_Drive\npress Button_Drive_Chasing\nwait 2\n");
+        app::ScriptResult r = app::RunScript(session, script);
         if (!r.ok) {
             state.SkipWithError(r.why.c_str());
             break;
         }
-        e.SetQualityLevel(quality);
-        if (district >= 0 && !MoveChaseTo(e, static_cast<fuelrun::District>(district))) {
-            state.SkipWithError("this city has no such quarter");
-            break;
-        }
-        TopUpTraffic(e, 20);
-        CallInPolice(e, police);
-        if (atItsWorst)
-            if (auto* car = platform::PlayerVehicle()) car->damage = 0.8f;
+        e.SetQualityLevel(static_cast<int>(state.range(0)));
+        if (prepare) prepare(e);
+        if (state.error_occurred()) break;
 
-        auto& in = platform::VehicleInput::Current();
         using Clock = std::chrono::steady_clock;
         std::vector<double> frames;
         std::vector<double> draws, triangles;
@@ -155,12 +150,7 @@ void RunChaseInWindow(benchmark::State& state, int quality, int district, int po
         options.maxFrames = frameCount ? std::max(120L, std::atol(frameCount)) : 900;
         options.drawStats = &drawStats;
         options.onFrameStart = [&](long frame) {
-            if (atItsWorst) {
-                HitNow(frame);
-                if (auto* car = platform::PlayerVehicle()) car->damage = 0.8f;  // the hits add to it
-            }
-            in.throttle = (frame / 200) % 4 == 3 ? 0.2f : 1.0f;
-            in.steer = ((frame / 120) % 3 - 1) * 0.3f;
+            if (onFrame) onFrame(frame);
             Clock::time_point now = Clock::now();
             if (frame > 60) {
                 frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
@@ -170,7 +160,6 @@ void RunChaseInWindow(benchmark::State& state, int quality, int district, int po
             last = now;
         };
         int code = backends::RunWindow(e, options);
-        in.Clear();
         if (code != 0 || frames.empty()) {
             state.SkipWithError("no window could be opened (run under xvfb-run)");
             break;
@@ -184,9 +173,31 @@ void RunChaseInWindow(benchmark::State& state, int quality, int district, int po
     std::filesystem::remove_all(dir);
 }
 
-void BM_ChaseFrameInWindow(benchmark::State& state) {
-    RunChaseInWindow(state, int(state.range(0)), -1, int(state.range(1)));
+// The chase at a quality (0 low, 1 optimum, 2 high), where it started or moved into a
+// quarter of the city (district >= 0), with that many police cars on duty; at its
+// worst the car is battered and hits something every second.
+void ChaseInWindow(benchmark::State& state, int district, int police, bool atItsWorst) {
+    auto& in = platform::VehicleInput::Current();
+    MeasureInWindow(
+        state, "wait-until active panelMain\npress Button_PanelMain_Drive\npress Button_Drive_Chasing\nwait 2\n",
+        [&](engine::Engine& e) {
+            if (district >= 0 && !MoveChaseTo(e, static_cast<fuelrun::District>(district)))
+                state.SkipWithError("this city has no such quarter");
+            TopUpTraffic(e, 20);
+            CallInPolice(e, police);
+        },
+        [&in, atItsWorst](long frame) {
+            if (atItsWorst) {
+                HitNow(frame);
+                if (auto* car = platform::PlayerVehicle()) car->damage = 0.8f;  // the hits add to it
+            }
+            in.throttle = (frame / 200) % 4 == 3 ? 0.2f : 1.0f;
+            in.steer = ((frame / 120) % 3 - 1) * 0.3f;
+        });
+    in.Clear();
 }
+
+void BM_ChaseFrameInWindow(benchmark::State& state) { ChaseInWindow(state, -1, int(state.range(1)), false); }
 BENCHMARK(BM_ChaseFrameInWindow)
     ->ArgsProduct({{0, 1, 2}, {1, 4}})
     ->ArgNames({"quality", "police"})
@@ -194,18 +205,14 @@ BENCHMARK(BM_ChaseFrameInWindow)
     ->Unit(benchmark::kSecond);
 
 // The same chase in each quarter (0 centre, 1 waterfront, 2 residential, 3 ring).
-void BM_ChaseFrameInDistrict(benchmark::State& state) {
-    RunChaseInWindow(state, int(state.range(0)), int(state.range(1)), 4);
-}
+void BM_ChaseFrameInDistrict(benchmark::State& state) { ChaseInWindow(state, int(state.range(1)), 4, false); }
 BENCHMARK(BM_ChaseFrameInDistrict)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})
     ->ArgNames({"quality", "district"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-void BM_ChaseFrameFourPoliceHitsDamageInWindow(benchmark::State& state) {
-    RunChaseInWindow(state, int(state.range(0)), -1, 4, true);
-}
+void BM_ChaseFrameFourPoliceHitsDamageInWindow(benchmark::State& state) { ChaseInWindow(state, -1, 4, true); }
 BENCHMARK(BM_ChaseFrameFourPoliceHitsDamageInWindow)
     ->Arg(0)
     ->Arg(1)
@@ -213,5 +220,13 @@ BENCHMARK(BM_ChaseFrameFourPoliceHitsDamageInWindow)
     ->ArgName("quality")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// The garage as a player first sees it: the showroom, the car turning on its turntable,
+// the main panels and the banner. The same goals as the chase.
+void BM_GarageFrameInWindow(benchmark::State& state) {
+    MeasureInWindow(state, "wait-until active panelMain\nwait 0.5\n", nullptr, nullptr);
+}
+BENCHMARK(BM_GarageFrameInWindow)->Arg(0)->Arg(1)->Arg(2)->ArgName("quality")->Iterations(1)->Unit(benchmark::kSecond);
+
 
 }  // namespace

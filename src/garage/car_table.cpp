@@ -31,30 +31,31 @@ using C = CarColorManager;
 // {class, clearance, nose, belt, tail, windscreen, roof front, roof back, rear glass,
 // roof width, doors, wing, roof spoiler, scoop, flare, roof rails, side intakes, lamps,
 // tail bar}. Presence grows with the price: small tall hatchbacks at the bottom, long,
-// low and wide cars with wings at the top.
+// low and wide cars with wings at the top. The sizes are also the driven car's body, so
+// the looks are told apart by the silhouette's shares and parts, not by resizing.
 const std::array<CarRecord, 11> kCars = {{
     FUELRUN_CAR(1, nullptr, (CarLook{"Pebble", 3.7f, 1.65f, 1.45f, 0.30f, 1050,
-        {"hatchback", 0.17f, 0.47f, 0.58f, 0.58f, 0.22f, 0.40f, 0.84f, 0.96f, 0.82f, 4, 0, 0, 0, 0, false, false, 0, false}})),
+        {"hatchback", 0.17f, 0.50f, 0.58f, 0.58f, 0.17f, 0.34f, 0.87f, 0.97f, 0.84f, 4, 0, 0, 0, 0, false, false, 0, false}})),
     FUELRUN_CAR(4, &M::value_car4, (CarLook{"Stinger", 4.5f, 1.95f, 1.15f, 0.36f, 1450,
         {"sports car", 0.13f, 0.40f, 0.62f, 0.60f, 0.40f, 0.58f, 0.74f, 0.86f, 0.74f, 2, 0.16f, 0, 0, 0.03f, false, false, 1, false}})),
     FUELRUN_CAR(8, &M::value_car8, (CarLook{"Courier", 4.0f, 1.70f, 1.50f, 0.31f, 1150,
-        {"estate", 0.17f, 0.44f, 0.56f, 0.56f, 0.25f, 0.42f, 0.95f, 0.99f, 0.86f, 4, 0, 0, 0, 0, true, false, 0, false}})),
+        {"estate", 0.17f, 0.42f, 0.55f, 0.55f, 0.30f, 0.46f, 0.95f, 0.99f, 0.86f, 4, 0, 0, 0, 0, true, false, 0, true}})),
     FUELRUN_CAR(9, &M::value_car9, (CarLook{"Vortex", 4.4f, 1.90f, 1.20f, 0.35f, 1400,
-        {"coupe", 0.14f, 0.44f, 0.60f, 0.60f, 0.33f, 0.50f, 0.70f, 0.80f, 0.76f, 2, 0, 0, 0, 0.02f, false, false, 1, false}})),
+        {"coupe", 0.14f, 0.46f, 0.60f, 0.60f, 0.35f, 0.52f, 0.66f, 0.77f, 0.78f, 2, 0, 0, 0, 0.02f, false, false, 0, false}})),
     FUELRUN_CAR(10, &M::value_car10, (CarLook{"Ranger", 4.6f, 1.90f, 1.70f, 0.40f, 1800,
         {"SUV", 0.26f, 0.56f, 0.62f, 0.62f, 0.27f, 0.40f, 0.93f, 0.99f, 0.86f, 4, 0, 0, 0, 0.05f, true, false, 0, false}})),
     FUELRUN_CAR(11, &M::value_car11, (CarLook{"Phantom", 4.7f, 2.00f, 1.10f, 0.37f, 1500,
         {"hypercar", 0.11f, 0.32f, 0.60f, 0.62f, 0.24f, 0.44f, 0.60f, 0.78f, 0.70f, 2, 0.30f, 0, 0, 0.05f, false, true, 1, true}})),
     FUELRUN_CAR(21, &M::value_car21, (CarLook{"Sprite", 3.9f, 1.72f, 1.38f, 0.32f, 1150,
-        {"hot hatch", 0.15f, 0.44f, 0.57f, 0.57f, 0.25f, 0.44f, 0.84f, 0.95f, 0.80f, 2, 0, 0.06f, 0, 0.03f, false, false, 1, false}})),
+        {"hot hatch", 0.15f, 0.42f, 0.58f, 0.58f, 0.27f, 0.47f, 0.80f, 0.93f, 0.76f, 2, 0, 0.09f, 0, 0.06f, false, true, 1, false}})),
     FUELRUN_CAR(23, &M::value_car23, (CarLook{"Metro", 4.3f, 1.78f, 1.42f, 0.33f, 1300,
-        {"saloon", 0.16f, 0.46f, 0.56f, 0.55f, 0.29f, 0.45f, 0.72f, 0.84f, 0.80f, 4, 0, 0, 0, 0, false, false, 0, false}})),
+        {"saloon", 0.16f, 0.46f, 0.56f, 0.56f, 0.29f, 0.45f, 0.66f, 0.80f, 0.80f, 4, 0, 0, 0, 0, false, false, 0, false}})),
     FUELRUN_CAR(29, &M::value_car29, (CarLook{"Tempest", 4.6f, 1.98f, 1.14f, 0.37f, 1480,
         {"supercar", 0.12f, 0.36f, 0.62f, 0.62f, 0.22f, 0.42f, 0.62f, 0.82f, 0.72f, 2, 0.20f, 0, 0, 0.04f, false, true, 1, false}})),
     FUELRUN_CAR(46, &M::value_car46, (CarLook{"Brawler", 4.7f, 1.88f, 1.32f, 0.35f, 1600,
         {"muscle car", 0.15f, 0.52f, 0.58f, 0.56f, 0.40f, 0.55f, 0.76f, 0.90f, 0.80f, 2, 0, 0, 0.07f, 0.05f, false, false, 2, false}})),
     FUELRUN_CAR(57, &M::value_car57, (CarLook{"Falcon", 4.5f, 1.93f, 1.18f, 0.36f, 1420,
-        {"grand tourer", 0.13f, 0.42f, 0.58f, 0.50f, 0.45f, 0.60f, 0.72f, 0.97f, 0.76f, 2, 0, 0.03f, 0, 0.03f, false, false, 1, true}})),
+        {"grand tourer", 0.13f, 0.42f, 0.58f, 0.50f, 0.50f, 0.64f, 0.75f, 0.97f, 0.76f, 2, 0, 0.03f, 0, 0.03f, false, false, 1, true}})),
 }};
 #undef FUELRUN_CAR
 }  // namespace

@@ -49,7 +49,7 @@ void ChangeCarMenu::UpdateCarValues() {
     engine::Slider* bars[kStatCount] = {sliderSpeed, sliderAcc, sliderHandling, sliderFuel};
     for (int s = 0; s < kStatCount; ++s) {
         if (bars[s]) bars[s]->SetValueWithoutNotify(static_cast<float>(player->*car->stats[s]));
-        if (statValues[s]) statValues[s]->text = std::to_string(player->*car->stats[s]);
+        // The words beside the bars are the stats readout's (in the player's unit).
     }
     if (carName) {
         std::string name = car->look.displayName;

@@ -20,9 +20,8 @@ public:
     std::int32_t currentCar = 0;
     engine::Slider *sliderSpeed = nullptr, *sliderAcc = nullptr, *sliderHandling = nullptr, *sliderFuel = nullptr;
     engine::GameObject *imageTurbo = nullptr, *imageNos = nullptr;
-    // The shown car's name and its place in the showcase ("3 / 11"), and each bar's value.
+    // The shown car's name and its place in the showcase ("3 / 11").
     engine::Text *carName = nullptr, *carPlace = nullptr;
-    std::array<engine::Text*, 4> statValues{};
 
     // Opening the garage: shows the car at the profile's position.
     void Awake() override;

@@ -4,6 +4,7 @@
 // on the current and the previewed colour, and the not-enough-money message telling
 // the amount still missing.
 #include <array>
+#include <cstdint>
 
 #include "engine/component.h"
 #include "engine/ui/widget.h"
@@ -15,9 +16,11 @@ class OrbitCamera;
 
 namespace fuelrun {
 
-// On the garage camera: with the upgrade shop open the car moves into the room between
-// the stats and the shop, drawn back as far as it takes to fit there on this window's
-// shape; with the paint shop open it rises above the colour strip.
+// On the garage camera: each car is first shown from three quarters in front, at the
+// distance that makes it fill the same share of the screen's width whatever its size;
+// with the upgrade shop open the car moves into the room between the stats and the
+// shop, drawn back as far as it takes to fit there on this window's shape; with the
+// paint shop open it rises above the colour strip.
 class ShowcaseFraming : public engine::Component {
 public:
     platform::OrbitCamera* orbit = nullptr;
@@ -25,9 +28,21 @@ public:
     engine::Widget* rightOfCar = nullptr;  // the shop's backdrop
     float carSpan = 5.2f;                  // metres: the longest car seen from any side
     float paintShiftY = -50;               // canvas units, paint shop open
-    float mainDistance = 6.5f;
+    float mainDistance = 6.5f;             // until a car is shown
+    float threeQuarterYaw = 35, threeQuarterPitch = 12;  // degrees: in front, to the right
+    float carShare = 0.36f;                // of a 16:9 screen's width (or a narrower one's), seen from there
+    float mainShiftY = -34;                // canvas units: between the top panels and the footer
+    float standHeight = 0.2f;              // the turntable's top, metres
 
     void Update() override;
+
+    // The camera's distance at which a car of that length and width, seen from the
+    // three-quarter yaw, spans `share` of a view that wide (aspect, vertical fov).
+    static float FramedDistance(float length, float width, float yawDegrees, float share, float aspect,
+                                float fovDegrees);
+
+private:
+    int shownCar_ = 0;
 };
 
 // On the paint shop: a ring round the colour on the car now (what APPLY would buy) and
@@ -49,6 +64,24 @@ public:
     engine::Text* message = nullptr;
     void OnEnable() override;
     static std::string TextFor(long long missing);
+};
+
+// On the advert reward's panel: the money display behind it shows the balance the
+// reward makes as soon as the panel opens; OK then pays exactly that.
+class RewardBalancePreview : public engine::Component {
+public:
+    void OnEnable() override;
+    // The balance after the reward, held at the money's limit.
+    static std::int32_t After(std::int32_t money, std::int32_t reward);
+};
+
+// On the handling choice's "as last time" card: which preset that is, read when the
+// choice opens (the preset stays set across drives and garage visits).
+class LastHandlingLine : public engine::Component {
+public:
+    engine::Text* line = nullptr;
+    void OnEnable() override;
+    static std::string TextFor(int preset);
 };
 
 }  // namespace fuelrun

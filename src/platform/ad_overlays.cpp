@@ -30,6 +30,9 @@ engine::GameObject* BuildAdBanner(engine::Engine& engine) {
     auto* strip = AddWidget<engine::Image>(engine, root, "Strip", {0, engine::kCanvasHeight - h, engine::kCanvasWidth, h});
     strip->color = engine::Color::Rgb(18, 22, 30, 0.95f);
     strip->roundCorners = false;
+    // The strip runs down to the window's bottom edge, under a phone's home bar too; its
+    // words stay in the safe area.
+    strip->gameObject().AddComponent<engine::UiAnchor>()->anchoring = {engine::Edge::Middle, engine::Edge::End, true};
     // The game's own advert: a tap tells a friend of it. Its words are the button's, and
     // the button keeps inside the safe area while the strip runs to the window's edges.
     auto* tell = AddWidget<engine::Button>(engine, root, "Button_TellAFriend",

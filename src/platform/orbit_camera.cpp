@@ -23,6 +23,12 @@ void OrbitCamera::Zoom(float steps) {
     idleTime_ = 0;
 }
 
+void OrbitCamera::ResetView(float yawDegrees, float pitchDegrees) {
+    yaw = yawDegrees;
+    pitch = std::clamp(pitchDegrees, minPitch, maxPitch);
+    idleTime_ = 0;
+}
+
 void OrbitCamera::LateUpdate() {
     float dt = engine::Time::unscaledDeltaTime();
     idleTime_ += dt;

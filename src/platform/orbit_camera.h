@@ -24,6 +24,8 @@ public:
     // the component is off.
     void Drag(float dx, float dy);
     void Zoom(float steps);
+    // Back to a chosen view (a newly shown car): the slow turn waits as after a touch.
+    void ResetView(float yawDegrees, float pitchDegrees);
 
     void LateUpdate() override;  // places the object on its orbit, looking at target
 

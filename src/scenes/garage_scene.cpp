@@ -27,8 +27,13 @@ void BuildGarageScene(engine::Engine& engine) {
     menuObject.AddComponent<AdControlMenu>();
 
     GarageContext g{engine, engine.CreateObject("Canvas"), menu, showcase, paint, shop};
+    g.confirm = menuObject.AddComponent<PurchaseConfirmation>();
+    g.celebrate = menuObject.AddComponent<PurchaseCelebration>();
+    g.celebrate->source = click;
+    g.celebrate->chime = sounds::Pickup;
     BuildGarageWorld(g);
     BuildShowcase(g);
+    g.celebrate->stand = &engine.Find("Showcase")->transform();
     BuildMainPanels(g);
     BuildUpgradePanel(g);
     BuildPaintPanel(g);

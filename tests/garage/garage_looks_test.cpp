@@ -33,10 +33,11 @@ TEST_F(GarageTest, TheShownCarHasItsOwnNameAndItsPlaceInTheShowcase) {
 
 TEST_F(GarageTest, EachStatBarShowsItsValue) {
     WithProfile([](Player& p) { p.car_1_Upgrade_Speed = 170; });
-    EXPECT_PLAYS("expect value sliderSpeed 170\nexpect text sliderSpeed_Value 170\n"
-                 "expect text sliderAcc_Value 1800\nexpect text sliderHandling_Value 2000\n"
-                 "expect text sliderFuel_Value 90\n" +
-                 BrowseTo(23) + "expect text sliderSpeed_Value " + std::to_string(player().car_23_Upgrade_Speed) + "\n");
+    EXPECT_PLAYS("expect value sliderSpeed 170\nexpect text sliderSpeed_Value 170 km/h\n"
+                 "expect text sliderAcc_Value Gentle\nexpect text sliderHandling_Value Soft\n"
+                 "expect text sliderFuel_Value 90 L\n" +
+                 BrowseTo(23) + "expect text sliderSpeed_Value " + std::to_string(player().car_23_Upgrade_Speed) +
+                 " km/h\n");
 }
 
 // A row the balance cannot pay says how much is missing; pressing it still does what

@@ -197,6 +197,34 @@ protected:
 };
 }  // namespace
 
+// The banner's strip lies on the window's bottom edge on every shape, under a phone's
+// home bar too, and meets the garage's footer: no strip of the garage shows below,
+// beside or above it. Its words stay in the safe area.
+TEST_F(LayoutTest, TheBannerSitsOnTheBottomEdgeOfEveryShape) {
+    StartGarage();
+    EXPECT_PLAYS("wait-until active AdBanner 3\n");
+    engine::GameObject* ad = engine().Find("AdBanner");
+    ASSERT_TRUE(ad);
+    auto* strip = ad->FindChild("Strip")->GetComponent<engine::Image>();
+    auto* words = ad->FindChild("Button_TellAFriend")->GetComponent<engine::Button>();
+    auto* footer = Widget<engine::Image>("mainPanelFooter_Strip");
+    ASSERT_TRUE(footer);
+    const float e = 0.01f;
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        frame = engine::CanvasFrame::ForWindow(shape.width, shape.height, shape.safe);
+        const engine::UiRect r = engine::Place(*strip, frame);
+        EXPECT_NEAR(r.y + r.height, frame.height, e) << "a gap under the banner";
+        EXPECT_NEAR(r.x, 0, e);
+        EXPECT_NEAR(r.width, frame.width, e) << "the garage shows beside the banner";
+        EXPECT_GE(r.height, 64 - e);
+        const engine::UiRect f = engine::Place(*footer, frame);
+        EXPECT_NEAR(f.y + f.height, r.y, e) << "the garage shows between the footer and the banner";
+        const engine::UiRect w = engine::Place(*words, frame);
+        EXPECT_LE(w.y + w.height, frame.height - frame.safe.bottom + e) << "the banner's words leave the safe area";
+    }
+}
+
 TEST_F(LayoutTest, EveryGarageScreenFitsEveryWindowShape) {
     WithProfile([](fuelrun::Player& p) { p.Money = 0; });
     EXPECT_PLAYS("wait-until active AdBanner 3\n");
@@ -224,8 +252,14 @@ TEST_F(LayoutTest, EveryGarageScreenFitsEveryWindowShape) {
         engine().RunFrames(2, garage_testing::kFrame);  // the price tags and marks settle
         EveryShape(s.name);
     }
-    // The full-screen adverts over the garage, with their close buttons up.
     menu().panelRewardOk->SetActive(false);
+    // A purchase of the whole balance asks first, over the upgrade shop.
+    player().Money = 5000;
+    EXPECT_PLAYS("press Button_PanelMain_UpgradeCar\npress Button_Upgrade_TopSpeed\nexpect active panelConfirmPurchase\n");
+    engine().RunFrames(2, garage_testing::kFrame);
+    EveryShape("purchase question");
+    EXPECT_PLAYS("press Button_ConfirmPurchase_No\npress Button_PanelUpgrage_Back\n");
+    // The full-screen adverts over the garage, with their close buttons up.
     auto& ads = platform::AdService::Get();
     ads.SetFill(platform::AdFill::Always);
     ads.SetLoadDelay(0);

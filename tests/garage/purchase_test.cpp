@@ -21,7 +21,8 @@ TEST_F(GarageTest, BuyingWithTheExactBalanceLeavesZeroAndShowsTheOwnedViewAtOnce
     for (const PriceCase& c : kPrices) {
         SCOPED_TRACE("car " + std::to_string(c.car));
         WithProfile([&](Player& p) { p.Money = c.price; });
-        EXPECT_PLAYS(BrowseTo(c.car) + "press Button_PanelMain_BuyCar\nexpect text text_Money 0\n"
+        EXPECT_PLAYS(BrowseTo(c.car) + "press Button_PanelMain_BuyCar\npress Button_ConfirmPurchase_Yes\n"
+                     "expect text text_Money 0\n"
                      "expect active Button_PanelMain_Drive\nexpect active Button_PanelMain_UpgradeCar\n"
                      "expect active Button_PanelMain_Customizecolor\nexpect inactive Button_PanelMain_BuyCar\n"
                      "expect inactive carNotOwned\nexpect inactive panelDontHaveEnoughMoney\n");

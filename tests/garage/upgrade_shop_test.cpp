@@ -4,6 +4,7 @@
 
 #include "engine/ui/widget.h"
 #include "garage/car_table.h"
+#include "garage/purchase_confirmation.h"
 #include "garage/upgrade_menu.h"
 #include "garage_session.h"
 
@@ -75,7 +76,10 @@ TEST_F(UpgradeShopTest, EveryStatRowAtEveryLevelChargesThePriceItShows) {
 
                 // Exactly the shown price buys the next level.
                 player().Money = std::stoi(Shown(row.text));
-                EXPECT_PLAYS(std::string("press ") + row.button + "\nexpect text text_Money 0\n");
+                // All of the balance: the shop asks once first.
+                EXPECT_PLAYS(std::string("press ") + row.button +
+                             "\nexpect active panelConfirmPurchase\npress Button_ConfirmPurchase_Yes\n"
+                             "expect text text_Money 0\n");
                 EXPECT_EQ(player().Money, 0);
                 EXPECT_EQ(player().*car.stats[s], table[level + 1]);
             }
@@ -113,7 +117,7 @@ TEST_F(UpgradeShopTest, TurboAndNitroAreBoughtOnceEachOnItsOwn) {
         EXPECT_PLAYS(std::string("expect inactive ") + bought.star + "\nexpect text " + bought.text + " " +
                      std::to_string(prices[bought.priceEntry]) + "\nexpect text " + other.text + " " +
                      std::to_string(prices[other.priceEntry]) + "\npress " + bought.button +
-                     "\nexpect text text_Money 0\nexpect active " + bought.star + "\nexpect text " + bought.text +
+                     "\npress Button_ConfirmPurchase_Yes\nexpect text text_Money 0\nexpect active " + bought.star + "\nexpect text " + bought.text +
                      " FULL\nexpect inactive " + other.star + "\n");
         EXPECT_TRUE(player().*(car.*bought.flag));
         EXPECT_FALSE(player().*(car.*other.flag));
@@ -124,10 +128,20 @@ TEST_F(UpgradeShopTest, TurboAndNitroAreBoughtOnceEachOnItsOwn) {
 
 TEST_F(UpgradeShopTest, TakingCarOneToTheTopCosts119000InFourteenPurchases) {
     OpenShopOn(1, 119000);
+    const Prices& prices = CarUpgradeManager::Instance()->*FindCar(1)->upgradeCost;
     std::string script;
+    std::int32_t balance = 119000;
+    // The last purchases take a third of what is left or more: each asks once.
+    auto buy = [&](const char* button, std::int32_t price) {
+        script += std::string("press ") + button + "\n";
+        if (PurchaseConfirmation::Asks(price, balance)) script += "press Button_ConfirmPurchase_Yes\n";
+        balance -= price;
+    };
     for (const StatRowNames& row : kStatRows)
-        for (int i = 0; i < 3; ++i) script += std::string("press ") + row.button + "\n";
-    script += "press Button_Upgrade_Turbo\npress Button_Upgrade_Nitro\nexpect text text_Money 0\n";
+        for (int i = 0; i < 3; ++i) buy(row.button, prices[i]);
+    buy("Button_Upgrade_Turbo", prices[3]);
+    buy("Button_Upgrade_Nitro", prices[4]);
+    script += "expect text text_Money 0\n";
     for (const char* text : {"text_TopSpeed_Value", "text_Acc_Value", "text_Handling_Value", "text_Fuel_Value",
                              "text_Turbo_Value", "text_Nitro_Value"})
         script += std::string("expect text ") + text + " FULL\n";

@@ -101,9 +101,9 @@ TEST_F(MainMenuTest, OpeningTheDrivePanelRemembersTheCarButSavesOnlyWhenAModeIsC
 TEST_F(MainMenuTest, TheWatchedRewardIsPaidOnlyWhenThePlayerConfirmsIt) {
     StartGarage();
     EXPECT_PLAYS("ads fill always\nads video 0.5\nwait 0.1\npress Button_PanelMain_WatchAd\n"
-                 "wait-until active panelRewardOk 3\nexpect text text_Money 5000\n");
+                 "wait-until active panelRewardOk 3\nexpect text text_Money 7500\n");
     EXPECT_FALSE(OrbitOn()) << "the showcase does not turn under the reward panel";
-    EXPECT_EQ(player().Money, 5000);
+    EXPECT_EQ(player().Money, 5000) << "the balance behind shows the reward, which is paid only on OK";
     EXPECT_PLAYS("press Button_Panel_RewardOk_OK\nexpect text text_Money 7500\nexpect inactive panelRewardOk\n");
     EXPECT_TRUE(OrbitOn());
     EXPECT_EQ(player().Money, 7500);

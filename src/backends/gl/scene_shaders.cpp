@@ -74,6 +74,10 @@ vec3 Environment(vec3 r) {
 }
 #endif
 
+vec3 Luma(vec3 c) { return vec3(dot(c, vec3(0.3, 0.59, 0.11))); }
+// A clear lacquer mirrors mostly light and only a little of the colour behind it.
+vec3 LacquerSees(vec3 env) { return mix(Luma(env), env, 0.35); }
+
 void Surface(vec3 world, vec3 n, vec3 albedo, float metallic, float smoothness, vec3 emission,
              out vec3 diffuse, out vec3 sunDiffuse, out vec3 extra, out vec3 sunSpec) {
     vec3 toEye = normalize(uCameraPos - world);
@@ -88,7 +92,13 @@ void Surface(vec3 world, vec3 n, vec3 albedo, float metallic, float smoothness, 
     vec3 r = reflect(-toEye, n);
     vec3 env = Environment(r);
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
-    extra = env * mix(vec3(1.0), albedo, 0.5) * metallic + env * fresnel * smoothness * 0.35 + emission;
+    // A mirror (chrome) shows what it sees in its colours; a metallic paint's flakes show
+    // its brightness in the paint's own colour, so a brick street mirrored on a green roof
+    // reads as light on green, never as an orange patch.
+    vec3 mirrored = env * mix(vec3(1.0), albedo, 0.5);
+    vec3 flakes = albedo * Luma(env) * 1.6;
+    extra = mix(flakes, mirrored, metallic * metallic) * metallic + LacquerSees(env) * fresnel * smoothness * 0.35 +
+            emission;
 #else
     extra = emission;  // the city's stone and asphalt mirror nothing
 #endif
@@ -109,7 +119,7 @@ void ClearCoat(vec3 world, vec3 n, float coat, inout vec3 extra, inout vec3 sunS
 #if SHINY
     vec3 toEye = normalize(uCameraPos - world);
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
-    extra += Environment(reflect(-toEye, n)) * (0.04 + 0.5 * fresnel) * coat;
+    extra += LacquerSees(Environment(reflect(-toEye, n))) * (0.04 + 0.5 * fresnel) * coat;
     vec3 halfway = normalize(uToSun + toEye);
     sunSpec += uSunColor * pow(max(dot(n, halfway), 0.0), 700.0) * coat * 3.0;
 #endif

@@ -1,5 +1,7 @@
 #include "backends/imgui/sprite_painter.h"
 
+#include "backends/imgui/mode_pictures.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -322,8 +324,9 @@ bool IsKnownSprite(const std::string& name) {
                                          "handbrake", "gear_up", "gear_down",  "pause",    "view",
                                          "reset",     "tune",    "key",        "map_arrow", "police",
                                          "fuel_can",  "ad_poster", "vignette", "speed_lines"};
-    return std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; }) !=
-           std::end(kNames);
+    return IsModePicture(name) ||
+           std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; }) !=
+               std::end(kNames);
 }
 
 bool DrawSprite(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, const engine::Color& tint,
@@ -340,6 +343,7 @@ bool DrawSprite(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max,
         SpeedLines(dl, min, max, tint, angleDegrees / 360);
         return true;
     }
+    if (DrawModePicture(dl, name, min, max, tint)) return true;  // these fill their box too
     Box b = Fit(min, max);
     if (b.s <= 0) return true;
     float angle = angleDegrees * kPi / 180;

@@ -4,7 +4,7 @@
 // "pedal_gas", "pedal_brake", "nitro", the drive buttons' "handbrake", "gear_up",
 // "gear_down", "pause", "view", "reset", "tune", "key", and the minimap's
 // "map_arrow" (turned by its angle), "police", "fuel_can", and the house advert's
-// "ad_poster", which fills its whole box. The widget's colour tints them (white
+// "ad_poster", which fills its whole box, as do the drive modes' pictures (mode_pictures.h). The widget's colour tints them (white
 // keeps their own colours).
 #include <imgui.h>
 

@@ -112,11 +112,17 @@ void PaintImage(const PaintContext& ctx, const engine::Image& img) {
 
 // What a read-out shows this frame: counting read-outs move toward their text.
 std::string Shown(const engine::Text& t) {
-    static std::unordered_map<const engine::Text*, engine::CountingNumber> counters;
+    struct Counter {
+        engine::CountingNumber number;
+        unsigned showAtOnce = 0;
+    };
+    static std::unordered_map<const engine::Text*, Counter> counters;
     std::string text = t.shownAs ? t.shownAs(t.text) : t.text;
     if (!t.countsUp) return text;
     if (counters.size() > 256) counters.clear();  // read-outs of scenes long gone
-    return counters[&t].Step(text, engine::Time::unscaledDeltaTime());  // the game's real time, like the intros
+    Counter& c = counters[&t];
+    if (c.showAtOnce != t.showAtOnce) c = {{}, t.showAtOnce};  // a fresh counter shows its first value at once
+    return c.number.Step(text, engine::Time::unscaledDeltaTime());  // the game's real time, like the intros
 }
 
 void PaintText(const PaintContext& ctx, const engine::Text& t) {

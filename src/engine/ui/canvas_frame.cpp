@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 // One axis: the design span [start, start + size) of the design length, placed in a
 // window of length `whole` whose safe part runs from safeStart to safeEnd.
-void PlaceAxis(float& start, float& size, Edge edge, float design, float whole, float safeStart, float safeEnd) {
+void PlaceAxis(float& start, float& size, Edge edge, float design, float whole, float safeStart, float safeEnd,
+               bool toWindowEdge) {
     if (start <= 0 && start + size >= design) {  // edge to edge: stretch to the window's edges
         size += whole - design;
         return;
@@ -18,6 +19,13 @@ void PlaceAxis(float& start, float& size, Edge edge, float design, float whole, 
         case Edge::Start: start += safeStart; break;
         case Edge::Middle: start += safeStart + room * 0.5f; break;
         case Edge::End: start += safeStart + room; break;
+    }
+    if (!toWindowEdge) return;
+    if (edge == Edge::Start) {
+        size += start;
+        start = 0;
+    } else if (edge == Edge::End) {
+        size = whole - start;
     }
 }
 }  // namespace
@@ -46,8 +54,8 @@ Anchoring AnchoringOf(const Widget& w) {
 
 UiRect Place(const UiRect& design, Anchoring a, const CanvasFrame& f) {
     UiRect r = design;
-    PlaceAxis(r.x, r.width, a.x, kCanvasWidth, f.width, f.safe.left, f.width - f.safe.right);
-    PlaceAxis(r.y, r.height, a.y, kCanvasHeight, f.height, f.safe.top, f.height - f.safe.bottom);
+    PlaceAxis(r.x, r.width, a.x, kCanvasWidth, f.width, f.safe.left, f.width - f.safe.right, a.toWindowEdge);
+    PlaceAxis(r.y, r.height, a.y, kCanvasHeight, f.height, f.safe.top, f.height - f.safe.bottom, a.toWindowEdge);
     return r;
 }
 

@@ -23,6 +23,9 @@ enum class Edge : unsigned char { Start, Middle, End };
 
 struct Anchoring {
     Edge x = Edge::Middle, y = Edge::Middle;
+    // A strip along an edge (the advert banner) reaches past the safe margin to the
+    // window's own edge, so nothing behind shows between it and the edge.
+    bool toWindowEdge = false;
 };
 
 constexpr Anchoring kTopLeft{Edge::Start, Edge::Start}, kTop{Edge::Middle, Edge::Start},

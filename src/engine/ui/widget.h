@@ -42,6 +42,8 @@ public:
     std::string (*shownAs)(const std::string& text) = nullptr;
     // A number read-out that counts to each new value instead of jumping to it.
     bool countsUp = false;
+    // Moving this on makes a counting read-out show its text at once, this time only.
+    unsigned showAtOnce = 0;
 };
 
 class Image : public Widget {

@@ -9,6 +9,8 @@
 #include "engine/ui/widget.h"
 #include "garage/car_color_manager.h"
 #include "garage/change_car_menu.h"
+#include "garage/purchase_celebration.h"
+#include "garage/purchase_confirmation.h"
 #include "garage/upgrade_menu.h"
 #include "shell/main_menu_manager.h"
 
@@ -28,6 +30,8 @@ struct GarageContext {
     ChangeCarMenu* showcase;
     CarColorManager* paint;
     UpgradeMenu* shop;
+    PurchaseConfirmation* confirm = nullptr;  // dear purchases ask first
+    PurchaseCelebration* celebrate = nullptr;  // every purchase made is celebrated
 
     // A button named after its handler; every garage button also plays the click.
     engine::Button* Button(const std::string& name, engine::GameObject* parent, engine::UiRect rect,
@@ -47,7 +51,7 @@ void BuildGarageWorld(GarageContext& g);
 void BuildShowcase(GarageContext& g);
 // Money display, main buttons, car stats and the locked-car view.
 void BuildMainPanels(GarageContext& g);
-// Not enough money and the advert reward, over everything else.
+// Not enough money, the purchase question and the advert reward, over everything else.
 void BuildMessagePanels(GarageContext& g);
 void BuildUpgradePanel(GarageContext& g);
 void BuildPaintPanel(GarageContext& g);

@@ -1,6 +1,13 @@
 // The garage's main screen: money display, the main buttons, the car's stats and the
 // locked-car view; and the two message panels (not enough money, advert reward).
+#include <cctype>
+
+#include "garage/car_color_manager.h"
+#include "garage/car_stats_readout.h"
 #include "garage/garage_looks.h"
+#include "garage/purchase_celebration.h"
+#include "garage/purchase_confirmation.h"
+#include "garage/stat_readout.h"
 #include "garage/price_tag.h"
 #include "platform/device.h"
 #include "profile/save_import.h"
@@ -12,6 +19,11 @@ namespace {
 using engine::TextAlign;
 using M = MainMenuManager;
 namespace pal = ui::palette;
+
+std::string UpperCase(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
 
 void BuildMoneyDisplay(GarageContext& g) {
     engine::Engine& e = g.engine;
@@ -28,37 +40,39 @@ void BuildCarStats(GarageContext& g) {
     // Top left, under the small buttons: clear of the car on the turntable and of the
     // upgrade shop on the right.
     engine::GameObject* stats = ui::Anchor(ui::MakePanel(e, "panelCarStats", g.canvas), engine::kTopLeft);
-    ui::MakeImage(e, "panelCarStats_Background", stats, {24, 120, 320, 256}, pal::Backdrop);
-    // From nothing to a little above the best car's best, so every bar shows its share.
+    ui::MakeImage(e, "panelCarStats_Background", stats, {24, 120, 320, 316}, pal::Backdrop);
+    auto* readout = stats->AddComponent<CarStatsReadout>();
     struct Bar {
         const char* label;
         const char* name;
-        float min, max;
         engine::Slider* ChangeCarMenu::*field;
     };
     const Bar bars[] = {
-        {"TOP SPEED", "sliderSpeed", 0, 350, &ChangeCarMenu::sliderSpeed},
-        {"ACCELERATION", "sliderAcc", 0, 3500, &ChangeCarMenu::sliderAcc},
-        {"HANDLING", "sliderHandling", 0, 3500, &ChangeCarMenu::sliderHandling},
-        {"FUEL", "sliderFuel", 0, 350, &ChangeCarMenu::sliderFuel},
+        {"TOP SPEED", "sliderSpeed", &ChangeCarMenu::sliderSpeed},
+        {"ACCELERATION", "sliderAcc", &ChangeCarMenu::sliderAcc},
+        {"HANDLING", "sliderHandling", &ChangeCarMenu::sliderHandling},
+        {"FUEL TANK", "sliderFuel", &ChangeCarMenu::sliderFuel},
     };
-    float y = 130;
+    float y = 128;
     for (int i = 0; i < 4; ++i) {
         const Bar& bar = bars[i];
-        ui::MakeText(e, std::string(bar.name) + "_Label", stats, {40, y, 190, 28}, bar.label, 20, TextAlign::Left,
+        ui::MakeText(e, std::string(bar.name) + "_Label", stats, {40, y, 170, 28}, bar.label, 20, TextAlign::Left,
                      pal::Muted);
-        g.showcase->statValues[i] =
-            ui::MakeText(e, std::string(bar.name) + "_Value", stats, {230, y, 98, 28}, "0", 22, TextAlign::Right);
-        engine::Slider* s = ui::MakeSlider(e, bar.name, stats, {40, y + 30, 288, 12}, bar.min, bar.max);
+        readout->values[i] =
+            ui::MakeText(e, std::string(bar.name) + "_Value", stats, {210, y, 118, 28}, "", 22, TextAlign::Right);
+        engine::Slider* s =
+            ui::MakeSlider(e, bar.name, stats, {40, y + 30, 288, 12}, 0, StatBarMax(static_cast<Stat>(i)));
         s->interactable = false;  // a read-out, not a control
         s->bar = true;
         g.showcase->*bar.field = s;
-        y += 52;
+        readout->lines[i] = ui::MakeText(e, std::string(bar.name) + "_Line", stats, {40, y + 44, 288, 20}, "", 15,
+                                         TextAlign::Left, CarStatsReadout::kMeaning);
+        y += 66;
     }
     auto mark = [&](const char* name, float x, const char* label) {
         engine::GameObject* o = ui::MakePanel(e, name, stats);
-        ui::MakeImage(e, std::string(name) + "_Badge", o, {x, 340, 136, 26}, pal::Accent);
-        ui::MakeText(e, std::string(name) + "_Text", o, {x, 340, 136, 26}, label, 18, TextAlign::Center,
+        ui::MakeImage(e, std::string(name) + "_Badge", o, {x, 398, 136, 26}, pal::Accent);
+        ui::MakeText(e, std::string(name) + "_Text", o, {x, 398, 136, 26}, label, 18, TextAlign::Center,
                      engine::Color::Black());
         return o;
     };
@@ -125,8 +139,19 @@ void BuildMainButtons(GarageContext& g) {
     menu->button_MainMenu_drive =
         &g.Button("Button_PanelMain_Drive", row, {754, 528, 260, 92}, "DRIVE", &M::Button_PanelMain_Drive, pal::Go, 36)
              ->gameObject();
-    engine::Button* buy = g.Button("Button_PanelMain_BuyCar", row, {754, 528, 260, 92}, "BUY",
-                                   &M::Button_PanelMain_BuyCar, pal::Accent, 36);
+    PurchaseConfirmation* confirm = g.confirm;
+    PurchaseCelebration* celebrate = g.celebrate;
+    engine::Button* buy = g.Button("Button_PanelMain_BuyCar", row, {754, 528, 260, 92}, "BUY", [menu, confirm,
+                                                                                                 celebrate] {
+        auto selected = CarColorManager::SelectedCar();
+        const std::string name = selected ? UpperCase(selected->car->look.displayName) : "THIS CAR";
+        auto purchase = [menu] { menu->Button_PanelMain_BuyCar(); };
+        auto bought = [celebrate, name] {
+            if (celebrate) celebrate->Celebrate(name + " IS YOURS!");
+        };
+        if (confirm) confirm->Request(name, menu->carCost, purchase, bought);
+        else purchase();
+    }, pal::Accent, 36);
     menu->button_BuyLockedCar = &buy->gameObject();
     auto* tag = buy->gameObject().AddComponent<PriceTag>();
     tag->button = buy;
@@ -147,12 +172,46 @@ engine::GameObject* MessagePanel(GarageContext& g, const std::string& name, cons
     g.Button(okName, panel, {540, 420, 200, 84}, "OK", ok, pal::Go, 32);
     return panel;
 }
+// "Buy COURIER for 35 000?" with yes and no, over a dimmed garage.
+void BuildConfirmPanel(GarageContext& g) {
+    engine::Engine& e = g.engine;
+    PurchaseConfirmation* confirm = g.confirm;
+    if (!confirm) return;
+    engine::GameObject* panel = ui::MakePanel(e, "panelConfirmPurchase", g.canvas, false);
+    ui::MakeImage(e, "panelConfirmPurchase_Dim", panel, {0, 0, 1280, 720}, pal::Dim, {});
+    ui::MakeImage(e, "panelConfirmPurchase_Box", panel, {300, 200, 680, 320}, pal::Backdrop);
+    ui::MakeImage(e, "panelConfirmPurchase_Coin", panel, {608, 218, 64, 64}, engine::Color::White(), "coin");
+    confirm->question =
+        ui::MakeText(e, "panelConfirmPurchase_Question", panel, {320, 292, 640, 100}, "", 34, TextAlign::Center);
+    g.Button("Button_ConfirmPurchase_No", panel, {380, 414, 240, 84}, "NO", [confirm] {
+        confirm->Button_ConfirmPurchase_No();
+    }, pal::Button, 32);
+    g.Button("Button_ConfirmPurchase_Yes", panel, {660, 414, 240, 84}, "YES, BUY", [confirm] {
+        confirm->Button_ConfirmPurchase_Yes();
+    }, pal::Go, 32);
+    confirm->panelConfirmPurchase = panel;
+}
+
+// The line naming what was just bought, at the top in the name plate's place.
+void BuildPurchaseToast(GarageContext& g) {
+    if (!g.celebrate) return;
+    engine::Engine& e = g.engine;
+    engine::GameObject* toast = ui::Anchor(ui::MakePanel(e, "PurchaseToast", g.canvas, false), engine::kTop);
+    // Between the upgrade shop's title on the left and the money on the right.
+    ui::MakeImage(e, "PurchaseToast_Back", toast, {476, 20, 468, 84}, pal::Go);
+    g.celebrate->toast = ui::MakeText(e, "PurchaseToast_Text", toast, {486, 26, 448, 72}, "", 28, TextAlign::Center);
+    // The text's object is the toast's: showing the text shows its backdrop too.
+    g.celebrate->toastObject = toast;
+    g.celebrate->bars = {g.showcase->sliderSpeed, g.showcase->sliderAcc, g.showcase->sliderHandling,
+                         g.showcase->sliderFuel};
+}
 }  // namespace
 
 void BuildMainPanels(GarageContext& g) {
     BuildMainButtons(g);
     BuildCarStats(g);
     BuildMoneyDisplay(g);
+    BuildPurchaseToast(g);
 }
 
 void BuildMessagePanels(GarageContext& g) {
@@ -162,11 +221,13 @@ void BuildMessagePanels(GarageContext& g) {
     short_->AddComponent<NotEnoughMoneyMessage>()->message =
         short_->FindChild("panelDontHaveEnoughMoney_Message")->GetComponent<engine::Text>();
     g.menu->panelDontHaveEnoughMoney = short_;
+    BuildConfirmPanel(g);
     g.menu->panelRewardOk = MessagePanel(g, "panelRewardOk", "REWARD EARNED", "Thanks for watching! +2500 is yours.",
                                          "Button_Panel_RewardOk_OK", &M::Button_Panel_RewardOk_OK);
     g.menu->panelImportRefused =
         MessagePanel(g, "panelImportRefused", "IMPORT SAVE", std::string(kNotASaveMessage) + ". Your game is as it was.",
                      "Button_Panel_ImportRefused_OK", &M::Button_Panel_ImportRefused_OK);
+    g.menu->panelRewardOk->AddComponent<RewardBalancePreview>();
 }
 
 }  // namespace fuelrun::garage_scene

@@ -1,9 +1,13 @@
 // The upgrade shop and the paint shop.
+#include "garage/car_stats_readout.h"
 #include "garage/car_table.h"
 #include "garage/garage_looks.h"
 #include "garage/paint_colors.h"
 #include "garage/price_tag.h"
+#include "garage/purchase_celebration.h"
+#include "garage/purchase_confirmation.h"
 #include "garage/upgrade_menu_panel.h"
+#include "garage/upgrade_row_looks.h"
 #include "scenes/garage/garage_builders.h"
 #include "scenes/ui_builder.h"
 
@@ -48,49 +52,84 @@ void BuildUpgradePanel(GarageContext& g) {
     engine::Engine& e = g.engine;
     U* shop = g.shop;
     // On the right, leaving the middle of the screen to the car (the camera moves it
-    // there while the shop is open) and the left to the stats.
-    engine::GameObject* panel =
-        g.Panel("panelUpgradeCar", {676, 112, 580, 536}, "UPGRADES", {692, 124, 300, 56}, TextAlign::Left, 36);
+    // there while the shop is open) and the left to the stats. The rows fill the panel's
+    // height, each as tall as a fingertip; the title and the way back sit top left,
+    // where the main screen's small buttons were.
+    engine::GameObject* panel = ui::MakePanel(e, "panelUpgradeCar", g.canvas, false);
+    ui::Anchor(ui::MakeImage(e, "panelUpgradeCar_Background", panel, {676, 108, 580, 546}, pal::Backdrop),
+               engine::kTopRight);
     panel->AddComponent<UpgradeMenuPanel>();
-    ui::Anchor(panel, engine::kTopRight);
-    g.Button("Button_PanelUpgrage_Back", panel, {1096, 122, 144, 60}, "BACK", &M::Button_PanelUpgrage_Back);
-
-    float y = 190;
+    engine::GameObject* heading = ui::Anchor(ui::MakePanel(e, "panelUpgradeCar_Heading", panel), engine::kTopLeft);
+    g.Button("Button_PanelUpgrage_Back", heading, {24, 20, 160, 84}, "BACK", &M::Button_PanelUpgrage_Back);
+    ui::MakeImage(e, "panelUpgradeCar_TitleBack", heading, {198, 20, 260, 84}, pal::Backdrop);
+    ui::MakeText(e, "panelUpgradeCar_Title", heading, {210, 30, 240, 64}, "UPGRADES", 36, TextAlign::Left,
+                 pal::Accent);
+    engine::GameObject* rows = ui::Anchor(ui::MakePanel(e, "panelUpgradeCar_Rows", panel), engine::kTopRight);
+    auto* looks = panel->AddComponent<UpgradeRowLooks>();
+    PurchaseConfirmation* confirm = g.confirm;
+    PurchaseCelebration* celebrate = g.celebrate;
+    float y = 112;
+    int rowIndex = 0;
     for (const UpgradeRow& row : kRows) {
-        ui::MakeText(e, std::string(row.textName) + "_Label", panel, {692, y, 150, 66}, row.label, 20,
+        const int r = rowIndex++;
+        const bool single = !row.stars[1];
+        ui::MakeText(e, std::string(row.textName) + "_Label", rows, {692, y + 6, 150, 30}, row.label, 20,
                      TextAlign::Left);
-        bool single = !row.stars[1];
+        looks->gains[r] = ui::MakeText(e, std::string(row.textName) + "_Next", rows, {692, y + 42, 150, 26}, "", 18,
+                                       TextAlign::Left, CarStatsReadout::kBetter);
         for (int m = 0; m < 3; ++m) {
-            engine::UiRect at{842.0f + m * 40, y + 15, 36, 36};
-            ui::MakeImage(e, std::string(row.starPrefix) + "_Slot" + std::to_string(m + 1), panel, at,
+            engine::UiRect at{842.0f + m * 40, y + 8, 34, 34};
+            ui::MakeImage(e, std::string(row.starPrefix) + "_Slot" + std::to_string(m + 1), rows, at,
                           engine::Color::White(), "star_empty");
             if (!row.stars[m]) continue;
             std::string name = single ? row.starPrefix : std::string(row.starPrefix) + "_" + std::to_string(m + 1);
-            engine::Image* star = ui::MakeImage(e, name, panel, at, engine::Color::White(), "star");
+            engine::Image* star = ui::MakeImage(e, name, rows, at, engine::Color::White(), "star");
             star->gameObject().SetActive(false);  // shown by the shop for the levels bought
             shop->*row.stars[m] = &star->gameObject();
             if (single) break;
         }
-        ui::MakeImage(e, std::string(row.textName) + "_Coin", panel, {966, y + 10, 26, 26}, engine::Color::White(),
-                      "coin");
-        shop->*row.text = ui::MakeText(e, row.textName, panel, {998, y + 4, 104, 38}, "", 24, TextAlign::Left);
-        engine::Text* missing = ui::MakeText(e, std::string(row.textName) + "_Missing", panel, {962, y + 40, 142, 22},
+        if (!single) {
+            // The stat now, and lighter behind it how far the next level takes it.
+            const std::string bar = std::string(row.textName) + "_Bar";
+            ui::MakeImage(e, bar + "Back", rows, {842, y + 54, 116, 10}, engine::Color::Rgb(60, 62, 70, 0.9f));
+            looks->barNext[r] = ui::MakeImage(e, bar + "Next", rows, {842, y + 54, 116, 10},
+                                              engine::Color::Rgb(110, 220, 120, 0.55f));
+            looks->barNow[r] = ui::MakeImage(e, bar, rows, {842, y + 54, 116, 10}, engine::Color::Rgb(255, 190, 40));
+            for (engine::Image* b : {looks->barNext[r], looks->barNow[r]}) b->roundCorners = false;
+        }
+        looks->coins[r] = ui::MakeImage(e, std::string(row.textName) + "_Coin", rows, {966, y + 14, 26, 26},
+                                        engine::Color::White(), "coin");
+        shop->*row.text = ui::MakeText(e, row.textName, rows, {998, y + 8, 104, 38}, "", 24, TextAlign::Left);
+        looks->prices[r] = shop->*row.text;
+        engine::Text* missing = ui::MakeText(e, std::string(row.textName) + "_Missing", rows, {962, y + 48, 142, 22},
                                              "", 15, TextAlign::Left, pal::Short);
         void (U::*buy)() = row.buy;
-        engine::Button* button = g.Button(row.buttonName, panel, {1110, y + 3, 130, 60}, "BUY", [shop, buy] {
-            (shop->*buy)();
+        std::int32_t U::*price = row.price;
+        const std::string label = row.label;
+        engine::Button* button = g.Button(row.buttonName, rows, {1110, y, 130, 77}, "BUY",
+                                          [shop, buy, price, r, label, confirm, celebrate] {
+            auto selected = CarColorManager::SelectedCar();
+            const std::string gain = selected ? UpgradeRowLooks::NextGain(*selected->car, *selected->player, r) : "";
+            const std::string what = gain.empty() ? label : label + " " + gain;
+            auto purchase = [shop, buy] { (shop->*buy)(); };
+            auto bought = [celebrate, what, r] {
+                if (celebrate) celebrate->Celebrate(what, r < kStatCount ? r : -1);
+            };
+            if (confirm) confirm->Request(what, shop->*price, purchase, bought);
+            else purchase();
         }, pal::Go, 26);
         shop->*row.button = button;
         auto* tag = button->gameObject().AddComponent<PriceTag>();
         tag->button = button;
         tag->missing = missing;
-        std::int32_t U::*price = row.price;
         // A full row charges nothing: its button is off and shows no shortfall.
         tag->price = [shop, button, price]() -> std::optional<std::int32_t> {
             if (!button->interactable) return std::nullopt;
             return shop->*price;
         };
-        y += 74;
+        // A 77-unit row (a fingertip on a phone held sideways) and a gap: six rows fit
+        // between the money and the banner only 9 units apart.
+        y += 86;
     }
     g.menu->panelUpgradeCar = panel;
 }
@@ -135,7 +174,7 @@ void BuildPaintPanel(GarageContext& g) {
         std::string label = colour.name;
         for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         Preview preview = previews[c];
-        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 108, 488, 92, 130}, label,
+        engine::Button* swatch = g.Button(handlerNames[c], strip, {24.0f + c * 113, 488, 98, 130}, label,
                                           [paint, preview] { (paint->*preview)(); }, colour.color, 18);
         marks->swatches[c] = swatch;
         // Dark writing on the light paints.
@@ -143,14 +182,20 @@ void BuildPaintPanel(GarageContext& g) {
         swatch->labelColor = light > 0.6f ? engine::Color::Black() : engine::Color::White();
     }
     // APPLY: its price, or what is missing, written on it.
-    engine::Button* apply = g.Button("Apply_Color", strip, {888, 488, 232, 130}, "", [paint] { paint->Apply_Color(); },
-                                     pal::Go, 26);
-    ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {888, 494, 232, 52}, "APPLY", 40, TextAlign::Center);
-    ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {888, 544, 232, 34},
+    PurchaseCelebration* celebrate = g.celebrate;
+    engine::Button* apply = g.Button("Apply_Color", strip, {928, 488, 182, 130}, "", [paint, celebrate] {
+        std::string colour = paint->currentColor;
+        for (char& ch : colour) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        PurchaseConfirmation::BuyNow([paint] { paint->Apply_Color(); }, [celebrate, colour] {
+            if (celebrate) celebrate->Celebrate("PAINTED " + colour);
+        });
+    }, pal::Go, 26);
+    ui::MakeText(e, "Apply_Color_Label", &apply->gameObject(), {928, 494, 182, 52}, "APPLY", 40, TextAlign::Center);
+    ui::MakeText(e, "Apply_Color_Price", &apply->gameObject(), {928, 544, 182, 34},
                  std::to_string(CarColorManager::kPaintPrice), 26, TextAlign::Center);
     auto* tag = apply->gameObject().AddComponent<PriceTag>();
     tag->button = apply;
-    tag->missing = ui::MakeText(e, "Apply_Color_Missing", &apply->gameObject(), {888, 580, 232, 30}, "", 17,
+    tag->missing = ui::MakeText(e, "Apply_Color_Missing", &apply->gameObject(), {928, 580, 182, 30}, "", 17,
                                 TextAlign::Center, pal::Short);
     // The colour the car already wears is not sold again: APPLY then charges nothing.
     tag->price = [paint]() -> std::optional<std::int32_t> {
@@ -158,7 +203,7 @@ void BuildPaintPanel(GarageContext& g) {
         if (selected && selected->player->*selected->car->color == paint->currentColor) return std::nullopt;
         return CarColorManager::kPaintPrice;
     };
-    g.Button("Back_Color", strip, {1136, 488, 124, 130}, "BACK", [paint] { paint->Back_Color(); });
+    g.Button("Back_Color", strip, {1125, 488, 131, 130}, "BACK", [paint] { paint->Back_Color(); });
     g.menu->panelColorChange = panel;
 }
 

@@ -67,7 +67,7 @@ engine::MeshDataRef BackdropMesh(float radius, float height) {
     const int segments = 72;
     // The floor meets the wall in a cove, so there is no line where one ends.
     std::vector<std::pair<float, float>> profile, normals;
-    const float cove = 3.5f;
+    const float cove = 2.0f;
     for (int i = 0; i <= 8; ++i) {
         float a = 1.5707963f * static_cast<float>(i) / 8;  // a quarter turn from the floor up the wall
         profile.push_back({radius - cove + cove * std::sin(a), cove - cove * std::cos(a)});
@@ -75,10 +75,11 @@ engine::MeshDataRef BackdropMesh(float radius, float height) {
     }
     profile.push_back({radius, height});
     normals.push_back({-1, 0});
-    // Light grey near the floor, darker towards the top, so the car stands out.
+    // Dark, as a showroom's walls are, so the lit panels stand out and chrome mirrors a
+    // clear line of dark below and light above.
     for (size_t k = 0; k + 1 < profile.size(); ++k) {
         float t = profile[k].second / height;
-        int c = static_cast<int>(150 - 95 * t);
+        int c = static_cast<int>(84 - 40 * t);
         m.SetFinish({engine::Color::Rgb(c, c + 3, c + 10), 1, 0, 0.3f, 0, 0});
         Lathe(m, {profile[k], profile[k + 1]}, {normals[k], normals[k + 1]}, segments);
     }
@@ -86,9 +87,31 @@ engine::MeshDataRef BackdropMesh(float radius, float height) {
     m.SetFinish({engine::Color::Rgb(255, 250, 240), 0, 0, 0.2f, 1.4f, 0});
     Lathe(m, {{radius - 0.05f, 4.3f}, {radius - 0.05f, 4.0f}}, {{-1, 0}, {-1, 0}}, segments);
     Lathe(m, {{radius - 0.05f, 6.2f}, {radius - 0.05f, 6.05f}}, {{-1, 0}, {-1, 0}}, segments);
-    // The floor inside the cove: polished, it mirrors the lights softly.
-    m.SetFinish({engine::Color::Rgb(160, 164, 172), 1, 0, 0.6f, 0, 0});
-    Lathe(m, {{0, 0}, {radius - cove, 0}}, {{0, 1}, {0, 1}}, segments);
+    // The showroom's wall: tall light panels between dark pillars all round, so every
+    // side the car is seen from has a lit back wall, and chrome mirrors bright bars.
+    const int bays = 20;
+    for (int i = 0; i < bays; ++i) {
+        float a0 = kTurn * (static_cast<float>(i) + 0.18f) / bays, a1 = kTurn * (static_cast<float>(i) + 0.82f) / bays;
+        float am = (a0 + a1) / 2;
+        Vec3 in{-std::cos(am), 0, -std::sin(am)};
+        m.SetFinish({engine::Color::Rgb(44, 47, 56), 1, 0, 0.5f, 0, 0});  // the bay's dark frame
+        m.QuadFacing(Round(radius - 0.06f, 2.1f, a0), Round(radius - 0.06f, 2.1f, a1), Round(radius - 0.06f, 5.8f, a1),
+                     Round(radius - 0.06f, 5.8f, a0), in);
+        float b0 = a0 + (a1 - a0) * 0.12f, b1 = a1 - (a1 - a0) * 0.12f;
+        m.SetFinish({engine::Color::Rgb(235, 242, 255), 0, 0, 0.2f, 2.0f, 0});  // the light panel in it
+        m.QuadFacing(Round(radius - 0.1f, 2.35f, b0), Round(radius - 0.1f, 2.35f, b1), Round(radius - 0.1f, 5.55f, b1),
+                     Round(radius - 0.1f, 5.55f, b0), in);
+    }
+    // The floor inside the cove: dark and polished, it mirrors the lights, with a lit ring
+    // round the turntable and a darker band that frames it.
+    m.SetFinish({engine::Color::Rgb(70, 73, 82), 1, 0, 0.8f, 0, 0});
+    Lathe(m, {{0, 0}, {5.2f, 0}}, {{0, 1}, {0, 1}}, segments);
+    m.SetFinish({engine::Color::Rgb(200, 225, 255), 0, 0, 0.4f, 0.8f, 0});
+    Lathe(m, {{5.2f, 0.002f}, {5.35f, 0.002f}}, {{0, 1}, {0, 1}}, segments);
+    m.SetFinish({engine::Color::Rgb(44, 46, 54), 1, 0, 0.8f, 0, 0});
+    Lathe(m, {{5.35f, 0}, {7.0f, 0}}, {{0, 1}, {0, 1}}, segments);
+    m.SetFinish({engine::Color::Rgb(58, 61, 70), 1, 0, 0.8f, 0, 0});
+    Lathe(m, {{7.0f, 0}, {radius - cove, 0}}, {{0, 1}, {0, 1}}, segments);
     return m.Take();
 }
 

@@ -5,6 +5,7 @@
 #include "drive/drive_display.h"
 #include "drive/gear_button_set_active.h"
 #include "drive/impact_overlays.h"
+#include "drive/rev_counter.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/ui/touch_controls.h"
 #include "garage/screen_objects.h"
@@ -81,6 +82,18 @@ void BuildDrivePanel(PlayContext& p) {
     display->unitText = ui::MakeText(e, "SpeedUnit", panel, {540, 84, 140, 36}, "km/h", 24);
     display->gearText = ui::MakeText(e, "Gear", panel, {680, 84, 50, 36}, "1", 26, engine::TextAlign::Center,
                                      ui::palette::Accent);
+    // A manual gearbox's rev counter, a control of its own under the speed.
+    engine::GameObject* revs = ui::MakePanel(e, "RevCounter", panel);
+    auto* counter = panel->AddComponent<RevCounter>();
+    counter->shown = revs;
+    ui::MakeImage(e, "RevCounter_Back", revs, {540, 140, 200, 40}, ui::palette::Dim);
+    for (int k = 0; k < RevCounter::kLamps; ++k) {
+        counter->lamps[k] = ui::MakeImage(e, "RevCounter_Lamp" + std::to_string(k + 1), revs,
+                                          {550.0f + k * 14.5f, 150, 11, 20}, engine::Color::Rgb(40, 42, 48, 0.9f));
+        counter->lamps[k]->roundCorners = false;
+    }
+    counter->shiftLight = ui::MakeImage(e, "RevCounter_ShiftLight", revs, {700, 146, 30, 28},
+                                        engine::Color::Rgb(40, 42, 48, 0.9f));
     ui::MakeImage(e, "FuelBack", panel, {20, 20, 300, 64}, ui::palette::Dim);
     ui::MakeText(e, "FuelLabel", panel, {30, 24, 80, 30}, "FUEL", 22, engine::TextAlign::Left, ui::palette::Muted);
     display->fuelText = ui::MakeText(e, "FuelValue", panel, {220, 24, 90, 30}, "0", 22, engine::TextAlign::Right);

@@ -7,6 +7,7 @@
 #include "ads/ad_control_chasing.h"
 #include "drive/play_scene_menu_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/coin_and_amount.h"
 #include "scenes/play/play_builders.h"
 #include "scenes/ui_builder.h"
 
@@ -85,9 +86,14 @@ void BuildGameOverScreen(PlayContext& p) {
     ui::MakeImage(e, "CardBack", success, kSuccessCard, kCardColor);
     ui::MakeText(e, "Title", success, {kLeft, 200, kRight - kLeft, 60}, "REVENUE DOUBLED", 40,
                  engine::TextAlign::Center, ui::palette::Accent);
-    ui::MakeImage(e, "CoinIcon", success, {500, 300, 64, 64}, ui::palette::Gold, "coin");
+    engine::Image* coin = ui::MakeImage(e, "CoinIcon", success, {500, 300, 64, 64}, ui::palette::Gold, "coin");
     menu->doubleRevenue_succeed_money = ui::MakeText(e, "doubleRevenue_succeed_money", success, {576, 290, 230, 84},
                                                      "0", 60, engine::TextAlign::Left, ui::palette::Gold);
+    // The coin and the amount centred together on the card, whatever the amount.
+    auto* pair = success->AddComponent<engine::CoinAndAmount>();
+    pair->coin = coin;
+    pair->amount = menu->doubleRevenue_succeed_money;
+    pair->centreX = kCard.x + kCard.width / 2;
     p.Button("Button_DoubleAddSucced_Ok", success, {520, 470, 240, 84}, "OK",
              &PlaySceneMenuManager::Button_DoubleAddSucced_Ok, ui::palette::Go, 34);
 
