@@ -4,6 +4,9 @@
 // script prints the readings scenarios are tuned from.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,6 +17,16 @@
 #include "scenes/play/city_districts.h"
 
 namespace {
+
+// What the script's print lines wrote while `run` ran (they write to std::cout; the
+// test framework's own capture of the process's output does not work under node).
+std::string Printed(const std::function<void()>& run) {
+    std::ostringstream out;
+    std::streambuf* was = std::cout.rdbuf(out.rdbuf());
+    run();
+    std::cout.rdbuf(was);
+    return out.str();
+}
 
 std::string TourScript(int seconds) {
     std::string s = drive_testing::DriveButtons(1) + "wait-until active TrafficModeGroup 5\nautopilot 90\n";
@@ -36,9 +49,8 @@ TEST_P(CityTour, FiveMinutesAtNinetyNeverMeetTheEdgeAndSeeThreeQuarters) {
     cl.seed = GetParam().seed;
     engine::Log::SetEcho(false);
     session = std::make_unique<app::GameSession>(cl);
-    testing::internal::CaptureStdout();
-    app::ScriptResult r = Run("wait-until active panelMain\n" + TourScript(300));
-    std::string printed = testing::internal::GetCapturedStdout();
+    app::ScriptResult r;
+    std::string printed = Printed([&] { r = Run("wait-until active panelMain\n" + TourScript(300)); });
     ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.why;
 
     const fuelrun::CityPlan* plan = fuelrun::SceneCityPlan(engine());
@@ -98,9 +110,10 @@ TEST_F(DistrictLines, ReadTheCarsQuarterAndRefuseNamesTheyDoNotKnow) {
             EXPECT_NE(r.why.find(row.why), std::string::npos) << row.line << ": " << r.why;
         }
     }
-    testing::internal::CaptureStdout();
-    ASSERT_TRUE(Run("print district\nprint police-count\nprint heat\nprint speed\n").ok);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "district centre\npolice-count 0\nheat 0\nspeed 0.0\n");
+    bool ok = false;
+    std::string printed = Printed([&] { ok = Run("print district\nprint police-count\nprint heat\nprint speed\n").ok; });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(printed, "district centre\npolice-count 0\nheat 0\nspeed 0.0\n");
 }
 
 }  // namespace
