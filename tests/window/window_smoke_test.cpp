@@ -22,7 +22,10 @@
 
 namespace {
 
-int RunWindowOutsideLeakCheck(engine::Engine& e, const backends::WindowOptions& options) {
+// Every frame is a 60th of a second of game time, so what moves on screen (a released
+// steering wheel springing back) is the same however fast this machine draws.
+int RunWindowOutsideLeakCheck(engine::Engine& e, backends::WindowOptions options) {
+    options.gameStep = 1.0f / 60.0f;
     return windowtest::OutsideLeakCheck([&] { return backends::RunWindow(e, options); });
 }
 

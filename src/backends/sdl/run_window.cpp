@@ -372,8 +372,9 @@ bool OpenWindow::Frame() {
     if (options.onFrameStart) options.onFrameStart(frame);
     if (options.platformSafeArea) s.safeArea = engine::Widest(options.safeArea, options.platformSafeArea());
     if (!HandleEvents(engine, s)) return stop();
-    FeedDriver(engine, s, st.dt, options.scripted);
-    engine.Frame(options.scripted ? 1.0f / 60.0f : st.dt);
+    const float step = options.gameStep > 0 ? options.gameStep : options.scripted ? 1.0f / 60.0f : st.dt;
+    FeedDriver(engine, s, step, options.scripted);
+    engine.Frame(step);
     // The quality this frame is drawn at (the frame may have changed it).
     const RenderQuality quality = QualityForLevel(engine.qualityLevel());
     s.keyboard.EndFrame();
