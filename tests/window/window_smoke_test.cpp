@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <unistd.h>
 
 #include "backends/gl/pixel_image.h"
 #include "backends/sdl/run_window.h"
@@ -40,11 +42,17 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no DISPLAY: the window needs a display (try xvfb-run)";
-        dir = std::filesystem::path(FUELRUN_BINARY_DIR) / "window_smoke";
+        // A folder of this run's own: two runs of the suite at once must not read each
+        // other's pictures.
+        dir = std::filesystem::path(FUELRUN_BINARY_DIR) / ("window_smoke-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         engine::Paths::SetDataDirOverride(dir.string());
     }
-    void TearDown() override { engine::Paths::SetDataDirOverride(""); }
+    void TearDown() override {
+        engine::Paths::SetDataDirOverride("");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
     // Runs the window and reads back the picture it took of the frame before its last.
     std::optional<backends::PixelImage> Shoot(engine::Engine& e, backends::WindowOptions options, const char* file) {
         options.screenshotFrame = options.maxFrames - 1;
@@ -226,8 +234,9 @@ TEST(WindowedGame, TheGameRunsInAWindow) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
     app::CommandLine cl;
-    cl.dataDir = (std::filesystem::path(FUELRUN_BINARY_DIR) / "window_smoke_game").string();
+    cl.dataDir = (std::filesystem::path(FUELRUN_BINARY_DIR) / ("window_smoke_game-" + std::to_string(::getpid()))).string();
     app::GameSession session(cl);
+    ASSERT_FALSE(session.folderInUse());
     backends::WindowOptions options;
     options.maxFrames = 30;
     options.screenshotFrame = 30;
@@ -237,6 +246,8 @@ TEST(WindowedGame, TheGameRunsInAWindow) {
     ASSERT_TRUE(shot);
     EXPECT_FALSE(backends::IsBlankImage(*shot));
     engine::Paths::SetDataDirOverride("");
+    std::error_code ec;
+    std::filesystem::remove_all(cl.dataDir, ec);
 }
 }  // namespace
 

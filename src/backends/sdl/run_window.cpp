@@ -278,7 +278,27 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
         return fail(NoWindow("no display"));
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(NoWindow("no video device"));
+    // A display server still busy with the last window's goodbye now and then refuses
+    // the next connection (seen under a loaded virtual display): a few tries, each
+    // waiting longer, before giving up.
+    const char* missing = nullptr;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+#ifndef __EMSCRIPTEN__
+        if (attempt > 0) SDL_Delay(50u << attempt);
+#endif
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            missing = "no video device";
+            continue;
+        }
+        if (!DrawsNowhere()) {
+            missing = nullptr;
+            break;
+        }
+        SDL_Quit();
+        SDL_SetError("no display found");
+        missing = "display";
+    }
+    if (missing) return fail(NoWindow(missing));
     std::unique_ptr<OpenWindow> w(new OpenWindow);
     w->state_ = std::make_unique<State>();
     State& st = *w->state_;
@@ -286,10 +306,6 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
     s.safeArea = options.safeArea;
     st.engine = &engine;
     st.options = options;
-    if (DrawsNowhere()) {
-        SDL_SetError("no display found");
-        return fail(NoWindow("display"));
-    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::Log::Info("no gamepad support on this system");
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) s.tilt.Open();
 #ifdef FUELRUN_GLES
