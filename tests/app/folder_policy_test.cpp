@@ -88,6 +88,7 @@ TEST(FolderPolicy, WritesReachOutsideTheFoldersOnlyThroughALinkedSaveOrSettingsF
     const Planted cases[] = {
         {"the log linked to a missing file", "fuelrun.log", linkToNothing, false, false},
         {"the log linked to a file", "fuelrun.log", linkToFile, true, false},
+#ifndef __EMSCRIPTEN__  // node's file layer makes no hard links
         {"the log hard-linked to a file",
          "fuelrun.log",
          [](const std::string& in, const std::string& out) {
@@ -95,6 +96,7 @@ TEST(FolderPolicy, WritesReachOutsideTheFoldersOnlyThroughALinkedSaveOrSettingsF
              fs::create_hard_link(out, in);
          },
          true, false},
+#endif
         {"the save linked to a missing file", "ps.korvsv", linkToNothing, false, false},
         {"the links linked to a missing file", "links.cfg", linkToNothing, false, false},
         {"the controls linked to a missing file", "controls.cfg", linkToNothing, false, false},
