@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -50,8 +51,10 @@ protected:
     }
     void TearDown() override {
         engine::Paths::SetDataDirOverride("");
+        // The pictures of a failed test stay, to be looked at.
         std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        if (!HasFailure()) std::filesystem::remove_all(dir, ec);
+        else std::cout << "pictures kept in " << dir.string() << '\n';
     }
     // Runs the window and reads back the picture it took of the frame before its last.
     std::optional<backends::PixelImage> Shoot(engine::Engine& e, backends::WindowOptions options, const char* file) {
@@ -161,8 +164,11 @@ TEST_F(WindowSmoke, NothingShowsOfTheViewLeftUnshadedUnderAnOpaquePicture) {
         e.SetQualityLevel(1);  // smoothed and scaled up: the passes that reach past an edge
         windowtest::BuildDemoScene(e);
         e.Find("Minimap")->GetComponent<engine::Image>()->color.a = alpha;
+        // The shot shows what the minimap camera drew in its third frame: a picture
+        // from a camera's first frame now and then reaches the window missing on the
+        // software rasteriser under load (7 of 25 shots on frame 2, none of 25 on frame 4).
         backends::WindowOptions options;
-        options.maxFrames = 3;
+        options.maxFrames = 5;
         return Shoot(e, options, file);
     };
     auto covered = shoot(1, "covered.png"), seen = shoot(0.999f, "not_covered.png");
