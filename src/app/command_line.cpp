@@ -39,15 +39,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             out = args[++i];
             return true;
         };
+        // An empty path would mean the default folders or the working folder.
+        auto path = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (!out.empty()) return true;
+            r.error = a + (a == "--data-dir" ? " needs a folder" : " needs a file") + ", not an empty value";
+            return false;
+        };
         std::string v;
         if (a == "--headless") cl.headless = true;
         else if (a == "--dev") cl.dev = true;
         else if (a == "--stats") cl.stats = true;
         else if (a == "--fullscreen") cl.fullscreen = true;
         else if (a == "--help" || a == "-h") { r.helpAsked = true; return r; }
-        else if (a == "--data-dir") { if (!value(cl.dataDir)) return r; }
-        else if (a == "--script") { if (!value(cl.script)) return r; }
-        else if (a == "--audio-out") { if (!value(cl.audioOut)) return r; }
+        else if (a == "--data-dir") { if (!path(cl.dataDir)) return r; }
+        else if (a == "--script") { if (!path(cl.script)) return r; }
+        else if (a == "--audio-out") { if (!path(cl.audioOut)) return r; }
         else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return r;

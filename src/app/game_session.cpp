@@ -15,22 +15,18 @@ namespace app {
 GameSession::GameSession(const CommandLine& options) : options_(options) {
     engine::Paths::SetDataDirOverride(options.dataDir);
     const std::string& data = engine::Paths::PersistentDataPath();
-    engine::Log::OpenFile(data + "/fuelrun.log");
-    // One game per data folder: a second one would write the same save.
+    // One game per data folder: a second one would write the same save. A game that
+    // cannot hold the lock touches nothing there, not even the log.
     std::string why;
     bool heldElsewhere = false;
     folderLock_ = engine::FolderLock::Take(data, &why, &heldElsewhere);
-    if (heldElsewhere) {
-        engine::Log::Error(why + "; close it first (this game stops here)");
+    if (!folderLock_) {
+        engine::Log::Error(why + (heldElsewhere ? "; close it first" : "") + " (this game stops here)");
         return;
     }
-    if (!folderLock_) engine::Log::Warning(why + "; playing on without the lock");
+    engine::Log::OpenFile(data + "/fuelrun.log");
     fuelrun::SaveSystem::ReleaseSaves();
-    const std::string& configDir = engine::Paths::ConfigPath();
-    for (const std::string& path :
-         {fuelrun::SaveSystem::SavePath(), configDir + "/settings.cfg", configDir + "/controls.cfg"})
-        if (int n = engine::RemoveStaleTemporaries(path))
-            engine::Log::Info("removed " + std::to_string(n) + " temporary file(s) an interrupted save left beside " + path);
+    RemoveStaleTemporaries();
 
     auto& scene = fuelrun::CurrentSceneOptions();
     scene.devMode = options.dev;
@@ -54,6 +50,21 @@ GameSession::GameSession(const CommandLine& options) : options_(options) {
     platform::AdService::Get().SetAutomaticViewer(options.headless);
     fuelrun::RegisterGameScenes(*engine_);
     engine_->BuildScene(fuelrun::kStartupScene);
+}
+
+void GameSession::RemoveStaleTemporaries() {
+    const std::string& data = engine::Paths::PersistentDataPath();
+    const std::string& config = engine::Paths::ConfigPath();
+    int removed = engine::RemoveStaleTemporariesIn(data);
+    if (config != data) removed += engine::RemoveStaleTemporariesIn(config);
+    // A save or settings file that is the player's link is written beside its target.
+    for (const std::string& path : {fuelrun::SaveSystem::SavePath(), config + "/settings.cfg", config + "/controls.cfg",
+                                    config + "/links.cfg"}) {
+        const std::string target = engine::FileReplacedByWrite(path);
+        removed += engine::RemoveStaleTemporaries(path);
+        if (!target.empty() && target != path) removed += engine::RemoveStaleTemporaries(target);
+    }
+    if (removed) engine::Log::Info("removed " + std::to_string(removed) + " temporary file(s) that interrupted saves left");
 }
 
 GameSession::~GameSession() {

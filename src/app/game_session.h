@@ -23,6 +23,8 @@ public:
     void RunHeadless(long frames);
 
 private:
+    // Whatever interrupted writes of an earlier run left in the game's folders.
+    static void RemoveStaleTemporaries();
     CommandLine options_;
     std::unique_ptr<engine::FolderLock> folderLock_;  // before the engine: released after it
     std::unique_ptr<engine::Engine> engine_;

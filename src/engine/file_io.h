@@ -38,6 +38,19 @@ void SetFileWrittenListener(std::function<void(const std::string& path)> listene
 // (regular files and links only; a link is removed, never followed). Returns how
 // many went.
 int RemoveStaleTemporaries(const std::string& path);
+// The same for every file of a folder: whatever an interrupted write of any file
+// there left behind ("NAME.tmp-PROCESS-COUNT").
+int RemoveStaleTemporariesIn(const std::string& folder);
+// The file a write to path replaces: path itself, or the regular file its link
+// points to. Empty when a write would be refused (see WriteFileAtomically).
+std::string FileReplacedByWrite(const std::string& path);
+
+// Whether anything is at path (a link counts, whether or not it points anywhere).
+bool PathExists(const std::string& path);
+// Renames from to to; false with *error set (the reason only) when it cannot.
+bool RenameFile(const std::string& from, const std::string& to, std::string* error);
+// The local date and time as YYYYMMDD-HHMMSS, for names of copies kept aside.
+std::string LocalTimeStamp();
 
 // Lets tests stop a write the way a crash or power cut would.
 enum class AtomicWriteFault {
@@ -53,26 +66,36 @@ void SetAtomicWriteFailureAfter(int writes);
 // The next `count` opens of path for reading fail with error number err (a busy
 // system); count 0 ends it.
 void SetReadFailures(const std::string& path, int err, int count);
+// The next `count` reads of path stop short: `bytes` bytes come, then the end of the
+// file, as a flaky device or network folder may answer.
+void SetShortReads(const std::string& path, std::size_t bytes, int count);
+// The next `count` read calls on path fail with error number err.
+void SetReadCallFailures(const std::string& path, int err, int count);
+// The next `count` renames fail with error number err (a read-only folder).
+void SetRenameFailures(int err, int count);
 
 enum class ReadStatus {
     Ok,
     Missing,  // nothing at the path (a dangling link counts as missing)
-    // Not read whole: not a regular file, too large, or an error that outlasted
-    // the retries. Says nothing about the file's contents.
+    // Not read whole: not a regular file, too large, a read that ended before the
+    // file's size, or an error that outlasted the retries (an error at open for a
+    // file that is there, ENOENT included). Says nothing about the file's contents.
     Failed,
 };
 // Reads the whole file at path into *bytes: a non-blocking open, regular files only,
-// nothing read past maxBytes. Errors of a busy system (EINTR, EIO, EMFILE, ENFILE,
-// ENOMEM, EACCES, EAGAIN) are retried a few times. *error says why on Missing and
-// Failed.
+// nothing read past maxBytes, and the read must reach the size the file has. Errors
+// of a busy system (EINTR, EIO, EMFILE, ENFILE, ENOMEM, EACCES, EAGAIN), a short read
+// and an open that finds nothing where a file is are retried a few times; every
+// retry is bounded. *error says why on Missing and Failed.
 ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
                          std::string* error);
 // The same into text.
 ReadStatus ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string* text, std::string* error);
 
 // A file that lines are appended to, each line with one write, so that a write that
-// fails (a full disk) never stops the later ones. Opened without blocking: only a
-// regular file is kept open.
+// fails (a full disk) never stops the later ones. Opened without blocking and never
+// through a link: only a regular file with no other name is kept open, so nothing
+// outside the game's folders is ever created or appended to.
 class AppendFile {
 public:
     AppendFile() = default;
@@ -93,8 +116,9 @@ private:
 // every holder of the same folder shares the one lock.
 class FolderLock {
 public:
-    // The lock, or nothing with *error set when another process holds it (or the
-    // lock file cannot be opened).
+    // The lock, or nothing with *error set: another process holds it
+    // (*heldElsewhere), or the lock file is not a regular file, is owned by another
+    // user, or cannot be opened or locked. A stale lock file of ours is simply taken.
     static std::unique_ptr<FolderLock> Take(const std::string& folder, std::string* error, bool* heldElsewhere);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

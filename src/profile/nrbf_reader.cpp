@@ -158,6 +158,7 @@ public:
         PlayerData record = firstStart;
         if (Header() && Library() && Class() && Values(record) && End()) {
             result.record = std::move(record);
+            for (const Member& m : members_) result.unknownMembers += m.field < 0;
         } else {
             result.error = std::move(error_);
         }

@@ -66,7 +66,7 @@ void Player::FirstOpen() {
         return;
     }
     SetFirstStartValues();
-    if (outcome.status == LoadStatus::Unreadable) {
+    if (SaveSystem::SavesHeld()) {
         engine::Log::Warning("playing on a new profile in memory; the save file is left as it is");
         return;
     }
@@ -83,13 +83,12 @@ void Player::LoadPlayer() {
     }
     // No readable save: play on from a fresh profile rather than from zeros. A damaged
     // file has been kept aside by the save system, so nothing is lost by saving later;
-    // an unreadable one holds saves for the run.
+    // an unreadable one, or a damaged one that could not be moved, holds saves.
     SetFirstStartValues();
-    if (outcome.status == LoadStatus::Unreadable)
+    if (SaveSystem::SavesHeld())
         engine::Log::Warning("playing on a new profile in memory; the save file is left as it is");
-    if (outcome.status == LoadStatus::Damaged)
-        engine::Log::Warning("starting from a new profile; the unreadable save was kept as " +
-                             (outcome.movedTo.empty() ? std::string("(could not be moved)") : outcome.movedTo));
+    else if (outcome.status == LoadStatus::Damaged)
+        engine::Log::Warning("starting from a new profile; the unreadable save was kept as " + outcome.movedTo);
 }
 
 bool Player::Spend(std::int32_t moneyTaken) {

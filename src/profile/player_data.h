@@ -46,6 +46,9 @@ struct PlayerData {
 struct PlayerDataResult {
     std::optional<PlayerData> record;
     std::string error;  // empty when record holds a value
+    // Members of the file the record has no place for (a newer version's): the next
+    // save would drop them.
+    int unknownMembers = 0;
 };
 
 enum class FieldKind : std::uint8_t { Int, Bool, Float, String };

@@ -1,18 +1,13 @@
 #include "profile/save_system.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <vector>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "profile/name_beside.h"
 #include "profile/nrbf_reader.h"
 #include "profile/nrbf_writer.h"
-#include "engine/file_io.h"
 
 namespace fuelrun {
 
@@ -22,32 +17,37 @@ namespace {
 constexpr std::size_t kMaxSaveFileBytes = engine::kLargeTextFileBytes;
 
 bool g_savesHeld = false;
+// The save as it was read, while it holds members this version drops: kept beside
+// it by the first save of the run (one copy), so a newer version's data is never
+// lost without a trace.
+std::vector<std::uint8_t> g_beforeUpgrade;
+int g_unknownMembers = 0;
 
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
+// Renames the save to a free name beside it, path + "." + what + "-" + the date.
+// Returns the new path, or empty with *error set.
+std::string MoveAside(const std::string& path, const char* what, std::string* error) {
+    const std::string aside = FreeNameBeside(path, what);
+    std::string why = "every name for it is taken";
+    if (!aside.empty() && engine::RenameFile(path, aside, &why)) return aside;
+    *error = "could not move it aside: " + why;
+    return {};
 }
 
-// Renames the save to a free name beside it, path + tag + the date. Returns the new
-// path, or empty with *error set.
-std::string MoveAside(const std::string& path, const char* tag, std::string* error) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + tag + stamp;
-    for (int n = 1; n < 1000; ++n) {
-        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        if (Exists(candidate)) continue;
-        if (std::rename(path.c_str(), candidate.c_str()) != 0) {
-            *error = std::string("could not move it aside: ") + std::strerror(errno);
-            return {};
-        }
-        return candidate;
+// The copy of a save with members this version does not know, before the first
+// save that drops them. False when it could not be made.
+bool KeepBeforeUpgrade(const std::string& path) {
+    if (g_beforeUpgrade.empty()) return true;
+    const std::string copy = FreeNameBeside(path, "before-upgrade");
+    std::string error = "every name for it is taken";
+    if (copy.empty() || !engine::WriteFileAtomically(copy, g_beforeUpgrade, &error)) {
+        SaveSystem::HoldSaves("the save holds " + std::to_string(g_unknownMembers) +
+                              " member(s) of a newer version and no copy of it could be kept (" + error + ")");
+        return false;
     }
-    *error = "could not move it aside: every name for it is taken";
-    return {};
+    engine::Log::Info("the save held " + std::to_string(g_unknownMembers) +
+                      " member(s) of a newer version, which this one drops; it was kept as it was in " + copy);
+    g_beforeUpgrade.clear();
+    return true;
 }
 
 }  // namespace
@@ -59,7 +59,10 @@ void SaveSystem::HoldSaves(const std::string& why) {
     g_savesHeld = true;
 }
 bool SaveSystem::SavesHeld() { return g_savesHeld; }
-void SaveSystem::ReleaseSaves() { g_savesHeld = false; }
+void SaveSystem::ReleaseSaves() {
+    g_savesHeld = false;
+    g_beforeUpgrade.clear();
+}
 
 std::string SaveSystem::MoveAsideForReset(std::string* error) {
     if (g_savesHeld) {
@@ -67,16 +70,17 @@ std::string SaveSystem::MoveAsideForReset(std::string* error) {
         return {};
     }
     const std::string path = SavePath();
-    if (!Exists(path)) {
+    if (!engine::PathExists(path)) {
         *error = "there is no save file";
         return {};
     }
-    return MoveAside(path, ".reset-", error);
+    return MoveAside(path, "reset", error);
 }
 
 bool SaveSystem::SaveRecord(const PlayerData& record) {
     if (g_savesHeld) return false;
     const std::string path = SavePath();
+    if (!KeepBeforeUpgrade(path)) return false;
     const std::vector<std::uint8_t> bytes = EncodeSaveFile(record);
     std::string error;
     if (engine::WriteFileAtomically(path, bytes, &error)) return true;
@@ -88,6 +92,7 @@ std::optional<PlayerData> SaveSystem::LoadPlayer() { return Load().record; }
 
 LoadOutcome SaveSystem::Load() {
     LoadOutcome outcome;
+    g_beforeUpgrade.clear();
     const std::string path = SavePath();
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -110,6 +115,8 @@ LoadOutcome SaveSystem::Load() {
             if (result.record) {
                 outcome.status = LoadStatus::Loaded;
                 outcome.record = std::move(result.record);
+                g_unknownMembers = result.unknownMembers;
+                if (result.unknownMembers > 0) g_beforeUpgrade = std::move(bytes);
                 return outcome;
             }
             outcome.reason = result.error;
@@ -118,9 +125,11 @@ LoadOutcome SaveSystem::Load() {
     }
     outcome.status = LoadStatus::Damaged;
     std::string moveError;
-    outcome.movedTo = MoveAside(path, ".damaged-", &moveError);
+    outcome.movedTo = MoveAside(path, "damaged", &moveError);
     engine::Log::Error("Save file " + path + " is damaged (" + outcome.reason + "); " +
                        (outcome.movedTo.empty() ? moveError : "kept it as " + outcome.movedTo));
+    // Still in its place, it would be written over by the next save.
+    if (outcome.movedTo.empty()) HoldSaves("the damaged save could not be moved aside");
     return outcome;
 }
 

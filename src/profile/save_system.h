@@ -17,7 +17,9 @@ class Player;
 enum class LoadStatus {
     Loaded,   // record holds the stored record
     Missing,  // there is no save file
-    Damaged,  // the file was read whole and holds no record; it was moved to movedTo
+    // The file was read whole and holds no record; it was moved to movedTo, or, when
+    // it could not be moved, saves are held for the rest of the run.
+    Damaged,
     // The file could not be read whole (a passing error that outlasted the retries,
     // or something other than a regular file in its place). Nothing is known about
     // its contents, so saves are held for the rest of the run.
@@ -40,6 +42,9 @@ public:
 
     // Writes the record to the save file. On failure logs why, keeps the old file
     // and returns false. While saves are held it writes nothing and returns false.
+    // When the loaded save held members this version does not know, the first save
+    // keeps a copy of it as it was ("ps.korvsv.before-upgrade-YYYYMMDD-HHMMSS"), and
+    // holds saves if it cannot.
     static bool SaveRecord(const PlayerData& record);
     // Saves the live profile: SaveRecord(PlayerData(player)). Defined with the profile.
     static bool SavePlayer(const Player& player);

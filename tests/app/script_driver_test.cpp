@@ -135,6 +135,10 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(app::ParseCommandLine({"--frames"}).error, "--frames needs a value");
     EXPECT_EQ(app::ParseCommandLine({"--frames", "-3"}).error, "--frames needs a number of frames, not '-3'");
     EXPECT_EQ(app::ParseCommandLine({"--fly"}).error, "unknown option '--fly'");
+    // An empty path would quietly mean the player's own folders or no script at all.
+    EXPECT_EQ(app::ParseCommandLine({"--data-dir", ""}).error, "--data-dir needs a folder, not an empty value");
+    EXPECT_EQ(app::ParseCommandLine({"--script", ""}).error, "--script needs a file, not an empty value");
+    EXPECT_FALSE(app::ParseCommandLine({"--headless", "--data-dir", ""}).options);
 }
 
 TEST(CommandLine, WindowShapeFullScreenAndSafeArea) {

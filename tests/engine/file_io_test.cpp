@@ -91,6 +91,43 @@ TEST(FileReader, PassingErrorsAreRetriedAndOtherErrorsAreNot) {
     SetReadFailures("", 0, 0);
 }
 
+// A read that comes back short or an open that cannot find a file that is there says
+// nothing about the file: it is retried, and never handed on as the file's contents.
+TEST(FileReader, ShortReadsAndFaultsOfAFileThatIsThereAreRetriedNeverTakenForTheFile) {
+    struct Fault {
+        const char* what;
+        std::function<void(const std::string& path)> put;
+        ReadStatus expected;
+    };
+    const Fault faults[] = {
+        {"every read stops at byte 0", [](const std::string& p) { SetShortReads(p, 0, 1000); }, ReadStatus::Failed},
+        {"every read stops at byte 3", [](const std::string& p) { SetShortReads(p, 3, 1000); }, ReadStatus::Failed},
+        {"one read stops at byte 3", [](const std::string& p) { SetShortReads(p, 3, 1); }, ReadStatus::Ok},
+        {"every open finds nothing", [](const std::string& p) { SetReadFailures(p, ENOENT, 1000); }, ReadStatus::Failed},
+        {"one open finds nothing", [](const std::string& p) { SetReadFailures(p, ENOENT, 1); }, ReadStatus::Ok},
+        {"every read call interrupted", [](const std::string& p) { SetReadCallFailures(p, EINTR, 1 << 30); },
+         ReadStatus::Failed},
+        {"a few read calls interrupted", [](const std::string& p) { SetReadCallFailures(p, EINTR, 5); },
+         ReadStatus::Ok},
+    };
+    TempDir dir;
+    const std::string path = dir.file("f");
+    Write(path, "hello");
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        f.put(path);
+        std::string text = "stale", why;
+        EXPECT_EQ(ReadWholeFile(path, kLimit, &text, &why), f.expected) << why;
+        EXPECT_EQ(text, f.expected == ReadStatus::Ok ? "hello" : "");
+        if (f.expected != ReadStatus::Ok) {
+            EXPECT_NE(why.find(path), std::string::npos) << why;
+        }
+        SetShortReads("", 0, 0);
+        SetReadFailures("", 0, 0);
+        SetReadCallFailures("", 0, 0);
+    }
+}
+
 TEST(FileWriter, PlantedTemporariesAreNeverFollowedNorStopASave) {
     TempDir dir, outside;
     const std::string save = dir.file("ps.korvsv");

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <functional>
 
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -28,9 +30,15 @@ protected:
     }
     void TearDown() override {
         engine::SetAtomicWriteFault(engine::AtomicWriteFault::None);
-        engine::SetReadFailures("", 0, 0);
+        ClearFaults();
         SaveSystem::ReleaseSaves();
         engine::Paths::SetDataDirOverride("");
+    }
+    static void ClearFaults() {
+        engine::SetReadFailures("", 0, 0);
+        engine::SetShortReads("", 0, 0);
+        engine::SetReadCallFailures("", 0, 0);
+        engine::SetRenameFailures(0, 0);
     }
     // Files in the data folder other than the save itself.
     std::vector<fs::path> Others() const {
@@ -186,6 +194,109 @@ TEST_F(SaveSystemTest, PassingReadErrorsAreRetriedAndALastingOneLeavesTheSaveAlo
         EXPECT_EQ(ReadBytes(save_), stored);
         EXPECT_TRUE(Others().empty());
     }
+}
+
+// Every way a load can fail to learn what the save holds, and every way a damaged one
+// can fail to go aside: the file stays as it was and no save of this run touches it.
+TEST_F(SaveSystemTest, ASaveThatCannotBeReadOrPutAsideIsNeverWrittenOver) {
+    Bytes damaged = EncodeSaveFile(Rich());
+    damaged.resize(900);
+    const std::string path = save_.string();
+    struct Hazard {
+        const char* what;
+        std::function<void()> put;
+        LoadStatus status;
+        const char* logged;
+    };
+    const Hazard hazards[] = {
+        {"every read ends at byte 0", [&] { engine::SetShortReads(path, 0, 1000); }, LoadStatus::Unreadable,
+         "stopped at byte 0"},
+        {"every read ends early", [&] { engine::SetShortReads(path, 1200, 1000); }, LoadStatus::Unreadable,
+         "stopped at byte 1200"},
+        {"every open finds nothing where the save is", [&] { engine::SetReadFailures(path, ENOENT, 1000); },
+         LoadStatus::Unreadable, "which is there"},
+        {"every read interrupted", [&] { engine::SetReadCallFailures(path, EINTR, 1 << 30); },
+         LoadStatus::Unreadable, std::strerror(EINTR)},
+        {"damaged in a read-only folder",
+         [&] {
+             WriteBytes(save_, damaged);
+             engine::SetRenameFailures(EROFS, 1000);
+         },
+         LoadStatus::Damaged, "could not be moved aside"},
+        {"damaged with every name aside taken",
+         [&] {
+             WriteBytes(save_, damaged);
+             // The names of this second and the next few, in case the clock ticks on.
+             for (std::time_t t = std::time(nullptr), k = 0; k < 4; ++k) {
+                 const std::time_t when = t + k;
+                 std::tm local{};
+                 ::localtime_r(&when, &local);
+                 char stamp[32];
+                 std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+                 const std::string base = path + ".damaged-" + stamp;
+                 for (int n = 1; n < 1000; ++n)
+                     fs::create_symlink("taken", n == 1 ? base : base + "-" + std::to_string(n));
+             }
+         },
+         LoadStatus::Damaged, "could not be moved aside"},
+    };
+    for (const Hazard& h : hazards) {
+        SCOPED_TRACE(h.what);
+        for (const auto& e : fs::directory_iterator(dir_.path())) fs::remove(e.path());
+        ASSERT_TRUE(SaveSystem::SaveRecord(Rich()));
+        h.put();
+        const Bytes before = ReadBytes(save_);
+        const auto othersBefore = Others();
+        engine::Log::ClearMemory();
+        EXPECT_EQ(SaveSystem::Load().status, h.status);
+        ClearFaults();
+        EXPECT_TRUE(SaveSystem::SavesHeld());
+        EXPECT_TRUE(engine::Log::Contains(h.logged));
+        EXPECT_TRUE(engine::Log::Contains("left alone for the rest of this run"));
+        EXPECT_FALSE(SaveSystem::SaveRecord(PlayerData::FirstStart()));
+        EXPECT_EQ(ReadBytes(save_), before);
+        EXPECT_EQ(Others(), othersBefore);
+        SaveSystem::ReleaseSaves();
+    }
+}
+
+// A save a newer version wrote keeps its members past this version's first save: the
+// file as it was is copied aside once, before the save that drops them.
+TEST_F(SaveSystemTest, MembersOfANewerVersionAreKeptInOneCopyBeforeTheSaveThatDropsThem) {
+    SaveLayout newer = SaveLayout::Of(Rich());
+    newer.members.push_back({"garage_2_owned", 0, 1, {1}});
+    newer.members.push_back({"car_99_CurrentColor", 1, 0, StringRecord(900, "teal")});
+    const Bytes written = newer.Build();
+    WriteBytes(save_, written);
+
+    ASSERT_EQ(SaveSystem::Load().status, LoadStatus::Loaded);
+    EXPECT_TRUE(Others().empty()) << "loading alone copies nothing";
+    ASSERT_TRUE(SaveSystem::SaveRecord(Rich()));
+    ASSERT_TRUE(SaveSystem::SaveRecord(Rich()));
+    const auto kept = Others();
+    ASSERT_EQ(kept.size(), 1u) << "one copy, before the first save";
+    EXPECT_EQ(kept[0].filename().string().rfind("ps.korvsv.before-upgrade-", 0), 0u) << kept[0];
+    EXPECT_EQ(ReadBytes(kept[0]), written);
+    EXPECT_EQ(ReadBytes(save_), EncodeSaveFile(Rich()));
+    EXPECT_TRUE(engine::Log::Contains(kept[0].string()));
+
+    // The next run loads what this version wrote: nothing more to keep.
+    SaveSystem::ReleaseSaves();
+    ASSERT_EQ(SaveSystem::Load().status, LoadStatus::Loaded);
+    ASSERT_TRUE(SaveSystem::SaveRecord(Rich()));
+    EXPECT_EQ(Others().size(), 1u);
+
+    // When the copy cannot be made, the save waits rather than drop the members.
+    fs::remove(kept[0]);
+    WriteBytes(save_, written);
+    SaveSystem::ReleaseSaves();
+    ASSERT_EQ(SaveSystem::Load().status, LoadStatus::Loaded);
+    engine::SetAtomicWriteFault(engine::AtomicWriteFault::InterruptBeforeRename);
+    EXPECT_FALSE(SaveSystem::SaveRecord(Rich()));
+    engine::SetAtomicWriteFault(engine::AtomicWriteFault::None);
+    EXPECT_TRUE(SaveSystem::SavesHeld());
+    EXPECT_FALSE(SaveSystem::SaveRecord(Rich()));
+    EXPECT_EQ(ReadBytes(save_), written);
 }
 
 }  // namespace

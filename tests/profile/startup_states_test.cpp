@@ -24,7 +24,20 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class SettingsState { Present, Missing, Damaged, WindowsLineEndings, Unwritable };
-enum class SaveState { Valid, Damaged, Missing, UnreadableForAMoment, Unreadable };
+enum class SaveState {
+    Valid,
+    Damaged,
+    Missing,
+    UnreadableForAMoment,
+    Unreadable,
+    ReadStopsShort,        // a flaky device: every read ends before the file does
+    NotFoundThoughThere,   // every open fails with ENOENT, the file in its place
+    DamagedAndStuck,       // damaged, in a folder where nothing can be renamed
+};
+constexpr SaveState kSaveStates[] = {SaveState::Valid,          SaveState::Damaged,
+                                     SaveState::Missing,        SaveState::UnreadableForAMoment,
+                                     SaveState::Unreadable,     SaveState::ReadStopsShort,
+                                     SaveState::NotFoundThoughThere, SaveState::DamagedAndStuck};
 
 const char* Name(SettingsState s) {
     const char* names[] = {"settings present", "settings missing", "settings damaged", "settings with CRLF",
@@ -32,14 +45,20 @@ const char* Name(SettingsState s) {
     return names[static_cast<int>(s)];
 }
 const char* Name(SaveState s) {
-    const char* names[] = {"save valid", "save damaged", "save missing", "save unreadable for a moment",
-                           "save unreadable"};
+    const char* names[] = {"save valid",      "save damaged",         "save missing",
+                           "save unreadable for a moment", "save unreadable", "save read stops short",
+                           "save not found though there",  "save damaged and stuck"};
     return names[static_cast<int>(s)];
 }
 
 class StartupStatesTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::SetReadFailures("", 0, 0); }
+    void TearDown() override { ClearFaults(); }
+    static void ClearFaults() {
+        engine::SetReadFailures("", 0, 0);
+        engine::SetShortReads("", 0, 0);
+        engine::SetRenameFailures(0, 0);
+    }
     std::string SavePath() const { return dir.file("ps.korvsv"); }
     std::string SettingsPath() const { return dir.file("settings.cfg"); }
 
@@ -71,12 +90,16 @@ protected:
         switch (save) {
             case SaveState::Valid: break;
             case SaveState::Damaged:
+            case SaveState::DamagedAndStuck:
                 goodSave = goodSave.substr(0, 700);
                 std::ofstream(SavePath(), std::ios::binary) << goodSave;
+                if (save == SaveState::DamagedAndStuck) engine::SetRenameFailures(EROFS, 1000);
                 break;
             case SaveState::Missing: fs::remove(SavePath()); break;
             case SaveState::UnreadableForAMoment: engine::SetReadFailures(SavePath(), EIO, 2); break;
             case SaveState::Unreadable: engine::SetReadFailures(SavePath(), EIO, 1000); break;
+            case SaveState::ReadStopsShort: engine::SetShortReads(SavePath(), 100, 1000); break;
+            case SaveState::NotFoundThoughThere: engine::SetReadFailures(SavePath(), ENOENT, 1000); break;
         }
     }
     std::vector<std::string> Named(const std::string& prefix) const {
@@ -93,8 +116,7 @@ protected:
 TEST_F(StartupStatesTest, AReadableSaveIsNeverReplacedAndADamagedOneIsKeptAside) {
     for (SettingsState settings : {SettingsState::Present, SettingsState::Missing, SettingsState::Damaged,
                                    SettingsState::WindowsLineEndings, SettingsState::Unwritable}) {
-        for (SaveState save : {SaveState::Valid, SaveState::Damaged, SaveState::Missing,
-                               SaveState::UnreadableForAMoment, SaveState::Unreadable}) {
+        for (SaveState save : kSaveStates) {
             SCOPED_TRACE(std::string(Name(settings)) + ", " + Name(save));
             fs::remove_all(dir.path());
             fs::create_directories(dir.path());
@@ -106,7 +128,7 @@ TEST_F(StartupStatesTest, AReadableSaveIsNeverReplacedAndADamagedOneIsKeptAside)
             // A purchase-sized change and its save, as play would make.
             p.bestScore = 7;
             p.SavePlayer();
-            engine::SetReadFailures("", 0, 0);
+            ClearFaults();
 
             switch (save) {
                 case SaveState::Valid:
@@ -123,6 +145,9 @@ TEST_F(StartupStatesTest, AReadableSaveIsNeverReplacedAndADamagedOneIsKeptAside)
                 }
                 case SaveState::Missing: EXPECT_EQ(p.Money, 5000); break;
                 case SaveState::Unreadable:
+                case SaveState::ReadStopsShort:
+                case SaveState::NotFoundThoughThere:
+                case SaveState::DamagedAndStuck:
                     EXPECT_EQ(p.Money, 5000) << "plays on a new profile in memory";
                     EXPECT_EQ(ReadFile(SavePath()), goodSave) << "never written over";
                     EXPECT_TRUE(Named("ps.korvsv.damaged-").empty()) << "never moved";

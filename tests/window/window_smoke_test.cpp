@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
+#include <string>
+#include <unistd.h>
 
 #include "backends/gl/pixel_image.h"
 #include "backends/sdl/run_window.h"
@@ -22,7 +25,10 @@
 
 namespace {
 
-int RunWindowOutsideLeakCheck(engine::Engine& e, const backends::WindowOptions& options) {
+// Every frame is a 60th of a second of game time, so what moves on screen (a released
+// steering wheel springing back) is the same however fast this machine draws.
+int RunWindowOutsideLeakCheck(engine::Engine& e, backends::WindowOptions options) {
+    options.gameStep = 1.0f / 60.0f;
     return windowtest::OutsideLeakCheck([&] { return backends::RunWindow(e, options); });
 }
 
@@ -37,11 +43,19 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no DISPLAY: the window needs a display (try xvfb-run)";
-        dir = std::filesystem::path(FUELRUN_BINARY_DIR) / "window_smoke";
+        // A folder of this run's own: two runs of the suite at once must not read each
+        // other's pictures.
+        dir = std::filesystem::path(FUELRUN_BINARY_DIR) / ("window_smoke-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         engine::Paths::SetDataDirOverride(dir.string());
     }
-    void TearDown() override { engine::Paths::SetDataDirOverride(""); }
+    void TearDown() override {
+        engine::Paths::SetDataDirOverride("");
+        // The pictures of a failed test stay, to be looked at.
+        std::error_code ec;
+        if (!HasFailure()) std::filesystem::remove_all(dir, ec);
+        else std::cout << "pictures kept in " << dir.string() << '\n';
+    }
     // Runs the window and reads back the picture it took of the frame before its last.
     std::optional<backends::PixelImage> Shoot(engine::Engine& e, backends::WindowOptions options, const char* file) {
         options.screenshotFrame = options.maxFrames - 1;
@@ -150,8 +164,11 @@ TEST_F(WindowSmoke, NothingShowsOfTheViewLeftUnshadedUnderAnOpaquePicture) {
         e.SetQualityLevel(1);  // smoothed and scaled up: the passes that reach past an edge
         windowtest::BuildDemoScene(e);
         e.Find("Minimap")->GetComponent<engine::Image>()->color.a = alpha;
+        // The shot shows what the minimap camera drew in its third frame: a picture
+        // from a camera's first frame now and then reaches the window missing on the
+        // software rasteriser under load (7 of 25 shots on frame 2, none of 25 on frame 4).
         backends::WindowOptions options;
-        options.maxFrames = 3;
+        options.maxFrames = 5;
         return Shoot(e, options, file);
     };
     auto covered = shoot(1, "covered.png"), seen = shoot(0.999f, "not_covered.png");
@@ -223,8 +240,9 @@ TEST(WindowedGame, TheGameRunsInAWindow) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
     app::CommandLine cl;
-    cl.dataDir = (std::filesystem::path(FUELRUN_BINARY_DIR) / "window_smoke_game").string();
+    cl.dataDir = (std::filesystem::path(FUELRUN_BINARY_DIR) / ("window_smoke_game-" + std::to_string(::getpid()))).string();
     app::GameSession session(cl);
+    ASSERT_FALSE(session.folderInUse());
     backends::WindowOptions options;
     options.maxFrames = 30;
     options.screenshotFrame = 30;
@@ -234,6 +252,8 @@ TEST(WindowedGame, TheGameRunsInAWindow) {
     ASSERT_TRUE(shot);
     EXPECT_FALSE(backends::IsBlankImage(*shot));
     engine::Paths::SetDataDirOverride("");
+    std::error_code ec;
+    std::filesystem::remove_all(cl.dataDir, ec);
 }
 }  // namespace
 

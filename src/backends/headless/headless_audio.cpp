@@ -23,21 +23,27 @@ void HeadlessAudio::Attached(engine::Audio& audio) {
     }
 }
 
+void HeadlessAudio::Record(AudioEvent event) {
+    if (event.kind == AudioEvent::Kind::Play || event.kind == AudioEvent::Kind::OneShot) ++plays_[event.name];
+    if (events_.size() >= kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents / 2);
+    events_.push_back(std::move(event));
+}
+
 void HeadlessAudio::MixerLevelChanged(const std::string& parameter, float decibels) {
     levels_[parameter] = decibels;
-    events_.push_back({AudioEvent::Kind::Level, parameter, "", decibels});
+    Record({AudioEvent::Kind::Level, parameter, "", decibels});
 }
 
 void HeadlessAudio::SourceStarted(engine::AudioSource& source) {
-    events_.push_back({AudioEvent::Kind::Play, source.clip.name, GroupName(source), source.volume});
+    Record({AudioEvent::Kind::Play, source.clip.name, GroupName(source), source.volume});
 }
 
 void HeadlessAudio::SourceStopped(engine::AudioSource& source) {
-    events_.push_back({AudioEvent::Kind::Stop, source.clip.name, GroupName(source), source.volume});
+    Record({AudioEvent::Kind::Stop, source.clip.name, GroupName(source), source.volume});
 }
 
 void HeadlessAudio::OneShot(engine::AudioSource& source, const engine::AudioClip& clip, float volumeScale) {
-    events_.push_back({AudioEvent::Kind::OneShot, clip.name, GroupName(source), source.volume * volumeScale});
+    Record({AudioEvent::Kind::OneShot, clip.name, GroupName(source), source.volume * volumeScale});
 }
 
 float HeadlessAudio::level(const std::string& parameter) const {
@@ -53,10 +59,8 @@ std::string HeadlessAudio::playingIn(const std::string& group) const {
 }
 
 int HeadlessAudio::timesPlayed(const std::string& clip) const {
-    int n = 0;
-    for (auto& e : events_)
-        if ((e.kind == AudioEvent::Kind::Play || e.kind == AudioEvent::Kind::OneShot) && e.name == clip) ++n;
-    return n;
+    auto it = plays_.find(clip);
+    return it == plays_.end() ? 0 : it->second;
 }
 
 HeadlessAudio* InstallHeadlessAudio(engine::Engine& engine) {

@@ -292,7 +292,27 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
         return fail(NoWindow("no display"));
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(NoWindow("no video device"));
+    // A display server still busy with the last window's goodbye now and then refuses
+    // the next connection (seen under a loaded virtual display): a few tries, each
+    // waiting longer, before giving up.
+    const char* missing = nullptr;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+#ifndef __EMSCRIPTEN__
+        if (attempt > 0) SDL_Delay(50u << attempt);
+#endif
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            missing = "no video device";
+            continue;
+        }
+        if (!DrawsNowhere()) {
+            missing = nullptr;
+            break;
+        }
+        SDL_Quit();
+        SDL_SetError("no display found");
+        missing = "display";
+    }
+    if (missing) return fail(NoWindow(missing));
     std::unique_ptr<OpenWindow> w(new OpenWindow);
     w->state_ = std::make_unique<State>();
     State& st = *w->state_;
@@ -300,10 +320,6 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
     s.safeArea = options.safeArea;
     st.engine = &engine;
     st.options = options;
-    if (DrawsNowhere()) {
-        SDL_SetError("no display found");
-        return fail(NoWindow("display"));
-    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::Log::Info("no gamepad support on this system");
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) s.tilt.Open();
 #ifdef FUELRUN_GLES
@@ -386,8 +402,9 @@ bool OpenWindow::Frame() {
     if (options.onFrameStart) options.onFrameStart(frame);
     if (options.platformSafeArea) s.safeArea = engine::Widest(options.safeArea, options.platformSafeArea());
     if (!HandleEvents(engine, s)) return stop();
-    FeedDriver(engine, s, st.dt, options.scripted);
-    engine.Frame(options.scripted ? 1.0f / 60.0f : st.dt);
+    const float step = options.gameStep > 0 ? options.gameStep : options.scripted ? 1.0f / 60.0f : st.dt;
+    FeedDriver(engine, s, step, options.scripted);
+    engine.Frame(step);
     // The quality this frame is drawn at (the frame may have changed it).
     const RenderQuality quality = QualityForLevel(engine.qualityLevel());
     s.keyboard.EndFrame();

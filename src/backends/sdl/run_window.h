@@ -37,6 +37,10 @@ struct WindowOptions {
     // A scripted run: frames of 1/60 s instead of the measured time, so a script plays
     // the same in the window as headless, and the script alone drives the car.
     bool scripted = false;
+    // Game time each frame takes, in seconds, for the driving controls as for the game:
+    // a picture test's motion (a released steering wheel springing back) is then the same
+    // however fast the machine draws. 0: the time the frame took (a scripted run: 1/60).
+    float gameStep = 0;
     // The 3D view is drawn at fewer pixels while frames come too slowly, down to the
     // quality's lowest (ViewScaleGovernor): the browser's default, where the device is
     // anyone's phone. Never in a scripted run, whose pictures must not depend on the
