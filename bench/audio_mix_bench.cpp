@@ -7,12 +7,16 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "backends/openal/al_scene.h"
 #include "backends/openal/openal_audio.h"
 #include "backends/sound/audio_sounds.h"
+#include "backends/sound/music_making.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -94,4 +98,43 @@ void BM_RenderDriveMusic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(backends::RenderGameSound("music_drive", 48000));
 }
 BENCHMARK(BM_RenderDriveMusic)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The music made a frame's slice at a time, as the device does it: the longest
+// slice is what a frame can lose to it.
+void BM_MusicSlices(benchmark::State& state) {
+    const engine::AudioClip* clips[] = {&sounds::MenuMusic, &sounds::GameMusic, &sounds::ChaseMusic};
+    std::string name = clips[state.range(0)]->name;
+    double longest = 0, total = 0;
+    int slices = 0;
+    for (auto _ : state) {
+        std::vector<float> buf(static_cast<size_t>(64 * 48000), 0.0f);
+        backends::music::PieceMaking making(
+            state.range(0) == 0 ? backends::music::GarageScore()
+                                : state.range(0) == 1 ? backends::music::DriveScore() : backends::music::ChaseLayerScore(),
+            std::move(buf), 48000);
+        bool done = false;
+        while (!done) {
+            auto t0 = std::chrono::steady_clock::now();
+            done = making.Step(backends::kMusicWorkPerFrame);
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            longest = std::max(longest, ms);
+            total += ms;
+            ++slices;
+        }
+        benchmark::DoNotOptimize(making.Take());
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["slices"] = double(slices) / state.iterations();
+    state.counters["total_ms"] = total / state.iterations();
+    state.SetLabel(name);
+}
+BENCHMARK(BM_MusicSlices)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every clip made in one go, as a first play without slices makes it.
+void BM_RenderEachClip(benchmark::State& state) {
+    std::string name = backends::GameSoundNames()[size_t(state.range(0))];
+    for (auto _ : state) benchmark::DoNotOptimize(backends::RenderGameSound(name, 48000));
+    state.SetLabel(name);
+}
+BENCHMARK(BM_RenderEachClip)->DenseRange(0, 20)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace

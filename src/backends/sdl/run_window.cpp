@@ -33,6 +33,7 @@
 #include "backends/sdl/pointer_router.h"
 #include "backends/sdl/tilt_steering.h"
 #include "backends/sdl/widget_order.h"
+#include "backends/sound/audio_sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -42,18 +43,22 @@
 namespace backends {
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// The open window's way to its sound device, until the page asks for it.
+std::function<void()> g_openSound;
+#endif
+
 // Where the system lists no audio device at all, opening one only makes the sound
 // libraries print their own complaints; the game says it once and plays silently.
+#ifndef __EMSCRIPTEN__
 bool AudioDeviceListed() {
-#ifdef __EMSCRIPTEN__
-    return true;  // the browser always has its WebAudio
-#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return true;  // cannot tell: let OpenAL try
     int devices = SDL_GetNumAudioDevices(0);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (devices == 0) engine::Log::Warning("no sound: no audio device is listed");
     return devices != 0;
 }
+#endif
 
 
 // Without a display SDL falls back to drivers that draw nowhere; a player would see
@@ -111,6 +116,9 @@ struct Session {
         platform::Links::SetOpener({});  // back to logging links: there is no browser to hand them to
         // The sound device goes before the window library shuts down under it.
         if (soundDevice && engine->audio().backend() == soundDevice) engine->audio().SetBackend(nullptr);
+#ifdef __EMSCRIPTEN__
+        g_openSound = nullptr;
+#endif
         gamepads.CloseAll();
         tilt.Close();
         ui.reset();
@@ -363,7 +371,19 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
     platform::Links::SetOpener(MakeLinkOpener());
     // Sound is optional: without a device the game plays silently.
     s.engine = &engine;
+#ifdef __EMSCRIPTEN__
+    // In the browser the device opens on the player's first tap or key, from within
+    // that event (page_sound.js): its set-up was one of the start's longest tasks,
+    // and a phone holds the sound until then anyway.
+    g_openSound = [&s] {
+        if (InstallOpenAlAudio(*s.engine)) s.soundDevice = s.engine->audio().backend();
+    };
+    EM_ASM({
+        if (window.fuelrunSoundWanted) window.fuelrunSoundWanted();
+    });
+#else
     if (AudioDeviceListed() && InstallOpenAlAudio(engine)) s.soundDevice = engine.audio().backend();
+#endif
 
     st.ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     st.last = SDL_GetPerformanceCounter();
@@ -387,6 +407,10 @@ bool OpenWindow::Frame() {
     if (options.platformSafeArea) s.safeArea = engine::Widest(options.safeArea, options.platformSafeArea());
     if (!HandleEvents(engine, s)) return stop();
     FeedDriver(engine, s, st.dt, options.scripted);
+#ifdef __EMSCRIPTEN__
+    // Before the player's first tap opens the sound device: its music made ahead.
+    if (!s.soundDevice) MakeGameSoundsAhead(kMusicWorkPerFrame);
+#endif
     engine.Frame(options.scripted ? 1.0f / 60.0f : st.dt);
     // The quality this frame is drawn at (the frame may have changed it).
     const RenderQuality quality = QualityForLevel(engine.qualityLevel());
@@ -469,3 +493,13 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
 #endif
 
 }  // namespace backends
+
+#ifdef __EMSCRIPTEN__
+// Called by the page on the player's first activation once the game wants its sound.
+extern "C" EMSCRIPTEN_KEEPALIVE void fuelrun_open_sound() {
+    if (!backends::g_openSound) return;
+    auto open = std::move(backends::g_openSound);
+    backends::g_openSound = nullptr;
+    open();
+}
+#endif
