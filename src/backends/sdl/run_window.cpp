@@ -235,13 +235,20 @@ void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
     }
 }
 
+// Pixels per window point (above 1 on high-density screens).
+float FramebufferScale(SDL_Window* window, int* fbW, int* fbH) {
+    int winW = 0, winH = 0;
+    SDL_GL_GetDrawableSize(window, fbW, fbH);
+    SDL_GetWindowSize(window, &winW, &winH);
+    return winW > 0 ? static_cast<float>(*fbW) / static_cast<float>(winW) : 1.0f;
+}
+
 // Draws the frame; showPending puts the last one on show once the work that needs no
 // drawing is done.
+
 void Draw(engine::Engine& engine, Session& s, const RenderQuality& quality, const std::function<void()>& showPending) {
-    int fbW = 0, fbH = 0, winW = 0, winH = 0;
-    SDL_GL_GetDrawableSize(s.window, &fbW, &fbH);
-    SDL_GetWindowSize(s.window, &winW, &winH);
-    float fbScale = winW > 0 ? static_cast<float>(fbW) / static_cast<float>(winW) : 1.0f;
+    int fbW = 0, fbH = 0;
+    float fbScale = FramebufferScale(s.window, &fbW, &fbH);
     CanvasLayout layout = s.Layout();
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
     // Camera pictures render at the size they are shown.
@@ -282,6 +289,7 @@ struct OpenWindow::State {
     // the display would otherwise hold back the next frame's input.
     bool showLate = false;
     bool showPending = false;  // the last frame is drawn but not on show yet
+    bool fontsPrepared = false;
     void ShowPending() {
         if (!showPending) return;
         SDL_GL_SwapWindow(s.window);
@@ -397,6 +405,18 @@ bool OpenWindow::Frame() {
     Session& s = st.s;
     engine::Engine& engine = *st.engine;
     const WindowOptions& options = st.options;
+#ifdef __EMSCRIPTEN__
+    // The first callback only makes the widgets' font atlas, so the page's thread
+    // gets back to the browser between it and the first frame rather than doing both
+    // in one long task (the loading cover is on show meanwhile).
+    if (!st.fontsPrepared) {
+        st.fontsPrepared = true;
+        int fbW = 0, fbH = 0;
+        float fbScale = FramebufferScale(s.window, &fbW, &fbH);
+        s.ui->PrepareFonts(s.Layout().scale * fbScale);
+        return true;
+    }
+#endif
     const long frame = ++st.frame;
     auto stop = [&st] {
         st.ShowPending();
