@@ -100,12 +100,12 @@ void BM_RenderDriveMusic(benchmark::State& state) {
 BENCHMARK(BM_RenderDriveMusic)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The music made a frame's slice at a time, as the device does it: the longest
-// slice is what a frame can lose to it.
+// slices are what a frame can lose to it (on a shared machine the very longest is
+// often a wait for the processor).
 void BM_MusicSlices(benchmark::State& state) {
     const engine::AudioClip* clips[] = {&sounds::MenuMusic, &sounds::GameMusic, &sounds::ChaseMusic};
     std::string name = clips[state.range(0)]->name;
-    double longest = 0, total = 0;
-    int slices = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         std::vector<float> buf(static_cast<size_t>(64 * 48000), 0.0f);
         backends::music::PieceMaking making(
@@ -117,15 +117,16 @@ void BM_MusicSlices(benchmark::State& state) {
             auto t0 = std::chrono::steady_clock::now();
             done = making.Step(backends::kMusicWorkPerFrame);
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            longest = std::max(longest, ms);
-            total += ms;
-            ++slices;
+            times.push_back(ms);
         }
         benchmark::DoNotOptimize(making.Take());
     }
-    state.counters["longest_ms"] = longest;
-    state.counters["slices"] = double(slices) / state.iterations();
-    state.counters["total_ms"] = total / state.iterations();
+    std::sort(times.begin(), times.end());
+    auto at = [&](double share) { return times[std::min(times.size() - 1, size_t(share * times.size()))]; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["longest_ms"] = times.back();
+    state.counters["slices"] = double(times.size()) / double(state.iterations());
     state.SetLabel(name);
 }
 BENCHMARK(BM_MusicSlices)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);

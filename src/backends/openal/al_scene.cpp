@@ -109,6 +109,13 @@ void AlScene::Begin(const engine::Audio& audio, engine::AudioSource& source, dou
 void AlScene::Advance(const engine::Audio& audio, float dt) {
     if (sliceWork_ <= 0) return;
     if (waiting_.empty()) {
+        // A piece made ahead goes to the device in a frame of its own, before its first play.
+        for (const auto& name : GameSoundNames())
+            if (GameSoundMadeInSlices(name) && GameSoundReady(name) && !buffers_.count(name)) {
+                Current();
+                BufferOf(name);
+                return;
+            }
         MakeGameSoundsAhead(sliceWork_);
         return;
     }
