@@ -486,18 +486,28 @@ void OpenWindow::PrintStats() const {
 // The browser owns the loop: it calls back once per display frame, and the window
 // stays open for as long as the page.
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {
-    int code = 0;
-    std::unique_ptr<OpenWindow> w = OpenWindow::Open(engine, options, &code);
-    if (!w) return code;
+    // The window opens in the first callback, so that the game's own start and the
+    // WebGL context's creation are two tasks of the page's thread rather than one
+    // (a failure is logged there, and the canvas tells the page of a refused context).
+    struct Loop {
+        engine::Engine* engine;
+        WindowOptions options;
+        std::unique_ptr<OpenWindow> window;
+    };
     emscripten_set_main_loop_arg(
         [](void* arg) {
-            auto* window = static_cast<OpenWindow*>(arg);
-            if (!window->Frame()) {
-                emscripten_cancel_main_loop();
-                delete window;
+            auto* loop = static_cast<Loop*>(arg);
+            if (!loop->window) {
+                int code = 0;
+                loop->window = OpenWindow::Open(*loop->engine, loop->options, &code);
+                if (loop->window) return;
+            } else if (loop->window->Frame()) {
+                return;
             }
+            emscripten_cancel_main_loop();
+            delete loop;
         },
-        w.release(), 0, false);
+        new Loop{&engine, options, nullptr}, 0, false);
     return 0;
 }
 #else
