@@ -7,12 +7,16 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "backends/openal/al_scene.h"
 #include "backends/openal/openal_audio.h"
 #include "backends/sound/audio_sounds.h"
+#include "backends/sound/music_making.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -94,4 +98,44 @@ void BM_RenderDriveMusic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(backends::RenderGameSound("music_drive", 48000));
 }
 BENCHMARK(BM_RenderDriveMusic)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The music made a frame's slice at a time, as the device does it: the longest
+// slices are what a frame can lose to it (on a shared machine the very longest is
+// often a wait for the processor).
+void BM_MusicSlices(benchmark::State& state) {
+    const engine::AudioClip* clips[] = {&sounds::MenuMusic, &sounds::GameMusic, &sounds::ChaseMusic};
+    std::string name = clips[state.range(0)]->name;
+    std::vector<double> times;
+    for (auto _ : state) {
+        std::vector<float> buf(static_cast<size_t>(64 * 48000), 0.0f);
+        backends::music::PieceMaking making(
+            state.range(0) == 0 ? backends::music::GarageScore()
+                                : state.range(0) == 1 ? backends::music::DriveScore() : backends::music::ChaseLayerScore(),
+            std::move(buf), 48000);
+        bool done = false;
+        while (!done) {
+            auto t0 = std::chrono::steady_clock::now();
+            done = making.Step(backends::kMusicWorkPerFrame);
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            times.push_back(ms);
+        }
+        benchmark::DoNotOptimize(making.Take());
+    }
+    std::sort(times.begin(), times.end());
+    auto at = [&](double share) { return times[std::min(times.size() - 1, size_t(share * times.size()))]; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["longest_ms"] = times.back();
+    state.counters["slices"] = double(times.size()) / double(state.iterations());
+    state.SetLabel(name);
+}
+BENCHMARK(BM_MusicSlices)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every clip made in one go, as a first play without slices makes it.
+void BM_RenderEachClip(benchmark::State& state) {
+    std::string name = backends::GameSoundNames()[size_t(state.range(0))];
+    for (auto _ : state) benchmark::DoNotOptimize(backends::RenderGameSound(name, 48000));
+    state.SetLabel(name);
+}
+BENCHMARK(BM_RenderEachClip)->DenseRange(0, 20)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace

@@ -152,7 +152,9 @@ class SoundInThePage(unittest.TestCase):
             b.page("Page.addScriptToEvaluateOnNewDocument", source=self.LIKE_A_PHONE)
             b.navigate(server.url + "index.html")
             wait_for_garage(b)
-            self.states(b, "suspended", "the game's sound waiting for the player")
+            b.pump(0.5)
+            self.assertEqual(b.evaluate("window.fuelrunAudioStates().length"), 0,
+                             "the sound device opens only on the player's first activation")
             b.tap(WIDTH / 2, HEIGHT - 20)
             self.states(b, "running", "the sound after the first tap")
             # The tab hidden and shown again.

@@ -76,7 +76,11 @@ const LitProgram& LitPrograms::Keep(const LitVariant& v, unsigned started) {
 const LitProgram& LitPrograms::Get(const LitVariant& v) {
     auto it = programs_.find(v);
     if (it != programs_.end()) return it->second;
-    if (!BackgroundCompiles()) return Keep(v, Start(v));
+    if (!BackgroundCompiles()) {
+        if (compilesLeft_ == 0) return plainest_;
+        if (compilesLeft_ > 0) --compilesLeft_;
+        return Keep(v, Start(v));
+    }
     auto pending = compiling_.find(v);
     if (pending == compiling_.end()) {
         compiling_[v] = Start(v);

@@ -49,6 +49,11 @@ public:
     // variant is drawn with the plainest until it is done: no frame of the start waits
     // for the compiles of all the variants the first views need.
     const LitProgram& Get(const LitVariant& v);
+    // Without background compiles, at most that many new variants are compiled per
+    // frame (the rest drawn with the plainest until a later frame), so the start's
+    // compiles are spread over several short tasks; below 0, no limit (the default).
+    void SpreadCompiles(int perFrame) { perFrame_ = perFrame; }
+    void NewFrame() { compilesLeft_ = perFrame_; }
 
 private:
     bool Compile(const LitVariant& v, LitProgram& out, std::string* why);
@@ -58,6 +63,8 @@ private:
     std::map<LitVariant, LitProgram> programs_;
     std::map<LitVariant, unsigned> compiling_;
     LitProgram plainest_;
+    int perFrame_ = -1;
+    int compilesLeft_ = -1;
 };
 
 }  // namespace backends

@@ -224,6 +224,11 @@ bool SceneRenderer::Init(std::string* why) {
     // Where offered, the surface variants compile while frames go on (LitPrograms).
     EnableBackgroundCompiles();
     if (!m.lit.Init(why)) return false;
+#ifdef __EMSCRIPTEN__
+    // Each compile waits on the browser's graphics process: one a frame keeps the
+    // page's thread answering through the first views.
+    m.lit.SpreadCompiles(1);
+#endif
     m.depth = CompileProgram(shaders::kDepthVertex, shaders::kDepthFragment, why);
     if (!m.depth) return false;
     m.depthLightViewProj = glGetUniformLocation(m.depth, "uLightViewProj");
@@ -871,6 +876,7 @@ void SceneRenderer::Render(engine::Engine& engine, int width, int height, const 
     m.next.prepared = false;
     m.stats = {};
     ++m.frame;
+    m.lit.NewFrame();
     if (m.frame % 120 == 0) m.meshes.DropUnused();
     RenderQuality q = QualityForLevel(engine.qualityLevel());
     if (m.viewScale > 0) q.renderScale = std::clamp(m.viewScale, std::min(q.lowestRenderScale, q.renderScale), q.renderScale);

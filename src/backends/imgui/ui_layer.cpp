@@ -46,15 +46,19 @@ bool UiLayer::Init(SDL_Window* window, void* glContext, std::string* why) {
     return true;
 }
 
+void UiLayer::PrepareFonts(float pixelsPerCanvasUnit) {
+    if (impl_->fonts.Rebuild(pixelsPerCanvasUnit)) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+}
+
 void UiLayer::Build(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
                     const PointerRouter& pointers,
                     const std::function<unsigned(const std::string&)>& cameraTexture,
                     const std::function<unsigned(const engine::PictureRef&)>& pictureTexture) {
+    PrepareFonts(layout.scale * framebufferScale);
     Impl& m = *impl_;
-    if (m.fonts.Rebuild(layout.scale * framebufferScale)) {
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
-    }
     // Glyphs are rasterised in pixels; drawing happens in points.
     ImGui::GetIO().FontGlobalScale = 1.0f / framebufferScale;
     // Read by NewFrame, for the whole frame's shapes.

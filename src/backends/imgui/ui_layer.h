@@ -31,6 +31,9 @@ public:
     void Build(const std::vector<engine::Widget*>& widgets, const CanvasLayout& layout, float framebufferScale,
                const PointerRouter& pointers, const std::function<unsigned(const std::string&)>& cameraTexture,
                const std::function<unsigned(const engine::PictureRef&)>& pictureTexture = {});
+    // Makes the widgets' font atlas and its texture for that many pixels per canvas
+    // unit now, ahead of the Build that would (Build makes it when it is not).
+    void PrepareFonts(float pixelsPerCanvasUnit);
     // Draws what the last Build worked out over whatever the window holds.
     void Submit();
     // Whether filled shapes get a smoothed rim (outlines, lines and text always do).

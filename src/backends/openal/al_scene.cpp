@@ -75,9 +75,24 @@ ALuint AlScene::BufferOf(const std::string& clip) {
 void AlScene::Start(const engine::Audio& audio, engine::AudioSource& source) {
     if (!context_ || !Takes(source)) return;
     Stop(source);
+    const std::string& clip = source.clip.name;
+    if (sliceWork_ > 0 && GameSoundMadeInSlices(clip) && !GameSoundReady(clip)) {
+        waiting_.push_back({&source, 0});
+        return;
+    }
+    Begin(audio, source, 0);
+}
+
+void AlScene::Begin(const engine::Audio& audio, engine::AudioSource& source, double into) {
     Current();
     ALuint buffer = BufferOf(source.clip.name);
     if (!buffer) return;
+    if (into > 0) {
+        // Late by the time its music took to make: in step with what started beside it.
+        double length = double(GameSoundSamples(source.clip.name).size()) / kGameSoundRate;
+        if (source.loop) into = std::fmod(into, length);
+        else if (into >= length) return;  // it would have ended already
+    }
     Voice v;
     alGenSources(1, &v.id);
     if (alGetError() != AL_NO_ERROR) return;  // out of voices: this one is not heard
@@ -86,8 +101,45 @@ void AlScene::Start(const engine::Audio& audio, engine::AudioSource& source) {
     alSourcei(v.id, AL_BUFFER, ALint(buffer));
     alSourcei(v.id, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
     Place(audio, v);
+    if (into > 0) alSourcef(v.id, AL_SEC_OFFSET, float(into));
     alSourcePlay(v.id);
     voices_.push_back(v);
+}
+
+void AlScene::Advance(const engine::Audio& audio, float dt) {
+    if (sliceWork_ <= 0) return;
+    if (waiting_.empty()) {
+        // A piece made ahead goes to the device in a frame of its own, before its first play.
+        for (const auto& name : GameSoundNames())
+            if (GameSoundMadeInSlices(name) && GameSoundReady(name) && !buffers_.count(name)) {
+                Current();
+                BufferOf(name);
+                return;
+            }
+        MakeGameSoundsAhead(sliceWork_);
+        return;
+    }
+    for (auto& w : waiting_) w.waited += std::max(dt, 0.0f) * std::clamp(w.source->pitch, kLowestPitch, kHighestPitch);
+    // Someone is waiting to hear it: twice the slice.
+    MakeGameSoundAhead(waiting_.front().source->clip.name, 2 * sliceWork_);
+    std::vector<Waiting> ready;
+    std::erase_if(waiting_, [&](const Waiting& w) {
+        if (!GameSoundReady(w.source->clip.name)) return false;
+        ready.push_back(w);
+        return true;
+    });
+    for (auto& w : ready) Begin(audio, *w.source, w.waited);
+}
+
+float AlScene::OffsetOf(const engine::AudioSource& source) const {
+    for (auto& v : voices_)
+        if (v.source == &source && !v.oneShot) {
+            Current();
+            ALfloat at = -1;
+            alGetSourcef(v.id, AL_SEC_OFFSET, &at);
+            return at;
+        }
+    return -1;
 }
 
 void AlScene::OneShot(const engine::Audio& audio, engine::AudioSource& source, const engine::AudioClip& clip,
@@ -117,6 +169,7 @@ void AlScene::Release(Voice& v) {
 }
 
 void AlScene::Stop(engine::AudioSource& source) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.source == &source; });
     if (!context_) return;
     Current();
     for (auto& v : voices_)
@@ -131,6 +184,7 @@ void AlScene::Gone(engine::AudioSource& source) {
 }
 
 void AlScene::StopAll() {
+    waiting_.clear();
     if (!context_) return;
     Current();
     for (auto& v : voices_) Release(v);

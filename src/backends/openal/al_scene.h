@@ -30,6 +30,12 @@ public:
     AlScene& operator=(const AlScene&) = delete;
     bool ok() const { return context_ != nullptr; }
 
+    // With a budget, a piece of music not made yet is made a slice per frame (about
+    // `work` samples' worth) rather than all at once, and the source starts once it
+    // is, as far into it as the time waited; each frame between, a slice of the next
+    // piece a player will need. 0 (the default) makes every clip when first played.
+    void MakeMusicInSlices(long work) { sliceWork_ = work; }
+
     void Start(const engine::Audio& audio, engine::AudioSource& source);
     void Stop(engine::AudioSource& source);
     void OneShot(const engine::Audio& audio, engine::AudioSource& source, const engine::AudioClip& clip,
@@ -38,6 +44,11 @@ public:
     void StopAll();
     // Levels, pitches, places and the listener, as they are now.
     void Sync(const engine::Audio& audio);
+    // dt seconds have passed: the next slice of music, and the sources it was for.
+    void Advance(const engine::Audio& audio, float dt);
+    int waitingCount() const { return int(waiting_.size()); }
+    // How far into its clip the source is playing, in seconds; -1 if it is not.
+    float OffsetOf(const engine::AudioSource& source) const;
     int voiceCount() const { return int(voices_.size()); }
 
 private:
@@ -48,7 +59,13 @@ private:
         bool oneShot = false;
         float volumeScale = 1;
     };
+    // A source whose music is still being made, and how long it has waited.
+    struct Waiting {
+        engine::AudioSource* source = nullptr;
+        double waited = 0;
+    };
     bool Takes(const engine::AudioSource& source) const;
+    void Begin(const engine::Audio& audio, engine::AudioSource& source, double into);
     ALuint BufferOf(const std::string& clip);
     void Current() const;
     void Place(const engine::Audio& audio, Voice& v);
@@ -59,6 +76,8 @@ private:
     const engine::AudioMixerGroup* only_;
     std::map<std::string, ALuint> buffers_;
     std::vector<Voice> voices_;
+    std::vector<Waiting> waiting_;
+    long sliceWork_ = 0;
 };
 
 }  // namespace backends

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backends/openal/al_scene.h"
+#include "backends/sound/audio_sounds.h"
 #include "backends/sound/audio_voice_mixer.h"
 #include "backends/sound/wav_file.h"
 #include "engine/audio/audio.h"
@@ -48,9 +49,12 @@ public:
     void SourceGone(engine::AudioSource& source) override {
         for (auto& s : scenes_) s->Gone(source);
     }
-    void FrameEnd(float) override {
-        if (audio_)
-            for (auto& s : scenes_) s->Sync(*audio_);
+    void FrameEnd(float dt) override {
+        if (!audio_) return;
+        for (auto& s : scenes_) {
+            s->Advance(*audio_, dt);
+            s->Sync(*audio_);
+        }
     }
 
 protected:
@@ -81,6 +85,7 @@ public:
             why = "the audio device gave no context";
             return false;
         }
+        scenes_.back()->MakeMusicInSlices(kMusicWorkPerFrame);
         return true;
     }
 

@@ -33,6 +33,7 @@
 #include "backends/sdl/pointer_router.h"
 #include "backends/sdl/tilt_steering.h"
 #include "backends/sdl/widget_order.h"
+#include "backends/sound/audio_sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -42,18 +43,22 @@
 namespace backends {
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// The open window's way to its sound device, until the page asks for it.
+std::function<void()> g_openSound;
+#endif
+
 // Where the system lists no audio device at all, opening one only makes the sound
 // libraries print their own complaints; the game says it once and plays silently.
+#ifndef __EMSCRIPTEN__
 bool AudioDeviceListed() {
-#ifdef __EMSCRIPTEN__
-    return true;  // the browser always has its WebAudio
-#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return true;  // cannot tell: let OpenAL try
     int devices = SDL_GetNumAudioDevices(0);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (devices == 0) engine::Log::Warning("no sound: no audio device is listed");
     return devices != 0;
 }
+#endif
 
 
 // Without a display SDL falls back to drivers that draw nowhere; a player would see
@@ -111,6 +116,9 @@ struct Session {
         platform::Links::SetOpener({});  // back to logging links: there is no browser to hand them to
         // The sound device goes before the window library shuts down under it.
         if (soundDevice && engine->audio().backend() == soundDevice) engine->audio().SetBackend(nullptr);
+#ifdef __EMSCRIPTEN__
+        g_openSound = nullptr;
+#endif
         gamepads.CloseAll();
         tilt.Close();
         ui.reset();
@@ -227,13 +235,20 @@ void FeedDriver(engine::Engine& engine, Session& s, float dt, bool scripted) {
     }
 }
 
+// Pixels per window point (above 1 on high-density screens).
+float FramebufferScale(SDL_Window* window, int* fbW, int* fbH) {
+    int winW = 0, winH = 0;
+    SDL_GL_GetDrawableSize(window, fbW, fbH);
+    SDL_GetWindowSize(window, &winW, &winH);
+    return winW > 0 ? static_cast<float>(*fbW) / static_cast<float>(winW) : 1.0f;
+}
+
 // Draws the frame; showPending puts the last one on show once the work that needs no
 // drawing is done.
+
 void Draw(engine::Engine& engine, Session& s, const RenderQuality& quality, const std::function<void()>& showPending) {
-    int fbW = 0, fbH = 0, winW = 0, winH = 0;
-    SDL_GL_GetDrawableSize(s.window, &fbW, &fbH);
-    SDL_GetWindowSize(s.window, &winW, &winH);
-    float fbScale = winW > 0 ? static_cast<float>(fbW) / static_cast<float>(winW) : 1.0f;
+    int fbW = 0, fbH = 0;
+    float fbScale = FramebufferScale(s.window, &fbW, &fbH);
     CanvasLayout layout = s.Layout();
     std::vector<engine::Widget*> widgets = VisibleWidgetsInDrawOrder(engine);
     // Camera pictures render at the size they are shown.
@@ -274,6 +289,7 @@ struct OpenWindow::State {
     // the display would otherwise hold back the next frame's input.
     bool showLate = false;
     bool showPending = false;  // the last frame is drawn but not on show yet
+    bool fontsPrepared = false;
     void ShowPending() {
         if (!showPending) return;
         SDL_GL_SwapWindow(s.window);
@@ -379,7 +395,19 @@ std::unique_ptr<OpenWindow> OpenWindow::Open(engine::Engine& engine, const Windo
     platform::Links::SetOpener(MakeLinkOpener());
     // Sound is optional: without a device the game plays silently.
     s.engine = &engine;
+#ifdef __EMSCRIPTEN__
+    // In the browser the device opens on the player's first tap or key, from within
+    // that event (page_sound.js): its set-up was one of the start's longest tasks,
+    // and a phone holds the sound until then anyway.
+    g_openSound = [&s] {
+        if (InstallOpenAlAudio(*s.engine)) s.soundDevice = s.engine->audio().backend();
+    };
+    EM_ASM({
+        if (window.fuelrunSoundWanted) window.fuelrunSoundWanted();
+    });
+#else
     if (AudioDeviceListed() && InstallOpenAlAudio(engine)) s.soundDevice = engine.audio().backend();
+#endif
 
     st.ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     st.last = SDL_GetPerformanceCounter();
@@ -393,6 +421,18 @@ bool OpenWindow::Frame() {
     Session& s = st.s;
     engine::Engine& engine = *st.engine;
     const WindowOptions& options = st.options;
+#ifdef __EMSCRIPTEN__
+    // The first callback only makes the widgets' font atlas, so the page's thread
+    // gets back to the browser between it and the first frame rather than doing both
+    // in one long task (the loading cover is on show meanwhile).
+    if (!st.fontsPrepared) {
+        st.fontsPrepared = true;
+        int fbW = 0, fbH = 0;
+        float fbScale = FramebufferScale(s.window, &fbW, &fbH);
+        s.ui->PrepareFonts(s.Layout().scale * fbScale);
+        return true;
+    }
+#endif
     const long frame = ++st.frame;
     auto stop = [&st] {
         st.ShowPending();
@@ -404,6 +444,10 @@ bool OpenWindow::Frame() {
     if (!HandleEvents(engine, s)) return stop();
     const float step = options.gameStep > 0 ? options.gameStep : options.scripted ? 1.0f / 60.0f : st.dt;
     FeedDriver(engine, s, step, options.scripted);
+#ifdef __EMSCRIPTEN__
+    // Before the player's first tap opens the sound device: its music made ahead.
+    if (!s.soundDevice) MakeGameSoundsAhead(kMusicWorkPerFrame);
+#endif
     engine.Frame(step);
     // The quality this frame is drawn at (the frame may have changed it).
     const RenderQuality quality = QualityForLevel(engine.qualityLevel());
@@ -459,18 +503,28 @@ void OpenWindow::PrintStats() const {
 // The browser owns the loop: it calls back once per display frame, and the window
 // stays open for as long as the page.
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {
-    int code = 0;
-    std::unique_ptr<OpenWindow> w = OpenWindow::Open(engine, options, &code);
-    if (!w) return code;
+    // The window opens in the first callback, so that the game's own start and the
+    // WebGL context's creation are two tasks of the page's thread rather than one
+    // (a failure is logged there, and the canvas tells the page of a refused context).
+    struct Loop {
+        engine::Engine* engine;
+        WindowOptions options;
+        std::unique_ptr<OpenWindow> window;
+    };
     emscripten_set_main_loop_arg(
         [](void* arg) {
-            auto* window = static_cast<OpenWindow*>(arg);
-            if (!window->Frame()) {
-                emscripten_cancel_main_loop();
-                delete window;
+            auto* loop = static_cast<Loop*>(arg);
+            if (!loop->window) {
+                int code = 0;
+                loop->window = OpenWindow::Open(*loop->engine, loop->options, &code);
+                if (loop->window) return;
+            } else if (loop->window->Frame()) {
+                return;
             }
+            emscripten_cancel_main_loop();
+            delete loop;
         },
-        w.release(), 0, false);
+        new Loop{&engine, options, nullptr}, 0, false);
     return 0;
 }
 #else
@@ -486,3 +540,13 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
 #endif
 
 }  // namespace backends
+
+#ifdef __EMSCRIPTEN__
+// Called by the page on the player's first activation once the game wants its sound.
+extern "C" EMSCRIPTEN_KEEPALIVE void fuelrun_open_sound() {
+    if (!backends::g_openSound) return;
+    auto open = std::move(backends::g_openSound);
+    backends::g_openSound = nullptr;
+    open();
+}
+#endif

@@ -4,11 +4,13 @@
 #include "backends/sound/audio_sounds.h"
 
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
 
 #include "backends/sound/audio_synth.h"
 #include "backends/sound/car_sound_synth.h"
-#include "backends/sound/music_pieces.h"
+#include "backends/sound/music_making.h"
 #include "shell/game_sounds.h"
 
 namespace backends {
@@ -66,11 +68,27 @@ void GameOver(std::vector<float>& buf, int rate) {
 }
 
 using Renderer = std::function<void(std::vector<float>&, int)>;
+using Composer = music::Score (*)();
+
+// The music is long enough to be made a slice at a time; each piece by its score.
+const std::map<std::string, Composer>& Pieces() {
+    namespace s = fuelrun::sounds;
+    static const std::map<std::string, Composer> table = {{s::MenuMusic.name, music::GarageScore},
+                                                          {s::GameMusic.name, music::DriveScore},
+                                                          {s::ChaseMusic.name, music::ChaseLayerScore}};
+    return table;
+}
+template <Composer compose>
+void Play(std::vector<float>& buf, int rate) {
+    music::Perform(compose(), buf, rate);
+}
+
 const std::map<std::string, std::pair<const engine::AudioClip*, Renderer>>& Sounds() {
     namespace s = fuelrun::sounds;
     static const std::map<std::string, std::pair<const engine::AudioClip*, Renderer>> table = {
-        {s::MenuMusic.name, {&s::MenuMusic, music::Garage}}, {s::GameMusic.name, {&s::GameMusic, music::Drive}},
-        {s::ChaseMusic.name, {&s::ChaseMusic, music::ChaseLayer}},
+        {s::MenuMusic.name, {&s::MenuMusic, Play<music::GarageScore>}},
+        {s::GameMusic.name, {&s::GameMusic, Play<music::DriveScore>}},
+        {s::ChaseMusic.name, {&s::ChaseMusic, Play<music::ChaseLayerScore>}},
         {s::Click.name, {&s::Click, Click}},               {s::Pickup.name, {&s::Pickup, Pickup}},
         {s::Ready.name, {&s::Ready, Ready}},               {s::Go.name, {&s::Go, Go}},
         {s::HurryUp.name, {&s::HurryUp, HurryUp}},         {s::GameOver.name, {&s::GameOver, GameOver}},
@@ -89,21 +107,73 @@ const std::map<std::string, std::pair<const engine::AudioClip*, Renderer>>& Soun
     };
     return table;
 }
+std::vector<float> SilentBuffer(const engine::AudioClip& clip, int sampleRate) {
+    return std::vector<float>(static_cast<size_t>(clip.length * sampleRate), 0.0f);
+}
+
+std::map<std::string, std::vector<float>>& Made() {
+    static std::map<std::string, std::vector<float>> made;
+    return made;
+}
+// The pieces begun a slice at a time and not yet done.
+std::map<std::string, std::unique_ptr<music::PieceMaking>>& Making() {
+    static std::map<std::string, std::unique_ptr<music::PieceMaking>> making;
+    return making;
+}
 }  // namespace
 
 std::vector<float> RenderGameSound(const std::string& name, int sampleRate) {
     auto it = Sounds().find(name);
     if (it == Sounds().end() || sampleRate <= 0) return {};
-    std::vector<float> buf(static_cast<size_t>(it->second.first->length * sampleRate), 0.0f);
+    std::vector<float> buf = SilentBuffer(*it->second.first, sampleRate);
     it->second.second(buf, sampleRate);
     return buf;
 }
 
 const std::vector<float>& GameSoundSamples(const std::string& name) {
-    static std::map<std::string, std::vector<float>> made;
-    auto it = made.find(name);
-    if (it == made.end()) it = made.emplace(name, RenderGameSound(name, kGameSoundRate)).first;
+    auto it = Made().find(name);
+    if (it != Made().end()) return it->second;
+    // A piece begun in slices is finished where it stands: the same samples.
+    if (Making().count(name)) MakeGameSoundAhead(name, std::numeric_limits<long>::max());
+    it = Made().find(name);
+    if (it == Made().end()) it = Made().emplace(name, RenderGameSound(name, kGameSoundRate)).first;
     return it->second;
+}
+
+bool GameSoundReady(const std::string& name) { return Made().count(name) > 0; }
+
+bool GameSoundMadeInSlices(const std::string& name) { return Pieces().count(name) > 0; }
+
+bool MakeGameSoundAhead(const std::string& name, long work) {
+    if (GameSoundReady(name)) return true;
+    auto piece = Pieces().find(name);
+    if (piece == Pieces().end()) {
+        GameSoundSamples(name);
+        return true;
+    }
+    auto& making = Making()[name];
+    if (!making)
+        making = std::make_unique<music::PieceMaking>(piece->second(), SilentBuffer(*Sounds().at(name).first, kGameSoundRate),
+                                                      kGameSoundRate);
+    if (!making->Step(work)) return false;
+    Made().emplace(name, making->Take());
+    Making().erase(name);
+    return true;
+}
+
+void MakeGameSoundsAhead(long work) {
+    namespace s = fuelrun::sounds;
+    // In the order a player meets them: the garage, the drive, the chase.
+    for (const auto* clip : {&s::MenuMusic, &s::GameMusic, &s::ChaseMusic})
+        if (!GameSoundReady(clip->name)) {
+            MakeGameSoundAhead(clip->name, work);
+            return;
+        }
+    for (const auto& name : GameSoundNames())
+        if (!GameSoundReady(name)) {
+            GameSoundSamples(name);
+            return;
+        }
 }
 
 std::vector<std::string> GameSoundNames() {

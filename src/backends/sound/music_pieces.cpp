@@ -1,7 +1,5 @@
 #include "backends/sound/music_pieces.h"
 
-#include <cmath>
-
 #include "backends/sound/audio_synth.h"
 
 namespace backends::music {
@@ -17,10 +15,10 @@ const Envelope kPluck{0.006f, 0.15f, 0.3f, 0.12f};
 const Envelope kBass{0.008f, 0.12f, 0.6f, 0.08f};
 const Envelope kLead{0.02f, 0.2f, 0.55f, 0.2f};
 
-// A step sequencer over a looping buffer: positions are in beats.
+// A step sequencer writing a piece's score: positions are in beats.
 class Sequencer {
 public:
-    Sequencer(std::vector<float>& buf, int rate) : buf_(buf), rate_(rate), beat_(60.0f / kBeatsPerMinute) {}
+    explicit Sequencer(Score& score) : notes_(score.notes), beat_(60.0f / kBeatsPerMinute) {}
     void Play(float beat, float beats, int midi, float gain, Wave wave, Envelope env) {
         Note n;
         n.start = beat * beat_;
@@ -29,27 +27,25 @@ public:
         n.gain = gain;
         n.wave = wave;
         n.envelope = env;
-        synth::AddNote(buf_, rate_, n, /*wrap=*/true);
+        notes_.push_back(n);
     }
     void Chord(float beat, float beats, const int (&notes)[3], float gain) {
         for (int n : notes) Play(beat, beats, n, gain, Wave::Triangle, kPad);
         Play(beat, beats, notes[0] - 12, gain * 0.8f, Wave::Sine, kPad);
     }
     void Kick(float beat, float gain) {
-        synth::AddNote(buf_, rate_, {beat * beat_, 0.06f, 140, 48, gain, Wave::Sine, {0.002f, 0.08f, 0.3f, 0.14f}}, true);
+        notes_.push_back({beat * beat_, 0.06f, 140, 48, gain, Wave::Sine, {0.002f, 0.08f, 0.3f, 0.14f}});
     }
     void Hat(float beat, float gain) {
-        synth::AddNote(buf_, rate_, {beat * beat_, 0.01f, 1, 0, gain, Wave::Noise, {0.002f, 0.02f, 0.2f, 0.03f}}, true);
+        notes_.push_back({beat * beat_, 0.01f, 1, 0, gain, Wave::Noise, {0.002f, 0.02f, 0.2f, 0.03f}});
     }
     void Snare(float beat, float gain) {
-        synth::AddNote(buf_, rate_, {beat * beat_, 0.04f, 1, 0, gain, Wave::Noise, {0.002f, 0.05f, 0.4f, 0.1f}}, true);
-        synth::AddNote(buf_, rate_, {beat * beat_, 0.03f, 190, 160, gain * 0.5f, Wave::Triangle, {0.002f, 0.04f, 0.3f, 0.05f}},
-                       true);
+        notes_.push_back({beat * beat_, 0.04f, 1, 0, gain, Wave::Noise, {0.002f, 0.05f, 0.4f, 0.1f}});
+        notes_.push_back({beat * beat_, 0.03f, 190, 160, gain * 0.5f, Wave::Triangle, {0.002f, 0.04f, 0.3f, 0.05f}});
     }
 
 private:
-    std::vector<float>& buf_;
-    int rate_;
+    std::vector<synth::Note>& notes_;
     float beat_;
 };
 
@@ -69,28 +65,11 @@ const Bar* DriveBar(int bar) {
     return sections[bar / 8][bar % 4];
 }
 
-// Two-pole low-pass run round the loop twice, so the start sees the end's state:
-// softens the noise of the drums and the corners of the waves.
-void Soften(std::vector<float>& buf, int rate, float hz) {
-    if (buf.empty()) return;
-    float a = 1.0f - std::exp(-6.2831853f * hz / rate);
-    float y1 = 0, y2 = 0;
-    for (int pass = 0; pass < 2; ++pass)
-        for (float& x : buf) {
-            y1 += a * (x - y1);
-            y2 += a * (y1 - y2);
-            if (pass == 1) x = y2;
-        }
-}
-
-void Finish(std::vector<float>& buf, int rate) {
-    Soften(buf, rate, 6000);
-    synth::Normalize(buf, 0.6f);
-}
 }  // namespace
 
-void Garage(std::vector<float>& buf, int rate) {
-    Sequencer seq(buf, rate);
+Score GarageScore() {
+    Score score;
+    Sequencer seq(score);
     static const Bar* sections[4][4] = {{&kC, &kAm, &kF, &kG}, {&kF, &kG, &kEm, &kAm}, {&kC, &kEm, &kF, &kG},
                                         {&kDm, &kG, &kEm, &kAm}};
     const int melody[4][8] = {{72, 74, 76, 79, 76, 74, 72, 67}, {69, 72, 74, 72, 71, 67, 69, 71},
@@ -113,11 +92,12 @@ void Garage(std::vector<float>& buf, int rate) {
         if (section != 0)
             for (int beat = 0; beat < 4; ++beat) seq.Hat(at + beat + 0.5f, 0.04f);
     }
-    Finish(buf, rate);
+    return score;
 }
 
-void Drive(std::vector<float>& buf, int rate) {
-    Sequencer seq(buf, rate);
+Score DriveScore() {
+    Score score;
+    Sequencer seq(score);
     const int lead[4][16] = {{69, 72, 76, 72, 65, 69, 72, 69, 67, 72, 76, 79, 67, 71, 74, 71},
                              {72, 74, 76, 77, 74, 76, 79, 76, 71, 74, 76, 79, 72, 76, 81, 79},
                              {81, 84, 88, 84, 77, 81, 84, 81, 79, 84, 88, 91, 83, 79, 76, 74},
@@ -145,11 +125,12 @@ void Drive(std::vector<float>& buf, int rate) {
         if (bar % 8 == 7)
             for (int s = 0; s < 4; ++s) seq.Snare(at + 3 + s * 0.25f, 0.1f + 0.04f * s);
     }
-    Finish(buf, rate);
+    return score;
 }
 
-void ChaseLayer(std::vector<float>& buf, int rate) {
-    Sequencer seq(buf, rate);
+Score ChaseLayerScore() {
+    Score score;
+    Sequencer seq(score);
     for (int bar = 0; bar < kBars; ++bar) {
         const Bar& b = *DriveBar(bar);
         float at = bar * 4.0f;
@@ -165,7 +146,7 @@ void ChaseLayer(std::vector<float>& buf, int rate) {
             for (int s = 0; s < 3; ++s)
                 seq.Play(at + 2.5f + s * 0.5f, 0.3f, b.chord[s] + 12, 0.08f, Wave::Triangle, kPluck);
     }
-    Finish(buf, rate);
+    return score;
 }
 
 }  // namespace backends::music

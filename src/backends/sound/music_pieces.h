@@ -7,15 +7,23 @@
 // start, so the loop joins seamlessly.
 #include <vector>
 
+#include "backends/sound/audio_synth.h"
+
 namespace backends::music {
 
 constexpr float kBeatsPerMinute = 120;
 constexpr int kBars = 32;
 constexpr float kSeconds = kBars * 4 * 60 / kBeatsPerMinute;
 
-void Garage(std::vector<float>& buf, int rate);
-void Drive(std::vector<float>& buf, int rate);
+// A piece as the notes it plays, in order; each rings on round the loop's end.
+// music_making turns a score into samples.
+struct Score {
+    std::vector<synth::Note> notes;
+};
+
+Score GarageScore();
+Score DriveScore();
 // Bar for bar over the drive's chords: a driving beat and a pulsing bass.
-void ChaseLayer(std::vector<float>& buf, int rate);
+Score ChaseLayerScore();
 
 }  // namespace backends::music

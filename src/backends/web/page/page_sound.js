@@ -1,7 +1,9 @@
 'use strict';
-// The page's sound: the game's audio contexts (emscripten's OpenAL makes them) start
-// on the player's first real activation, come back after every interruption (the tab
-// hidden and shown, a call taking the audio) and rest while the page is hidden.
+// The page's sound: the game's sound device (emscripten's OpenAL, an audio context) is
+// opened on the player's first real activation, within that event, so that the start
+// has one long task fewer and the sound may start at once; it comes back after every
+// interruption (the tab hidden and shown, a call taking the audio) and rests while the
+// page is hidden.
 (function () {
   const Native = window.AudioContext || window.webkitAudioContext;
   if (!Native) return;
@@ -23,6 +25,21 @@
 
   let activated = false;
   let silenced = false;  // the game stopped here for good (it moved to another tab)
+  let wanted = false;  // the game is ready for its sound device
+  function open() {
+    if (!wanted || !activated) return;
+    wanted = false;
+    try {
+      Module.ccall('fuelrun_open_sound', null, [], []);
+    } catch (e) {
+      console.error('[fuelrun] error: the sound could not start: ' + e);
+    }
+  }
+  // Called by the game once its window is up.
+  window.fuelrunSoundWanted = () => {
+    wanted = true;
+    open();
+  };
   function wake() {
     if (document.hidden || silenced) return;
     for (const c of contexts)
@@ -31,6 +48,7 @@
   // Only these count as a user's activation for starting sound (a touchstart does not).
   function activation() {
     activated = true;
+    open();
     wake();
   }
   for (const type of ['pointerup', 'touchend', 'click', 'keydown'])
