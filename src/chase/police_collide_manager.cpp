@@ -49,17 +49,11 @@ void PoliceCollideManager::ExcludeTrafficFrom(const PoliceCar& police) {
     }
 }
 
+// Exclusions are made once: a traffic car registering after them keeps colliding
+// with the police, as it always has.
 void PoliceCollideManager::RegisterTraffic(engine::Collider* body, const std::vector<engine::WheelCollider*>& wheels) {
     trafficCarsCol.push_back(body);
     for (auto* w : wheels) trafficCarsWheelCol.push_back(w);
-    if (!applied_) return;
-    for (const PoliceCar& police : policeCars_) {
-        if (!police.body) continue;
-        if (body) engine::Physics::IgnoreCollision(*body, *police.body, true);
-        for (auto* w : wheels)
-            for (size_t i = 0; w && i < std::min<size_t>(police.wheels.size(), 4); ++i)
-                if (police.wheels[i]) engine::Physics::IgnoreCollision(*w, *police.wheels[i], true);
-    }
 }
 
 void PoliceCollideManager::Forget(const engine::Collider* collider) {
