@@ -8,10 +8,12 @@ class ChaseHeat {
 public:
     static constexpr int kTopLevel = 5;
     static constexpr int kMostPolice = 4;
-    // A level for every minute of pursuit and every ten pickups: the third police car
-    // is after the player in under two minutes, the fourth and the roadblocks in three.
-    static constexpr float kPursuitSecondsPerLevel = 60;
-    static constexpr float kScorePerLevel = 2500;
+    // A level for every 50 s of pursuit and every eight pickups: the third police car is
+    // after the player in about a minute and a half, the fourth and the roadblocks
+    // within three. Slower, a player driving off without pickups still had fuel at two
+    // minutes on the city of quarters, where the police lose sight of it more often.
+    static constexpr float kPursuitSecondsPerLevel = 50;
+    static constexpr float kScorePerLevel = 2000;
     // Lost, a level cools in 40 s: a long hide is needed to shake off a hot chase.
     static constexpr float kCoolSecondsPerLevel = 40;
     static constexpr int kRoadblockLevel = 4;

@@ -95,11 +95,6 @@ protected:
                     h.most = std::max(h.most, Turned(h.heading, now));
                 }
             heading = now;
-            if (getenv("I25DBG") && frames % 120 == 0) {
-                std::printf("t %5.0f kmh %5.1f fuel %5.1f heat %d in %d |", t, car().speedKmh(), car().fuelLevel, dispatch->heat().level(), engine().FindComponent<fuelrun::ChasingFuelManage>()->bodiesInside());
-                for (auto* p : platform::PoliceChaser::All()) std::printf(" %d:%.0fm/%.0f", int(p->role()), p->distanceToPlayer(), p->gameObject().GetComponent<platform::VehicleController>()->speedKmh());
-                std::printf("\n");
-            }
             auto* zone = engine().FindComponent<fuelrun::ChasingFuelManage>();
             if (zone && zone->bodiesInside() > 0) out.chasingShare += 1;
             bool block = dispatch->roadblockUp();

@@ -32,7 +32,7 @@ TEST(ChaseHeat, RisesWithTimeInPursuitAndWithTheScore) {
         {kLevel - 1, 0, 1, "a level takes its time in pursuit"},
         {kLevel + 1, 0, 2, "which adds a level"},
         {2 * kLevel + 1, 0, 3, ""},
-        {1, kScore, 2, "ten pickups add a level"},
+        {1, kScore, 2, "eight pickups add a level"},
         {kLevel + 1, kScore, 3, "time and score add up"},
         {20 * kLevel, 0, 5, "the heat stops at the top level"},
         {0, 50 * kScore, 5, "so does a huge score"},

@@ -21,7 +21,7 @@ struct PoliceTactics {
     static constexpr float kRamKmh = 35;
     // Seconds between one car's rams: between them it drops back out of the pursuit
     // zone, so that a player who keeps going after a blow gets a breather.
-    static constexpr float kRamCooldown = 12;
+    static constexpr float kRamCooldown = 20;
     static constexpr float kDropBack = 2;  // seconds it falls back after a ram
     // Cut off only from afar: close by, the car is better used on the player's tail.
     static constexpr float kCutOffFrom = 45;
