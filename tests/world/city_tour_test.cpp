@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <iostream>
+#include <iterator>
 
 #include <map>
 #include <set>
@@ -28,9 +29,19 @@ std::string Printed(const std::function<void()>& run) {
     return out.str();
 }
 
+// A minute wandering where the junctions take it from the centre, then on to each
+// other quarter's spot in turn: where a wander alone goes depends on the platform's
+// arithmetic, and a loop round a few blocks would see one quarter for the whole drive.
 std::string TourScript(int seconds) {
-    std::string s = drive_testing::DriveButtons(1) + "wait-until active TrafficModeGroup 5\nautopilot 90\n";
-    for (int t = 0; t < seconds; ++t) s += "wait 1\nexpect camera-clear\nprint district\nprint position\n";
+    const char* legs[] = {"autopilot 90", "autopilot 90 to Quarter_waterfront", "autopilot 90 to Quarter_residential",
+                          "autopilot 90 to Quarter_ring"};
+    const int legCount = int(std::size(legs));
+    std::string s = drive_testing::DriveButtons(1) + "wait-until active TrafficModeGroup 5\n";
+    for (int t = 0; t < seconds; ++t) {
+        if (t % (seconds / legCount) == 0 && t / (seconds / legCount) < legCount)
+            s += std::string(legs[t / (seconds / legCount)]) + "\n";
+        s += "wait 1\nexpect camera-clear\nprint district\nprint position\n";
+    }
     return s;
 }
 

@@ -180,6 +180,18 @@ namespace {
 
 // Nothing a car hits stands on a road or its pavements: every lane, sampled every two
 // metres, keeps clear of every collider of the city but the ground and the barrier.
+// A building is solid from the ground up: no gap under its walls that a car (or the
+// camera following it) drives into.
+TEST(DistrictCity, EveryBuildingIsSolidDownToTheGround) {
+    GameCity& c = City();
+    ASSERT_GT(c.city.buildings.size(), 100u);
+    for (engine::GameObject* b : c.city.buildings) {
+        float bottom = b->transform().position().y - b->transform().localScale.y * 0.5f;
+        EXPECT_LT(bottom, 0.3f) << b->name() << " at " << b->transform().position().x << ", "
+                                << b->transform().position().z << " floats " << bottom << " m up";
+    }
+}
+
 TEST(DistrictCity, NothingSolidStandsOnAnyLane) {
     GameCity& c = City();
     struct Box {

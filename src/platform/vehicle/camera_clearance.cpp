@@ -22,7 +22,35 @@ constexpr float kLowest = 0.4f;  // the camera's height above the road at the le
 constexpr float kOverhead[] = {4, 6, 8.5f};  // metres over the car a hemmed-in camera tries
 constexpr float kInsideCheck = 0.15f;  // the check's own room round the lens (the near plane)
 constexpr float kArmSlack = 0.3f;      // the check allows what a camera swinging round takes
+constexpr float kOpenRoom = kCameraRadius * 0.5f;  // room a placed camera keeps from the built world
+constexpr float kOpenStep = 0.25f;                 // the walk back along the arm to the open
+constexpr float kHighestRise = 40;                 // over any roof of the city
+
+bool InTheOpen(engine::Vec3 at) { return !engine::Physics::CheckSphere(at, kOpenRoom, ~0, true); }
 }  // namespace
+
+engine::Vec3 IntoTheOpen(engine::Vec3 anchor, engine::Vec3 at) {
+    if (InTheOpen(at)) return at;
+    // Walk out from the anchor towards at and keep the last clear point before the
+    // arm first enters something.
+    engine::Vec3 arm = at - anchor;
+    float length = arm.Length();
+    bool anchorOpen = InTheOpen(anchor);
+    if (anchorOpen && length > 1e-3f) {
+        engine::Vec3 clear = anchor;
+        for (float d = kOpenStep; d < length; d += kOpenStep) {
+            engine::Vec3 p = anchor + arm * (d / length);
+            if (!InTheOpen(p)) break;
+            clear = p;
+        }
+        return clear;
+    }
+    if (anchorOpen) return anchor;
+    // The anchor itself is in a wall (a car pressed into one): straight up to the sky.
+    for (float up = kOpenStep; up <= kHighestRise; up += kOpenStep)
+        if (engine::Vec3 p = anchor + engine::Vec3{0, up, 0}; InTheOpen(p)) return p;
+    return anchor + engine::Vec3{0, kHighestRise, 0};
+}
 
 engine::Vec3 PullIn(engine::Vec3 anchor, engine::Vec3 wanted, float radius) {
     engine::Vec3 arm = wanted - anchor;
@@ -39,7 +67,8 @@ engine::Vec3 PullIn(engine::Vec3 anchor, engine::Vec3 wanted, float radius) {
         at = anchor + (at - anchor) * 0.75f;
         at.y = std::max(at.y, kLowest);
     }
-    return at;
+    // A sweep that starts touching a wall passes through it: then the walk finds the open.
+    return IntoTheOpen(anchor, at);
 }
 
 bool SightBlocked(engine::Vec3 eye, engine::Vec3 target, const engine::Rigidbody* car) {
@@ -134,7 +163,8 @@ engine::Vec3 ClearViewpoint(const VehicleController& car, engine::Vec3 look, eng
         hit.collider->attachedRigidbody() != car.rigidbody())
         at = look + arm * (std::max(0.0f, hit.distance - kCameraRadius) / length);
     for (int i = 0; i < 16 && CarTouched(cars, at, kCameraRadius); ++i) at.y += 0.5f;
-    return at;
+    // Risen out of a car, it may have gone into a roof or a sign over it.
+    return IntoTheOpen(look, at);
 }
 
 bool CameraClear(engine::Engine& engine, const VehicleController& car, std::string* why) {

@@ -39,6 +39,10 @@ std::vector<CarBox> CarBoxes(const engine::Engine& engine);
 const CarBox* CarTouched(const std::vector<CarBox>& boxes, engine::Vec3 point, float radius,
                          const engine::Rigidbody* except = nullptr);
 
+// The point nearest at, going back along the arm from anchor, that stands outside the
+// built world; straight up from anchor when anchor itself is inside something.
+engine::Vec3 IntoTheOpen(engine::Vec3 anchor, engine::Vec3 at);
+
 // The farthest point from anchor (a point in the open, on the car) towards wanted that
 // a camera can take without entering the built world: the arm is shortened where a
 // sphere swept out from the anchor meets a building or the ground.

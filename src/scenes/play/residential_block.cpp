@@ -19,8 +19,10 @@ const Color kTiles[] = {Color::Rgb(150, 72, 56), Color::Rgb(96, 90, 88), Color::
 void House(BlockBuild& b, Vec3 lo, Vec3 hi, bool alongX) {
     if (!IsClear(b.clearings, lo, hi)) return;
     Vec3 size = hi - lo;
-    b.buildings.push_back(Solid(b.engine, b.parent, "House", (lo + hi) * 0.5f + Vec3{0, size.y * 0.5f, 0},
-                                {size.x, size.y + 2.5f, size.z}, b.layer));
+    // Solid from the ground to the ridge: no gap under the walls for a car to drive into.
+    Vec3 solid{size.x, size.y + 2.5f, size.z};
+    Vec3 centre{(lo.x + hi.x) * 0.5f, lo.y + solid.y * 0.5f, (lo.z + hi.z) * 0.5f};
+    b.buildings.push_back(Solid(b.engine, b.parent, "House", centre, solid, b.layer));
     Color wall = kWalls[b.rnd.Below(5)];
     b.solid.Box({lo.x, city_look::kPavementTop, lo.z}, {hi.x, hi.y, hi.z}, {wall, engine::SurfacePattern::Facade, 5},
                 Face::Plain(wall), 3.2f, 3.0f);
