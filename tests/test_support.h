@@ -74,3 +74,13 @@ inline float MixerLevel(engine::Engine& e, const char* parameter) {
         app::ScriptResult r_ = Run(script);                                             \
         EXPECT_TRUE(r_.ok) << "line " << r_.line << ": " << r_.why << "\n" << (script); \
     } while (0)
+
+// The chase's balance is tuned on the desktop build's numbers. The browser build's
+// floating point takes the same scripted drive down other streets of the city, so the
+// balance's scenario tables are the desktop build's to hold.
+#ifdef __EMSCRIPTEN__
+#define SKIP_BALANCE_IN_THE_BROWSER() \
+    GTEST_SKIP() << "the chase's balance is measured on the desktop build's numbers"
+#else
+#define SKIP_BALANCE_IN_THE_BROWSER() static_cast<void>(0)
+#endif

@@ -19,6 +19,7 @@
 #include "platform/traffic/road_network.h"
 #include "scenes/scene_options.h"
 #include "world_chase_session.h"
+#include "test_support.h"
 
 namespace {
 using fuelrun::PoliceDispatch;
@@ -142,6 +143,7 @@ struct Scenario {
 // after the player within three (in every chase still on by then, and so in the
 // median one), and at heat 2 or more a ram turns the car at least once a minute.
 TEST_F(ChaseScenario, CollectingLastsThreeMinutesAndMeetsThreePoliceCars) {
+    SKIP_BALANCE_IN_THE_BROWSER();
     std::vector<float> survived;
     int rams = 0, thirdsInTime = 0;
     float hot = 0;
@@ -173,6 +175,7 @@ TEST_F(ChaseScenario, CollectingLastsThreeMinutesAndMeetsThreePoliceCars) {
 
 // Without pickups, evading flat out or standing still: dry soon either way.
 TEST_F(ChaseScenario, WithoutPickupsTheTankRunsDry) {
+    SKIP_BALANCE_IN_THE_BROWSER();
     struct Case {
         const char* name;
         const char* script;

@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "platform/traffic/police_chaser.h"
 #include "world_chase_session.h"
+#include "test_support.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ TEST_F(ChaseLength, EvadingWithoutPickupsLastsAboutTwoMinutes) {
 class CollectingPickups : public ChaseLength, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(CollectingPickups, LastsFiveMinutesOrMoreAndEachPickupCostsFarLessThanItGives) {
+    SKIP_BALANCE_IN_THE_BROWSER();
     NoPolice();
     engine::Random::InitState(GetParam());
     auto* chase = fuelrun::ChasingModeManager::Instance();

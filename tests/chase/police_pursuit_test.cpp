@@ -12,6 +12,7 @@
 #include "platform/traffic/road_network.h"
 #include "scenes/scene_options.h"
 #include "world_chase_session.h"
+#include "test_support.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ TEST_F(PolicePursuit, ReachAStandingCarWithinFifteenSeconds) {
 class PolicePursuitOfAMovingCar : public PolicePursuit, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PolicePursuitOfAMovingCar, CatchWithinThirtySecondsAndHoldForHalfTheMinuteAfter) {
+    SKIP_BALANCE_IN_THE_BROWSER();
     float kmh = static_cast<float>(GetParam());
     for (uint32_t seed : {1u, 2u, 3u}) {
         int place = int(seed) - 1;
