@@ -27,10 +27,10 @@ void BM_BuildDistrictCity(benchmark::State& state) {
         state.PauseTiming();
         auto e = std::make_unique<engine::Engine>();
         backends::InstallBulletPhysics(*e);
-        fuelrun::CitySpec spec;
-        spec.districts = true;
+        fuelrun::CityOptions options;
+        options.districts = true;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(fuelrun::BuildCity(*e, spec).roads);
+        benchmark::DoNotOptimize(fuelrun::BuildCity(*e, options).roads);
         e->RunFrames(1, 1.0f / 60);  // the colliders reach the physics world in the first step
         state.PauseTiming();  // the engine's teardown is not the build
         e.reset();

@@ -25,7 +25,7 @@
 
 namespace {
 
-void RunChaseSteps(benchmark::State& state, const fuelrun::DriveRigSpec& plan, int settleSteps) {
+void RunChaseSteps(benchmark::State& state, const fuelrun::DriveRigPlan& plan, int settleSteps) {
     engine::Log::SetEcho(false);
     engine::Engine e;
     backends::InstallBulletPhysics(e);
@@ -60,7 +60,7 @@ void BM_ChasePhysicsStep(benchmark::State& state) { RunChaseSteps(state, {}, 150
 BENCHMARK(BM_ChasePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_ChasePhysicsStepFourPolice(benchmark::State& state) {
-    fuelrun::DriveRigSpec plan;
+    fuelrun::DriveRigPlan plan;
     plan.policeCars = 4;
     plan.aggressivePolice = true;
     RunChaseSteps(state, plan, 150);
@@ -68,7 +68,7 @@ void BM_ChasePhysicsStepFourPolice(benchmark::State& state) {
 BENCHMARK(BM_ChasePhysicsStepFourPolice)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_TrafficStep(benchmark::State& state) {
-    fuelrun::DriveRigSpec plan;
+    fuelrun::DriveRigPlan plan;
     plan.trafficCars = int(state.range(0));
     plan.trafficRadius = 600;
     RunChaseSteps(state, plan, 250);  // long enough to fill the roads
@@ -83,7 +83,7 @@ BENCHMARK(BM_TrafficStep)
     ->Iterations(1000);
 
 void BM_TrafficStepWideCity(benchmark::State& state) {
-    fuelrun::DriveRigSpec plan;
+    fuelrun::DriveRigPlan plan;
     plan.city.grid.blocksX = plan.city.grid.blocksZ = 9;
     plan.trafficCars = int(state.range(0));
     plan.trafficRadius = 900;
@@ -96,7 +96,7 @@ BENCHMARK(BM_TrafficStepWideCity)
 
 // The game's city of quarters, the traffic spread over it round the chase.
 void BM_TrafficStepDistrictCity(benchmark::State& state) {
-    fuelrun::DriveRigSpec plan;
+    fuelrun::DriveRigPlan plan;
     plan.city.districts = true;
     plan.trafficCars = int(state.range(0));
     plan.trafficRadius = 600;

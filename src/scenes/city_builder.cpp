@@ -45,7 +45,7 @@ int PlaceStartMarker(engine::Engine& e, City& city, Vec3 near) {
     return lane;
 }
 
-City BuildCity(engine::Engine& e, const CitySpec& plan) {
+City BuildCity(engine::Engine& e, const CityOptions& plan) {
     if (plan.districts) return BuildDistrictCity(e, plan);
     City city;
     CityRandom rnd(plan.seed);

@@ -11,7 +11,7 @@
 
 namespace fuelrun {
 
-struct CitySpec {
+struct CityOptions {
     uint32_t seed = 7;
     // The game's city of quarters (centre, docks, houses, the ring road, hills and sea
     // round it); false builds the plain grid below, a small town for tests.
@@ -32,12 +32,12 @@ struct City {
     float size = 0;       // side of the square the roads cover, metres
 };
 
-City BuildCity(engine::Engine& engine, const CitySpec& plan = {});
+City BuildCity(engine::Engine& engine, const CityOptions& plan = {});
 // Puts the city's start marker halfway along the road lane nearest `near`, facing along
 // it (the city's roads built), and says which lane that is.
 int PlaceStartMarker(engine::Engine& engine, City& city, engine::Vec3 near);
-// The game's city of quarters: see CitySpec::districts.
-City BuildDistrictCity(engine::Engine& engine, const CitySpec& plan);
+// The game's city of quarters: see CityOptions::districts.
+City BuildDistrictCity(engine::Engine& engine, const CityOptions& plan);
 
 // Where the free drive's refuelling station, repair workshop and tuning shop stand in
 // the district city: objects under the city with these names, each posed with its

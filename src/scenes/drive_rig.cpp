@@ -5,7 +5,7 @@
 
 namespace fuelrun {
 
-DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigSpec& plan) {
+DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigPlan& plan) {
     DriveRig rig;
     rig.city = BuildCity(engine, plan.city);
     engine::Transform& start = rig.city.startMarker->transform();

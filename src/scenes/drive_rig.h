@@ -12,8 +12,8 @@
 
 namespace fuelrun {
 
-struct DriveRigSpec {
-    CitySpec city;
+struct DriveRigPlan {
+    CityOptions city;
     int trafficCars = 20;
     bool police = true;
     engine::Vec3 policeOffset{-60, 0, -60};  // from the start, snapped to the nearest road
@@ -33,6 +33,6 @@ struct DriveRig {
 };
 
 // Needs a physics world in the engine (backends::InstallBulletPhysics).
-DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigSpec& plan = {});
+DriveRig BuildDriveRig(engine::Engine& engine, const DriveRigPlan& plan = {});
 
 }  // namespace fuelrun

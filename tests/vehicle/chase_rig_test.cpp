@@ -54,7 +54,7 @@ TEST(ChaseRig, PursuitZoneOnThePlayerCarSeesThePoliceArrive) {
     Engine e;
     backends::InstallBulletPhysics(e);
     platform::VehicleInput::Current().Clear();
-    fuelrun::DriveRigSpec plan;
+    fuelrun::DriveRigPlan plan;
     plan.trafficCars = 0;
     fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, plan);
     ASSERT_NE(rig.police, nullptr);
@@ -81,7 +81,7 @@ TEST(ChaseRig, PoliceReachesTheStandingPlayerThroughTraffic) {
     Engine e;
     backends::InstallBulletPhysics(e);
     platform::VehicleInput::Current().Clear();
-    fuelrun::DriveRigSpec plan;
+    fuelrun::DriveRigPlan plan;
     plan.policeOffset = {-200, 0, 150};
     fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, plan);
     rig.policeFollow->SetActive(false);

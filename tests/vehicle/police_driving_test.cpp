@@ -65,7 +65,7 @@ class PoliceDriving : public VehicleFixture {
 protected:
     void SetUp() override {
         VehicleFixture::SetUp();
-        fuelrun::DriveRigSpec plan;
+        fuelrun::DriveRigPlan plan;
         plan.trafficCars = 0;
         rig = fuelrun::BuildDriveRig(engine, plan);
         engine.RunFrames(5, 0.02f);

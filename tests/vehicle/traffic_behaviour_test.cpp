@@ -29,7 +29,7 @@ TEST_P(TrafficRunTest, NoTwoCarsOverlapInALongRun) {
     platform::VehicleInput::Current().Clear();
     Engine e;
     backends::InstallBulletPhysics(e);
-    fuelrun::DriveRigSpec plan;
+    fuelrun::DriveRigPlan plan;
     plan.trafficCars = c.cars;
     plan.trafficSeed = c.seed;
     fuelrun::DriveRig rig = fuelrun::BuildDriveRig(e, plan);

@@ -53,7 +53,7 @@ TEST_F(CityTest, SameSeedBuildsTheSameCityAndTheStartIsOnARoad) {
     ASSERT_EQ(again.buildings.size(), city.buildings.size());
     for (size_t i = 0; i < city.buildings.size(); ++i)
         EXPECT_EQ(again.buildings[i]->transform().localScale, city.buildings[i]->transform().localScale);
-    fuelrun::CitySpec otherSeed;
+    fuelrun::CityOptions otherSeed;
     otherSeed.seed = 99;
     fuelrun::City different = fuelrun::BuildCity(other, otherSeed);
     bool differs = false;

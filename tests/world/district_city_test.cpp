@@ -29,9 +29,9 @@ struct GameCity {
     fuelrun::CityPlan plan = fuelrun::PlanGameCity();
     GameCity() {
         engine::Log::SetEcho(false);
-        fuelrun::CitySpec spec;
-        spec.districts = true;
-        city = fuelrun::BuildCity(e, spec);
+        fuelrun::CityOptions options;
+        options.districts = true;
+        city = fuelrun::BuildCity(e, options);
     }
 };
 

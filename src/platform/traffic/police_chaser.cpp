@@ -43,7 +43,7 @@ float RouteLength(const std::vector<engine::Vec3>& route) {
 }  // namespace
 
 engine::GameObject* BuildPoliceCarTemplate(engine::Engine& engine, engine::GameObject* policeFollow, int layer) {
-    CarTemplateSpec plan;
+    CarTemplatePlan plan;
     plan.name = "PoliceCar";
     plan.tag = "Police";
     plan.layer = layer;

@@ -100,7 +100,7 @@ private:
     float playerSlowFor_ = 0;     // seconds the player has been slow enough to box in
 };
 
-// A police car template: a car (CarTemplateSpec defaults, tag "Police") with its
+// A police car template: a car (CarTemplatePlan defaults, tag "Police") with its
 // PoliceChaser waiting for policeFollow. Spawn it with SpawnVehicle(..., false, ...);
 // its four wheel colliders are the controller's wheels.
 engine::GameObject* BuildPoliceCarTemplate(engine::Engine& engine, engine::GameObject* policeFollow, int layer = 0);

@@ -68,7 +68,7 @@ engine::GameObject* BuildTrafficCarTemplate(engine::Engine& engine, int layer) {
     auto* rb = root->AddComponent<engine::Rigidbody>();
     rb->isKinematic = true;
     rb->mass = 1200;
-    CarTemplateSpec plan;
+    CarTemplatePlan plan;
     plan.layer = layer;
     CarParts parts = AddCarParts(engine, *root, plan);
     auto* car = root->AddComponent<TrafficCar>();

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const CarTemplateSpec& plan) {
+CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const CarTemplatePlan& plan) {
     CarParts parts;
     float bodyCentreY = kCarClearance + plan.bodySize.y * 0.5f;
     parts.bodyCollider = root.AddComponent<engine::BoxCollider>();
@@ -48,7 +48,7 @@ CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const Car
     return parts;
 }
 
-engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplateSpec& plan) {
+engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplatePlan& plan) {
     engine::GameObject* root = engine.CreateObject(plan.name);
     root->SetActive(false);
     root->SetTag(plan.tag);

@@ -16,7 +16,7 @@
 
 namespace platform {
 
-struct CarTemplateSpec {
+struct CarTemplatePlan {
     std::string name = "Car";
     std::string tag = "Player";   // the tag trigger zones look for, on the body collider's object
     int layer = 0;
@@ -35,7 +35,7 @@ struct CarTemplateSpec {
     bool drawn = true;
 };
 
-engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplateSpec& plan);
+engine::GameObject* BuildCarTemplate(engine::Engine& engine, const CarTemplatePlan& plan);
 
 // The parts every car shares, below a given root: the drawn body, the body collider
 // on the root, and the four wheels. Traffic cars are built from these too.
@@ -45,7 +45,7 @@ struct CarParts {
     std::array<engine::WheelCollider*, 4> wheels{};
     std::array<engine::GameObject*, 4> wheelModels{};
 };
-CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const CarTemplateSpec& plan);
+CarParts AddCarParts(engine::Engine& engine, engine::GameObject& root, const CarTemplatePlan& plan);
 constexpr float kCarClearance = 0.3f;  // from the ground to the bottom of the body
 
 }  // namespace platform

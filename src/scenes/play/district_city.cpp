@@ -104,11 +104,11 @@ unsigned SidesOpenTo(const std::vector<Clearing>& clear, Vec3 c, Vec3 size) {
 }
 }  // namespace
 
-City BuildDistrictCity(engine::Engine& e, const CitySpec& spec) {
+City BuildDistrictCity(engine::Engine& e, const CityOptions& options) {
     City city;
     const CityPlan plan = PlanGameCity();
     const platform::RoadGrid& g = plan.grid;
-    city_look::CityRandom rnd(spec.seed);
+    city_look::CityRandom rnd(options.seed);
     const Vec3 lo = plan.Lo(), hi = plan.Hi();
     city.centre = (lo + hi) * 0.5f;
     city.size = std::max(hi.x - lo.x, hi.z - lo.z);
@@ -119,14 +119,14 @@ City BuildDistrictCity(engine::Engine& e, const CitySpec& spec) {
     // One flat collider carries every wheel; the crash barrier keeps them on it.
     const float margin = 60;
     Solid(e, city.root, "Ground", city.centre + Vec3{0, -0.5f, 0}, {hi.x - lo.x + 2 * margin, 1, hi.z - lo.z + 2 * margin},
-          spec.layer)
+          options.layer)
         ->SetTag("Ground");
     engine::MeshBuilder grass;
     city_look::Flat(grass, lo.x - 1, lo.z - 1, hi.x + 1, hi.z + 1, -0.03f,
                     {engine::Color::Rgb(92, 132, 72), engine::SurfacePattern::Grass, 0},
                     [](float x, float z) { return std::pair{x, z}; });
     // Keeps the sky out of any seam between the streets' pieces.
-    if (engine::MeshRenderer* r = Drawn(e, city.root, "CityGrass", grass, surface, spec.layer, false, false))
+    if (engine::MeshRenderer* r = Drawn(e, city.root, "CityGrass", grass, surface, options.layer, false, false))
         r->underlay = true;
 
     engine::GameObject* roadsObject = e.CreateObject("Roads", city.root);
@@ -170,7 +170,7 @@ City BuildDistrictCity(engine::Engine& e, const CitySpec& spec) {
             city_look::FurnitureMeshes furniture;
             district_blocks::BlockBuild build{e,
                                               city.root,
-                                              spec.layer,
+                                              options.layer,
                                               piece.ground,
                                               piece.solid,
                                               piece.distantSolid,
@@ -180,30 +180,30 @@ City BuildDistrictCity(engine::Engine& e, const CitySpec& spec) {
                                               rnd,
                                               c,
                                               size,
-                                              spec.pavement,
+                                              options.pavement,
                                               clear,
                                               city.buildings,
                                               downtown};
             bool tower = bx == towerX && bz == towerZ, stadium = bx == stadiumX && bz == stadiumZ;
             build.open = tower || stadium;
             district_blocks::BuildBlock(d, build);
-            if (tower) skyline_landmarks::RadioTower(e, city.root, c, surface, spec.layer);
-            if (stadium) skyline_landmarks::Stadium(e, city.root, c, size, surface, spec.layer);
-            city_look::StreetFurniture(furniture, c, size.x, size.z, spec.pavement, rnd, SidesOpenTo(clear, c, size));
+            if (tower) skyline_landmarks::RadioTower(e, city.root, c, surface, options.layer);
+            if (stadium) skyline_landmarks::Stadium(e, city.root, c, size, surface, options.layer);
+            city_look::StreetFurniture(furniture, c, size.x, size.z, options.pavement, rnd, SidesOpenTo(clear, c, size));
             std::string n = std::to_string(bz * g.blocksX + bx);
             for (size_t side = 0; side < furniture.sides.size(); ++side)
                 district_blocks::DrawSmallDetail(e, city.root, "CityProps_" + n + "_" + std::to_string(side),
                                                  furniture.sides[side], furniture.distantSides[side], surface,
-                                                 spec.layer);
+                                                 options.layer);
         }
     for (auto& [key, piece] : pieces) {
         std::string n = std::to_string(key.second * g.blocksX + key.first);
-        Drawn(e, city.root, "CityStreets_" + n, piece.ground, surface, spec.layer, false, false);
+        Drawn(e, city.root, "CityStreets_" + n, piece.ground, surface, options.layer, false, false);
         district_blocks::DrawBuildings(e, city.root, "CityBuildings_" + n, piece.solid, piece.distantSolid, surface,
-                                       spec.layer);
-        Drawn(e, city.root, "CitySigns_" + n, piece.signs, surface, spec.layer, true, false);
+                                       options.layer);
+        Drawn(e, city.root, "CitySigns_" + n, piece.signs, surface, options.layer, true, false);
     }
-    city_edge::BuildEdge(e, city.root, plan, surface, spec.layer);
+    city_edge::BuildEdge(e, city.root, plan, surface, options.layer);
     auto quarter = [&](District d, Vec3 near, Vec3 heading) {
         RoadSpot(e, city, plan, std::string("Quarter_") + DistrictName(d), d, near, heading);
     };

@@ -18,7 +18,7 @@ namespace {
 platform::VehicleController* BuildCar(engine::Engine& e, engine::GameObject* parent, const CarRecord& record) {
     const CarLook& look = record.look;
     engine::Vec3 frontLeft = WheelPosition(look, 0);
-    platform::CarTemplateSpec plan;
+    platform::CarTemplatePlan plan;
     plan.name = "car" + std::to_string(record.number);
     plan.bodySize = {look.width, look.height - look.wheelRadius * 0.55f, look.length};
     plan.mass = look.mass;

@@ -14,7 +14,7 @@ namespace fuelrun::play_scene {
 
 void BuildDriveWorld(PlayContext& p) {
     engine::Engine& e = p.engine;
-    CitySpec plan;
+    CityOptions plan;
     plan.seed = CurrentSceneOptions().seed;
     plan.districts = true;
     City city = BuildCity(e, plan);

@@ -50,7 +50,7 @@ engine::Light* Glow(engine::Engine& e, engine::GameObject* car, const char* name
 
 engine::GameObject* BuildPoliceCar(engine::Engine& e, engine::GameObject* group, engine::GameObject* policeFollow,
                                    engine::Vec3 position, engine::Quat rotation, const char* name) {
-    platform::CarTemplateSpec plan;
+    platform::CarTemplatePlan plan;
     plan.name = name;
     plan.tag = kPoliceTag;
     plan.layer = kPoliceLayer;
